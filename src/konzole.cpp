@@ -1,0 +1,175 @@
+// Console number input and output, and the closing pause.
+#include "konzole.hpp"
+
+#include <cctype>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <istream>
+#include <limits>
+#include <ostream>
+#include <system_error>
+
+#ifdef _WIN32
+#include <cstdio>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Longer tokens are no number we could use; they are rejected unread, so that an
+// endless token cannot fill the memory.
+constexpr std::size_t nejdelsi_slovo = 4096;
+// A rejected line longer than this is taken as the end of usable input.
+constexpr std::streamsize nejdelsi_zahozeny_radek = std::streamsize{64} << 20;
+
+constexpr std::string_view text_neni_cislo_pred = "zadany text \"";
+constexpr std::string_view text_neni_cislo_za = "\" neni cislo, zadejte cislo znovu";
+constexpr std::string_view text_pauza = "Pro ukonceni programu stisknete Enter...";
+
+struct slovo {
+    std::string text;
+    bool cele = true;          // false: cut at nejdelsi_slovo, the rest is unread
+    bool konec_radku = false;  // the newline that ended it is already read
+};
+
+bool je_mezera(int c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool je_cislice(char c) { return c >= '0' && c <= '9'; }
+
+// Empty at end of input. Reads the one character that ends the token, so that a
+// newline typed after the last choice is not taken for the closing Enter.
+std::optional<slovo> nacti_slovo(std::istream& vstup) {
+    int c;
+    do {
+        c = vstup.get();
+    } while (c != std::char_traits<char>::eof() && je_mezera(c));
+    if (c == std::char_traits<char>::eof()) return std::nullopt;
+
+    slovo s;
+    while (c != std::char_traits<char>::eof() && !je_mezera(c)) {
+        if (s.text.size() == nejdelsi_slovo) {
+            s.cele = false;
+            return s;
+        }
+        s.text.push_back(static_cast<char>(c));
+        c = vstup.get();
+    }
+    s.konec_radku = c == '\n';
+    return s;
+}
+
+std::size_t preskoc_znamenko(std::string_view s) {
+    return !s.empty() && (s[0] == '+' || s[0] == '-') ? 1 : 0;
+}
+
+std::size_t preskoc_cislice(std::string_view s, std::size_t i) {
+    while (i < s.size() && je_cislice(s[i])) ++i;
+    return i;
+}
+
+// Optional sign, digits with an optional fraction, optional exponent; nothing else
+// (no "nan", "inf" or hexadecimal, which strtod would also take).
+bool je_desetinne_cislo(std::string_view s) {
+    std::size_t i = preskoc_znamenko(s);
+    std::size_t zacatek = i;
+    i = preskoc_cislice(s, i);
+    std::size_t cislic = i - zacatek;
+    if (i < s.size() && s[i] == '.') {
+        std::size_t za_teckou = i + 1;
+        i = preskoc_cislice(s, za_teckou);
+        cislic += i - za_teckou;
+    }
+    if (cislic == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        i += preskoc_znamenko(s.substr(i));
+        std::size_t exponent = i;
+        i = preskoc_cislice(s, i);
+        if (i == exponent) return false;
+    }
+    return i == s.size();
+}
+
+std::optional<double> desetinne_cislo(const slovo& s) {
+    if (!s.cele || !je_desetinne_cislo(s.text)) return std::nullopt;
+    // The program never sets a locale, so strtod reads a decimal point.
+    double x = std::strtod(s.text.c_str(), nullptr);
+    if (!std::isfinite(x)) return std::nullopt;
+    return x;
+}
+
+// The rejected text as the user may see it again: short, and printable.
+std::string ukazka(const slovo& s) {
+    constexpr std::size_t nejvic = 24;
+    std::string u;
+    for (char c : s.text.substr(0, nejvic)) {
+        u.push_back(std::isprint(static_cast<unsigned char>(c)) ? c : '?');
+    }
+    if (!s.cele || s.text.size() > nejvic) u += "...";
+    return u;
+}
+
+std::string na_text(double x, std::chars_format format, int presnost) {
+    // Wide enough for %lf of the largest double.
+    char buffer[400];
+    auto vysledek = std::to_chars(buffer, buffer + sizeof buffer, x, format, presnost);
+    return std::string(buffer, vysledek.ptr);
+}
+
+}  // namespace
+
+int nacti_volbu(std::istream& vstup) {
+    std::optional<slovo> s = nacti_slovo(vstup);
+    if (!s || !s->cele) return 0;
+    std::string_view text = s->text;
+    std::size_t i = preskoc_znamenko(text);
+    if (i == text.size() || preskoc_cislice(text, i) != text.size()) return 0;
+
+    long long hodnota = 0;
+    for (char c : text.substr(i)) {
+        hodnota = hodnota * 10 + (c - '0');
+        if (hodnota > static_cast<long long>(INT_MAX) + 1) return -1;
+    }
+    if (text[0] == '-') hodnota = -hodnota;
+    if (hodnota < INT_MIN || hodnota > INT_MAX) return -1;
+    return static_cast<int>(hodnota);
+}
+
+std::optional<double> nacti_mez(std::istream& vstup, std::ostream& vystup,
+                                std::ostream& chyby, std::string_view vyzva) {
+    for (;;) {
+        vystup << vyzva << std::flush;
+        std::optional<slovo> s = nacti_slovo(vstup);
+        if (!s) return std::nullopt;
+        if (std::optional<double> x = desetinne_cislo(*s)) return x;
+
+        chyby << text_neni_cislo_pred << ukazka(*s) << text_neni_cislo_za << std::endl;
+        if (!s->konec_radku) {
+            vstup.ignore(nejdelsi_zahozeny_radek, '\n');
+            if (vstup.gcount() == nejdelsi_zahozeny_radek) return std::nullopt;
+        }
+    }
+}
+
+std::string cislo_g(double x) { return na_text(x, std::chars_format::general, 6); }
+
+std::string cislo_lf(double x) { return na_text(x, std::chars_format::fixed, 6); }
+
+void pauza([[maybe_unused]] std::istream& vstup, std::ostream& vystup) {
+    vystup.flush();
+#ifdef _WIN32
+    std::fflush(stdout);
+    static_cast<void>(std::system("PAUSE"));
+#else
+    // No PAUSE outside Windows: ask for Enter, but only of a person at a terminal,
+    // so that scripted runs end at once.
+    if (!isatty(STDIN_FILENO)) return;
+    vystup << text_pauza << std::endl;
+    vstup.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+#endif
+}

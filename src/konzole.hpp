@@ -1,0 +1,23 @@
+// Console number input and output, and the closing pause.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A menu choice. 0 when no integer can be read (not a number, end of input); an
+// integer beyond int's range comes back as -1, which is no menu item either.
+int nacti_volbu(std::istream& vstup);
+
+// Writes the prompt and reads one end point. A token that is not a finite decimal
+// number is reported on chyby, the rest of its line is dropped and the prompt is
+// written again. Empty at end of input.
+std::optional<double> nacti_mez(std::istream& vstup, std::ostream& vystup,
+                                std::ostream& chyby, std::string_view vyzva);
+
+std::string cislo_g(double x);   // as %g: 6 significant digits
+std::string cislo_lf(double x);  // as %lf: fixed, 6 decimals
+
+// Keeps a console window open until the user has read it.
+void pauza(std::istream& vstup, std::ostream& vystup);

@@ -1,0 +1,7 @@
+// The built-in chart templates, compiled in from templates/ at build time.
+#pragma once
+
+#include <string_view>
+
+extern const std::string_view vychozi_hlavicka;  // templates/px1.html
+extern const std::string_view vychozi_paticka;   // templates/px2.html
