@@ -1,0 +1,127 @@
+// Composite Simpson integration: results, the step rows it leaves, and its accuracy.
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "konzole.hpp"
+#include "pomocne.hpp"
+#include "program.hpp"
+
+namespace {
+
+using integrace = v_ciste_slozce;
+
+struct pripad_integrace {
+    int typ;
+    double a;
+    double b;
+    const char* vysledek;  // as the console shows it
+    const char* prvni_radek;
+    const char* posledni_x;
+};
+
+const pripad_integrace pripady[] = {
+    {2, 0, 2, "8", ",[0.020000 ,-2.000000\n]", "2.000000"},
+    {3, 0, 1, "-0.5", ",[0.010000 ,0.000000\n]", "1.000000"},
+    {3, -1, 2, "4.5", ",[-0.970000 ,0.000000\n]", "2.000000"},
+    {1, 0, 3.14159265358979, "7.14159", ",[0.031416 ,0.000000\n]", "3.141593"},
+    {2, 1, 1, "0", ",[1.000000 ,3.000000\n]", "1.000000"},
+    // Repeated addition of h ends a hair below zero.
+    {2, 2, 0, "-8", ",[1.980000 ,14.000000\n]", "-0.000000"},
+};
+
+std::vector<std::string> rozdel_na_radky(const std::string& obsah) {
+    std::vector<std::string> vysledek;
+    std::size_t zacatek = 0;
+    while (zacatek < obsah.size()) {
+        std::size_t konec = obsah.find("\n]", zacatek);
+        if (konec == std::string::npos) {
+            vysledek.push_back(obsah.substr(zacatek));  // not a whole row: shows in the check
+            break;
+        }
+        vysledek.push_back(obsah.substr(zacatek, konec + 2 - zacatek));
+        zacatek = konec + 2;
+    }
+    return vysledek;
+}
+
+TEST_F(integrace, vysledky_a_radky_kroku) {
+    for (const pripad_integrace& c : pripady) {
+        std::ostringstream chyby;
+        program p{};
+        p.zadej(c.a, c.b, c.typ);
+        double integral = p.integrace_s(chyby);
+        std::string nazev = "typ " + std::to_string(c.typ) + " on [" + cislo_g(c.a) + ", " +
+                            cislo_g(c.b) + "]";
+        EXPECT_EQ(cislo_g(integral), c.vysledek) << nazev;
+        EXPECT_EQ(chyby.str(), "") << nazev;
+        EXPECT_NEAR(p.a, c.b, 1e-12) << nazev << ": a ends at the last panel's end";
+
+        std::vector<std::string> radky_kroku = rozdel_na_radky(precti("pomoc.txt"));
+        ASSERT_EQ(radky_kroku.size(), 100u) << nazev;
+        EXPECT_EQ(radky_kroku.front(), c.prvni_radek) << nazev;
+        EXPECT_EQ(radky_kroku.back().rfind(std::string(",[") + c.posledni_x + " ,", 0), 0u)
+            << nazev << ": " << radky_kroku.back();
+    }
+}
+
+TEST_F(integrace, stejne_meze_davaji_sto_stejnych_radku) {
+    std::ostringstream chyby;
+    program p{};
+    p.zadej(1, 1, 2);
+    EXPECT_EQ(p.integrace_s(chyby), 0);
+    std::string ocekavano;
+    for (int i = 0; i < 100; ++i) ocekavano += radky({{"1.000000", "3.000000"}});
+    EXPECT_EQ(precti("pomoc.txt"), ocekavano);
+}
+
+TEST_F(integrace, prepise_predchozi_soubor_kroku) {
+    zapis("pomoc.txt", std::string(100000, 'x'));
+    std::ostringstream chyby;
+    program p{};
+    p.zadej(0, 2, 2);
+    p.integrace_s(chyby);
+    EXPECT_EQ(rozdel_na_radky(precti("pomoc.txt")).size(), 100u);
+}
+
+// The composite rule's error is (b - a) / 180 * h^4 * max |f''''|.
+TEST_F(integrace, presnost_odpovida_chybe_metody) {
+    struct hladky {
+        double a, b, presne, mez_chyby;
+    };
+    const double pi = std::acos(-1.0);
+    // The antiderivative of sin(x) * (2 + x) is sin(x) - (2 + x) * cos(x).
+    auto primitivni = [](double x) { return std::sin(x) - (2 + x) * std::cos(x); };
+    const hladky pripady_hladke[] = {
+        {0, pi, 4 + pi, pi / 180 * std::pow(pi / 100, 4) * (2 + pi + 4)},
+        {0, 10, primitivni(10) - primitivni(0), 10.0 / 180 * std::pow(0.1, 4) * (12 + 4)},
+        {-5, 3, primitivni(3) - primitivni(-5), 8.0 / 180 * std::pow(0.08, 4) * (7 + 4)},
+    };
+    for (const hladky& c : pripady_hladke) {
+        std::ostringstream chyby;
+        program p{};
+        p.zadej(c.a, c.b, 1);
+        EXPECT_NEAR(p.integrace_s(chyby), c.presne, c.mez_chyby) << "[" << c.a << ", " << c.b << "]";
+    }
+}
+
+TEST_F(integrace, bez_souboru_kroku_pocita_a_hlasi_to) {
+    std::filesystem::create_directory("pomoc.txt");
+    std::ostringstream chyby;
+    program p{};
+    p.zadej(0, 2, 2);
+    EXPECT_EQ(cislo_g(p.integrace_s(chyby)), "8");
+    EXPECT_EQ(chyby.str(), "soubor \"pomoc.txt\" nelze zapsat: je to slozka\n");
+}
+
+TEST_F(integrace, nekonecne_meze_davaji_nekonecne_radky) {
+    std::ostringstream chyby;
+    program p{};
+    p.zadej(0, 1e308, 2);
+    double integral = p.integrace_s(chyby);
+    EXPECT_TRUE(std::isinf(integral) || std::isnan(integral));
+    EXPECT_EQ(rozdel_na_radky(precti("pomoc.txt")).size(), 100u);
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// Reading choices and end points from the console, and the two number formats.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "konzole.hpp"
+
+namespace {
+
+struct pripad_volby {
+    const char* vstup;
+    int volba;
+};
+
+const pripad_volby volby[] = {
+    {"0", 0},
+    {"7", 7},
+    {"  \t\r\n 3 ", 3},
+    {"+5", 5},
+    {"-1", -1},
+    {"2147483647", INT_MAX},
+    {"-2147483648", INT_MIN},
+    // Beyond int: no menu item, the menu comes again.
+    {"2147483648", -1},
+    {"-2147483649", -1},
+    {"99999999999999999999999999", -1},
+    // Not an integer, or no input: the program ends as for 0.
+    {"x", 0},
+    {"2x", 0},
+    {"1.5", 0},
+    {"-", 0},
+    {"", 0},
+    {"   \n", 0},
+};
+
+TEST(volba, cte_cele_cislo_jako_volbu) {
+    for (const pripad_volby& c : volby) {
+        std::istringstream vstup(c.vstup);
+        EXPECT_EQ(nacti_volbu(vstup), c.volba) << '"' << c.vstup << '"';
+    }
+}
+
+TEST(volba, obri_slovo_se_necte_cele) {
+    std::istringstream vstup(std::string(5'000'000, '\0') + " 3");
+    EXPECT_EQ(nacti_volbu(vstup), 0);
+    EXPECT_LT(vstup.tellg(), 10000);
+}
+
+struct pripad_meze {
+    std::string vstup;
+    std::optional<double> mez;
+    int chyb;           // lines on the error stream
+    const char* zbytek; // what the next read gets
+};
+
+const std::string obri_cislo = std::string(5'000'000, '7');
+
+const pripad_meze meze[] = {
+    {"1.5 9", 1.5, 0, "9"},
+    {"-2e3\n", -2000.0, 0, ""},
+    {".5", 0.5, 0, ""},
+    {"5.", 5.0, 0, ""},
+    {"+1E+2", 100.0, 0, ""},
+    {"1e-400", 0.0, 0, ""},
+    {"3\r\n4", 3.0, 0, "\n4"},
+    {"nan 3\n4", 4.0, 1, ""},
+    {"inf\n-inf\n2", 2.0, 2, ""},
+    {"0x10\n1", 1.0, 1, ""},
+    {"1e999\n1", 1.0, 1, ""},
+    {"1e\n1.e5x\n--1\n. 1\n1", 1.0, 4, ""},
+    {obri_cislo + " 5\n6", 6.0, 1, ""},
+    {"", std::nullopt, 0, ""},
+    {"abc", std::nullopt, 1, ""},
+    {"abc def\n", std::nullopt, 1, ""},
+};
+
+TEST(mez, cte_desetinne_cislo_a_odmita_ostatni) {
+    for (const pripad_meze& c : meze) {
+        std::string nazev = '"' + c.vstup.substr(0, 40) + '"';
+        std::istringstream vstup(c.vstup);
+        std::ostringstream vystup, chyby;
+        std::optional<double> mez = nacti_mez(vstup, vystup, chyby, "vyzva: ");
+        EXPECT_EQ(mez, c.mez) << nazev;
+
+        std::string zpravy = chyby.str();
+        int radku = 0;
+        for (char z : zpravy) radku += z == '\n';
+        EXPECT_EQ(radku, c.chyb) << nazev << ": " << zpravy.substr(0, 200);
+        EXPECT_LT(zpravy.size(), 100u * (c.chyb + 1)) << nazev;
+
+        // The prompt again after every rejected token.
+        std::string vyzvy;
+        for (int i = 0; i <= c.chyb; ++i) vyzvy += "vyzva: ";
+        if (c.mez) {
+            EXPECT_EQ(vystup.str(), vyzvy) << nazev;
+        }
+
+        vstup.clear();
+        std::string zbytek(std::istreambuf_iterator<char>(vstup), {});
+        EXPECT_EQ(zbytek, c.zbytek) << nazev;
+    }
+}
+
+TEST(mez, zprava_jmenuje_odmitnuty_text) {
+    std::istringstream vstup("abc\n1");
+    std::ostringstream vystup, chyby;
+    nacti_mez(vstup, vystup, chyby, "");
+    EXPECT_EQ(chyby.str(), "zadany text \"abc\" neni cislo, zadejte cislo znovu\n");
+}
+
+TEST(mez, nekonecny_radek_ukonci_vstup) {
+    std::istringstream vstup("1 " + std::string(70u << 20, '\0'));
+    std::ostringstream vystup, chyby;
+    EXPECT_EQ(nacti_mez(vstup, vystup, chyby, ""), 1.0);
+    EXPECT_EQ(nacti_mez(vstup, vystup, chyby, ""), std::nullopt);
+}
+
+std::string printf_cislo(const char* format, double x) {
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, format, x);
+    return buffer;
+}
+
+TEST(format, cisla_jako_printf) {
+    const double pevne[] = {0,      -0.0,   8,      -0.5,    7.1415926, 1e6,      999999.5,
+                            123456, 1e-5,   0.0001, 1e100,   -1e-300,   1.7e308,  4.9e-324,
+                            0.02,   2.75,   1e15,   0.4375,  -0.9375,   1234567.0};
+    for (double x : pevne) {
+        EXPECT_EQ(cislo_g(x), printf_cislo("%g", x)) << x;
+        EXPECT_EQ(cislo_lf(x), printf_cislo("%lf", x)) << x;
+    }
+    std::mt19937_64 nahoda(20261215);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    std::uniform_real_distribution<double> mantisa(-10, 10);
+    for (int i = 0; i < 20000; ++i) {
+        double x = mantisa(nahoda) * std::pow(10.0, exponent(nahoda));
+        ASSERT_EQ(cislo_g(x), printf_cislo("%g", x)) << x;
+        ASSERT_EQ(cislo_lf(x), printf_cislo("%lf", x)) << x;
+    }
+    EXPECT_EQ(cislo_g(std::numeric_limits<double>::infinity()), "inf");
+    EXPECT_EQ(cislo_g(-std::numeric_limits<double>::infinity()), "-inf");
+    EXPECT_EQ(cislo_lf(std::numeric_limits<double>::infinity()), "inf");
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// Interval halving: the trace, the step rows and the result, and searches that
+// cannot succeed.
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "konzole.hpp"
+#include "pomocne.hpp"
+#include "program.hpp"
+
+namespace {
+
+using puleni = v_ciste_slozce;
+
+struct krok {
+    const char* x;       // the trace's midpoint, as the console shows it
+    const char* radek_x; // the same midpoint and its residual, as the step row shows them
+    const char* radek_r;
+};
+
+struct pripad_puleni {
+    int typ;
+    double x1;
+    double x2;
+    std::vector<krok> kroky;  // the result is the last midpoint
+};
+
+const pripad_puleni pripady[] = {
+    // The residual at -0.5 is exactly 0.5, which stops the search.
+    {4, -1, 1, {{"0", "0.000000", "3.000000"}, {"-0.5", "-0.500000", "0.500000"}}},
+    {5, 0, 2, {{"1", "1.000000", "0.000000"}}},
+    {5, 2, 5, {{"3.5", "3.500000", "1.250000"}, {"2.75", "2.750000", "0.437500"}}},
+    // fx(1) = 0: only b moves.
+    {5, 1, 2, {{"1.5", "1.500000", "0.750000"}, {"1.25", "1.250000", "0.437500"}}},
+    {6, -2, 0, {{"-1", "-1.000000", "0.000000"}}},
+    {6, -3, 0,
+     {{"-1.5", "-1.500000", "4.875000"},
+      {"-0.75", "-0.750000", "1.453125"},
+      {"-1.125", "-1.125000", "0.955078"},
+      {"-0.9375", "-0.937500", "0.418213"}}},
+    // x1 equal to x2 at a root.
+    {5, 3, 3, {{"3", "3.000000", "0.000000"}}},
+};
+
+std::string ocekavana_stopa(const std::vector<krok>& kroky) {
+    std::string stopa;
+    for (const krok& k : kroky) stopa += std::string("jednotlive kroky--> x = ") + k.x + "\n";
+    return stopa;
+}
+
+TEST_F(puleni, stopa_radky_a_koren_v_obou_poradich) {
+    for (const pripad_puleni& c : pripady) {
+        for (bool obracene : {false, true}) {
+            double x1 = obracene ? c.x2 : c.x1;
+            double x2 = obracene ? c.x1 : c.x2;
+            std::string nazev = "typ " + std::to_string(c.typ) + " on [" + cislo_g(x1) + ", " +
+                                cislo_g(x2) + "]";
+            std::ostringstream vystup, chyby;
+            program p{};
+            p.zadej(x1, x2, c.typ);
+            double x = p.program_intervalu(vystup, chyby);
+
+            EXPECT_EQ(vystup.str(), ocekavana_stopa(c.kroky)) << nazev;
+            std::string ocekavane_radky;
+            for (const krok& k : c.kroky) ocekavane_radky += radky({{k.radek_x, k.radek_r}});
+            EXPECT_EQ(precti("pomoc.txt"), ocekavane_radky) << nazev;
+            EXPECT_EQ(cislo_g(x), c.kroky.back().x) << nazev;
+            EXPECT_TRUE(p.je_koren(x)) << nazev;
+            EXPECT_EQ(p.presnost, 0.5) << nazev;
+            EXPECT_EQ(chyby.str(), "") << nazev;
+        }
+    }
+}
+
+// Wide intervals still converge when the sign changes.
+TEST_F(puleni, siroky_interval_se_zmenou_znamenka) {
+    std::ostringstream vystup, chyby;
+    program p{};
+    p.zadej(-1.7e308, 1.7e308, 4);
+    double x = p.program_intervalu(vystup, chyby);
+    EXPECT_TRUE(p.je_koren(x));
+    EXPECT_LE(std::fabs(7 * x + 3), 0.5);
+}
+
+struct bez_korene {
+    const char* nazev;
+    int typ;
+    double x1;
+    double x2;
+};
+
+const bez_korene bez_korenu[] = {
+    {"typ 5 on [0, 4]: same sign at both ends", 5, 0, 4},
+    {"typ 5 on [1, 3]: both ends exact roots, no rule fires", 5, 1, 3},
+    {"typ 5 on [5, 5]: one point away from a root", 5, 5, 5},
+    {"typ 4 on [1, 1e6]: same sign, increasing", 4, 1, 1e6},
+    {"typ 6 on [1e308, 1.7e308]: the midpoint overflows", 6, 1e308, 1.7e308},
+    {"typ 4 on [1.7e308, 1.7e308]: the midpoint is infinite", 4, 1.7e308, 1.7e308},
+    {"typ 6 on [-1e200, -1e100]: the residual overflows", 6, -1e200, -1e100},
+};
+
+TEST_F(puleni, hledani_bez_zmeny_znamenka_skonci_bez_korene) {
+    for (const bez_korene& c : bez_korenu) {
+        std::ostringstream vystup, chyby;
+        program p{};
+        p.zadej(c.x1, c.x2, c.typ);
+        double x = p.program_intervalu(vystup, chyby);
+        EXPECT_FALSE(p.je_koren(x)) << c.nazev;
+
+        // Every step made keeps its trace line and its step row.
+        std::string stopa = vystup.str();
+        std::size_t kroku = 0;
+        for (std::size_t i = stopa.find("jednotlive kroky--> x = "); i != std::string::npos;
+             i = stopa.find("jednotlive kroky--> x = ", i + 1))
+            ++kroku;
+        std::string soubor = precti("pomoc.txt");
+        std::size_t radku = 0;
+        for (std::size_t i = soubor.find("\n]"); i != std::string::npos; i = soubor.find("\n]", i + 1))
+            ++radku;
+        EXPECT_GE(kroku, 1u) << c.nazev;
+        EXPECT_LE(kroku, 2100u) << c.nazev;
+        EXPECT_EQ(radku, kroku) << c.nazev;
+    }
+}
+
+}  // namespace

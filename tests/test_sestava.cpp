@@ -1,0 +1,132 @@
+// The chart page: the byte-exact join, the built-in templates, and missing pieces.
+#include <sstream>
+#include <string>
+
+#include "pomocne.hpp"
+#include "program.hpp"
+#include "sablony.hpp"
+
+namespace {
+
+using sestava = v_ciste_slozce;
+
+const std::string radek_hlavicky = "\n['osa x',  'hodnota']\n\n";
+const std::string kroky = ",[0.000000 ,3.000000\n],[-0.500000 ,0.500000\n]";
+
+struct pripad_spojeni {
+    const char* nazev;
+    std::string hlavicka;
+    std::string kroky;
+    std::string paticka;
+};
+
+const pripad_spojeni spojeni[] = {
+    {"plain", "<html><script>var d = [\n", kroky, "];</script></html>\n"},
+    {"empty templates", "", kroky, ""},
+    {"no final newline", "<p>head", kroky, "tail</p>"},
+    {"long lines", std::string(5000, 'h') + "\n" + std::string(2999, 'i'), kroky,
+     std::string(1000, 'j') + "\n" + std::string(999, 'k') + "\n"},
+    {"CRLF", "<html>\r\n<body>\r\n", kroky, "</body>\r\n</html>\r\n"},
+    {"UTF-8", "<title>Graf – výpočet</title>\n", kroky, "<p>Hotovo ✓</p>\n"},
+    {"NUL bytes", std::string("a\0b", 3), kroky, std::string("\0", 1)},
+    {"empty step file", "<head>", "", "</tail>"},
+    {"large", std::string(300000, 'x'), kroky, std::string(200001, 'y')},
+};
+
+TEST_F(sestava, stranka_je_presne_spojeni_dilu) {
+    for (const pripad_spojeni& c : spojeni) {
+        zapis("px1.html", c.hlavicka);
+        zapis("pomoc.txt", c.kroky);
+        zapis("px2.html", c.paticka);
+        std::ostringstream chyby;
+        program{}.sestava(chyby);
+        EXPECT_EQ(precti("graf.html"), c.hlavicka + radek_hlavicky + c.kroky + c.paticka) << c.nazev;
+        EXPECT_EQ(chyby.str(), "") << c.nazev;
+        EXPECT_FALSE(std::filesystem::exists("graf.html.tmp")) << c.nazev;
+    }
+}
+
+TEST_F(sestava, dvakrat_po_sobe_stejna_stranka) {
+    zapis("px1.html", "<a>");
+    zapis("pomoc.txt", kroky);
+    zapis("px2.html", "</a>");
+    std::ostringstream chyby;
+    program{}.sestava(chyby);
+    std::string prvni = precti("graf.html");
+    program{}.sestava(chyby);
+    EXPECT_EQ(precti("graf.html"), prvni);
+    EXPECT_EQ(precti("pomoc.txt"), kroky);
+}
+
+TEST_F(sestava, bez_sablon_pouzije_vestavene) {
+    zapis("pomoc.txt", kroky);
+    std::ostringstream chyby;
+    program{}.sestava(chyby);
+    EXPECT_EQ(precti("graf.html"),
+              std::string(vychozi_hlavicka) + radek_hlavicky + kroky + std::string(vychozi_paticka));
+    EXPECT_EQ(chyby.str(), "");
+    EXPECT_FALSE(std::filesystem::exists("px1.html"));
+}
+
+TEST(vestavene_sablony, jsou_samostatna_stranka_bez_site) {
+    std::string stranka = std::string(vychozi_hlavicka) + std::string(vychozi_paticka);
+    // The SVG namespace is a name, not an address that is fetched.
+    const std::string jmenny_prostor = "\"http://www.w3.org/2000/svg\"";
+    for (std::size_t i; (i = stranka.find(jmenny_prostor)) != std::string::npos;) stranka.erase(i, jmenny_prostor.size());
+    EXPECT_EQ(stranka.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_NE(stranka.find("</html>"), std::string::npos);
+    for (const char* odkaz : {"http:", "https:", "src=", "href=", "@import", "url("}) {
+        EXPECT_EQ(stranka.find(odkaz), std::string::npos) << odkaz;
+    }
+}
+
+struct chybejici_dil {
+    const char* nazev;
+    const char* chybi;   // removed, or made a folder
+    bool slozka;
+    const char* zprava;
+};
+
+const chybejici_dil chybejici[] = {
+    {"no step file", "pomoc.txt", false,
+     "soubor \"pomoc.txt\" nelze otevrit: soubor neexistuje\n"},
+    {"only the tail template", "px1.html", false,
+     "soubor \"px1.html\" chybi: doplnte ho, nebo odstrante obe sablony a pouziji se vestavene\n"},
+    {"only the head template", "px2.html", false,
+     "soubor \"px2.html\" chybi: doplnte ho, nebo odstrante obe sablony a pouziji se vestavene\n"},
+    {"head template is a folder", "px1.html", true, "soubor \"px1.html\" nelze cist: je to slozka\n"},
+    {"tail template is a folder", "px2.html", true, "soubor \"px2.html\" nelze cist: je to slozka\n"},
+    {"step file is a folder", "pomoc.txt", true, "soubor \"pomoc.txt\" nelze cist: je to slozka\n"},
+};
+
+TEST_F(sestava, chybejici_dil_necha_starou_stranku) {
+    for (const chybejici_dil& c : chybejici) {
+        for (const char* soubor : {"px1.html", "pomoc.txt", "px2.html"}) {
+            std::filesystem::remove_all(soubor);
+            zapis(soubor, "obsah");
+        }
+        zapis("graf.html", "stara stranka");
+        std::filesystem::remove(c.chybi);
+        if (c.slozka) std::filesystem::create_directory(c.chybi);
+
+        std::ostringstream chyby;
+        program{}.sestava(chyby);
+        EXPECT_EQ(chyby.str(), c.zprava) << c.nazev;
+        EXPECT_EQ(precti("graf.html"), "stara stranka") << c.nazev;
+        EXPECT_FALSE(std::filesystem::exists("graf.html.tmp")) << c.nazev;
+        std::filesystem::remove_all(c.chybi);
+    }
+}
+
+TEST_F(sestava, stranku_nelze_nahradit) {
+    zapis("pomoc.txt", kroky);
+    std::filesystem::create_directory("graf.html");
+    zapis("graf.html/obsah", "uzivatelova data");
+    std::ostringstream chyby;
+    program{}.sestava(chyby);
+    EXPECT_EQ(chyby.str().rfind("soubor \"graf.html\" nelze nahradit: ", 0), 0u) << chyby.str();
+    EXPECT_EQ(precti("graf.html/obsah"), "uzivatelova data");
+    EXPECT_FALSE(std::filesystem::exists("graf.html.tmp"));
+}
+
+}  // namespace
