@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 chybi=()
-for balik in cmake g++ libgtest-dev; do
+for balik in cmake g++ libgtest-dev chromium; do
   dpkg-query -W -f='${Status}' "$balik" 2>/dev/null | grep -q "ok installed" || chybi+=("$balik")
 done
 if [ ${#chybi[@]} -gt 0 ]; then
