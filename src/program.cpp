@@ -12,6 +12,10 @@
 #include <string_view>
 #include <system_error>
 
+#ifdef __linux__
+#include <unistd.h>
+#endif
+
 #include "konzole.hpp"
 #include "sablony.hpp"
 
@@ -101,10 +105,17 @@ struct dil_grafu {
     std::string_view vestaveny;
 };
 
+// The copy has a large buffer of its own; stdio's would only add a second copy.
+void bez_bufferu(std::FILE* soubor) { std::setvbuf(soubor, nullptr, _IONBF, 0); }
+
 bool otevri(dil_grafu& dil, std::ostream& chyby) {
     dil.soubor.reset(std::fopen(dil.jmeno, "rb"));
-    if (!dil.soubor) nahlas(chyby, dil.jmeno, "nelze otevrit", popis_chyby(errno));
-    return dil.soubor != nullptr;
+    if (!dil.soubor) {
+        nahlas(chyby, dil.jmeno, "nelze otevrit", popis_chyby(errno));
+        return false;
+    }
+    bez_bufferu(dil.soubor.get());
+    return true;
 }
 
 bool zapis_text(std::string_view text, std::FILE* cil, std::ostream& chyby) {
@@ -113,11 +124,22 @@ bool zapis_text(std::string_view text, std::FILE* cil, std::ostream& chyby) {
     return false;
 }
 
+// Lets the kernel copy what it can without passing it through the program; what it
+// cannot copy, and every fault, is left to the plain copy.
+void zkopiruj_v_jadru([[maybe_unused]] std::FILE* zdroj, [[maybe_unused]] std::FILE* cil) {
+#ifdef __linux__
+    constexpr std::size_t najednou = std::size_t{1} << 30;
+    while (copy_file_range(fileno(zdroj), nullptr, fileno(cil), nullptr, najednou, 0) > 0) {
+    }
+#endif
+}
+
 // Copies the piece whole and unchanged, through a fixed buffer: a template of any
 // size is streamed, never held in memory.
 bool zapis_dil(const dil_grafu& dil, std::FILE* cil, std::ostream& chyby) {
     if (!dil.soubor) return zapis_text(dil.vestaveny, cil, chyby);
-    char buffer[1 << 16];
+    zkopiruj_v_jadru(dil.soubor.get(), cil);
+    static char buffer[1 << 18];
     std::size_t precteno;
     while ((precteno = std::fread(buffer, 1, sizeof buffer, dil.soubor.get())) > 0) {
         if (!zapis_text(std::string_view(buffer, precteno), cil, chyby)) return false;
@@ -227,6 +249,7 @@ void program::sestava(std::ostream& chyby) const {
         nahlas(chyby, graf_rozpracovany_jmeno, "nelze vytvorit", popis_chyby(errno));
         return;
     }
+    bez_bufferu(graf.get());
     std::string radek_hlavicky;
     radek_hlavicky.append(konec_radku).append("['osa x',  'hodnota']");
     radek_hlavicky.append(konec_radku).append(konec_radku);
