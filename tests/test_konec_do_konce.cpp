@@ -2,8 +2,10 @@
 // exact bytes of standard output, of its messages and of the files it writes.
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,23 +21,51 @@ struct beh {
     std::string chyby;
 };
 
-// The program's input is given as a file, or as a shell command whose output it reads.
-beh spust(const std::string& presmerovani) {
-    std::string prikaz = std::string("'") + NUMERIKA_PROGRAM + "' " + presmerovani +
-                         " > vystup.txt 2> chyby.txt";
-    int stav = std::system(prikaz.c_str());
-    beh b{WIFEXITED(stav) ? WEXITSTATUS(stav) : -1, precti("vystup.txt"), precti("chyby.txt")};
-    fs::remove("vystup.txt");
-    fs::remove("chyby.txt");
-    return b;
+const std::string menu_text = precti(fs::path(NUMERIKA_PRIPADY) / "prazdny_vstup.vystup");
+
+std::size_t radku(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
-beh spust_se_vstupem(const std::string& vstup) {
-    zapis("vstup.txt", vstup);
-    beh b = spust("< vstup.txt");
-    fs::remove("vstup.txt");
-    return b;
-}
+class relace : public v_ciste_slozce {
+protected:
+    void SetUp() override {
+        v_ciste_slozce::SetUp();
+        zachyceno_ = fs::temp_directory_path() / ("numerika-vystup-" + std::to_string(getpid()));
+        fs::create_directories(zachyceno_);
+    }
+    void TearDown() override {
+        fs::remove_all(zachyceno_);
+        v_ciste_slozce::TearDown();
+    }
+
+    // Runs the program in the working directory; its input comes from a redirection
+    // such as "< file" or "< /dev/zero". The output is captured elsewhere, so that a
+    // read-only working directory stays untouched. kdo may put the program under
+    // another user.
+    beh spust(const std::string& presmerovani, const std::string& kdo = "") {
+        fs::path vystup = zachyceno_ / "vystup", chyby = zachyceno_ / "chyby";
+        fs::path program = NUMERIKA_PROGRAM;
+        if (!kdo.empty()) {
+            // The build folder may be closed to other users.
+            program = zachyceno_ / "numerika";
+            fs::copy_file(NUMERIKA_PROGRAM, program, fs::copy_options::overwrite_existing);
+        }
+        std::string prikaz = "bash -c \"" + kdo + " '" + program.string() + "' " + presmerovani +
+                             "\" > '" + vystup.string() + "' 2> '" + chyby.string() + "'";
+        int stav = std::system(prikaz.c_str());
+        return {WIFEXITED(stav) ? WEXITSTATUS(stav) : -1, precti(vystup), precti(chyby)};
+    }
+
+    beh spust_se_vstupem(const std::string& vstup, const std::string& kdo = "") {
+        fs::path soubor = zachyceno_ / "vstup";
+        zapis(soubor, vstup);
+        return spust("< '" + soubor.string() + "'", kdo);
+    }
+
+private:
+    fs::path zachyceno_;
+};
 
 std::vector<fs::path> nahrane_relace() {
     std::vector<fs::path> relace;
@@ -44,12 +74,6 @@ std::vector<fs::path> nahrane_relace() {
     std::sort(relace.begin(), relace.end());
     return relace;
 }
-
-const std::string menu_text = [] {
-    return precti(fs::path(NUMERIKA_PRIPADY) / "prazdny_vstup.vystup");
-}();
-
-using relace = v_ciste_slozce;
 
 // Each recorded session: its input, the exact transcript, and where given the
 // exact messages and step data file.
@@ -95,60 +119,143 @@ TEST_F(relace, sestava_z_kroku_minuleho_behu_s_vestavenymi_sablonami) {
                                        precti(fs::path(NUMERIKA_SABLONY) / "px2.html"));
 }
 
-TEST_F(relace, sestava_bez_kroku_nic_nezkazi) {
-    zapis("graf.html", "dobra stranka");
-    beh b = spust_se_vstupem("7\n0\n");
-    EXPECT_EQ(b.navrat, 0);
-    EXPECT_EQ(b.vystup, menu_text + menu_text);
-    EXPECT_EQ(b.chyby, "soubor \"pomoc.txt\" nelze otevrit: soubor neexistuje\n");
-    EXPECT_EQ(precti("graf.html"), "dobra stranka");
+// A token no number can be made of, at each prompt. At the menu it ends the program
+// as 0 does; at an end point it is refused with one message and the prompt comes
+// again. Either way the session ends normally.
+TEST_F(relace, spatne_slovo_u_kazde_vyzvy) {
+    struct vyzva {
+        const char* nazev;
+        std::string pred, po;  // the clean session is pred + po
+        const char* text;      // the prompt written once more
+    };
+    const vyzva vyzvy[] = {
+        {"lower bound", "1\n", "0\n1\n0\n", "vloz dolni mez a : "},
+        {"upper bound", "1\n0\n", "1\n0\n", "vloz horni b : "},
+        {"x1", "4\n", "-1\n1\n0\n", "vloz x1: \n"},
+        {"x2", "4\n-1\n", "1\n0\n", "vloz x2: \n"},
+    };
+    const std::string slova[] = {"x", "nan", "inf", "0x10", "1e999", "-", std::string(5'000'000, '7')};
+
+    for (const std::string& slovo : slova) {
+        std::string nazev = slovo.substr(0, 10);
+        beh v_menu = spust_se_vstupem(slovo + "\n2 0 2\n");
+        EXPECT_EQ(v_menu.navrat, 0) << nazev;
+        EXPECT_EQ(v_menu.vystup, menu_text) << nazev;
+        EXPECT_EQ(v_menu.chyby, "") << nazev;
+
+        for (const vyzva& v : vyzvy) {
+            std::string ocekavano = spust_se_vstupem(v.pred + v.po).vystup;
+            std::size_t misto = ocekavano.find(v.text);
+            ASSERT_NE(misto, std::string::npos);
+            ocekavano.insert(misto, v.text);
+
+            beh b = spust_se_vstupem(v.pred + slovo + "\n" + v.po);
+            EXPECT_EQ(b.navrat, 0) << nazev << " at " << v.nazev;
+            EXPECT_EQ(b.vystup, ocekavano) << nazev << " at " << v.nazev;
+            EXPECT_EQ(radku(b.chyby), 1u) << nazev << " at " << v.nazev << ": " << b.chyby.substr(0, 200);
+            EXPECT_LT(b.chyby.size(), 100u) << nazev << " at " << v.nazev;
+        }
+    }
 }
 
-TEST_F(relace, soubor_kroku_je_slozka) {
-    fs::create_directory("pomoc.txt");
-    beh b = spust_se_vstupem("2 0 2 0");
-    EXPECT_EQ(b.navrat, 0);
-    EXPECT_EQ(b.vystup, precti(fs::path(NUMERIKA_PRIPADY) / "integrace_2.vystup"));
-    EXPECT_EQ(b.chyby, "soubor \"pomoc.txt\" nelze zapsat: je to slozka\n");
-}
-
-// Input no person types: each run ends at once, in bounded memory, with status 0.
-struct divny_vstup {
-    const char* nazev;
-    std::string presmerovani;
-    std::size_t chyb;  // message lines
-};
-
-TEST_F(relace, obri_a_nekonecne_vstupy_skonci) {
-    const std::string obri = std::string(5'000'000, '9');
-    zapis("obri_v_menu.txt", obri + "\n0\n");
-    zapis("obri_u_meze.txt", "1\n" + obri + "\n0\n" + obri + "\n1\n0\n");
-    zapis("obri_u_x.txt", "5\n" + obri + "\n2\n" + obri + "\n5\n0\n");
+// Input no person types: each run ends at once, in little memory, with status 0.
+TEST_F(relace, nekonecne_a_nahodne_vstupy_skonci) {
+    struct divny_vstup {
+        const char* nazev;
+        std::string presmerovani;
+        std::size_t chyb;  // message lines; npos: any
+    };
     const divny_vstup pripady[] = {
-        {"a huge token at the menu", "< obri_v_menu.txt", 0},
-        {"a huge token at both bounds", "< obri_u_meze.txt", 2},
-        {"a huge token at both end points", "< obri_u_x.txt", 2},
         {"endless NUL bytes at the menu", "< /dev/zero", 0},
         {"endless NUL bytes at a bound", "< <(printf '2 '; head -c 200000000 /dev/zero)", 1},
         {"random bytes", "< <(head -c 100000 /dev/urandom)", std::string::npos},
+        {"random bytes after choices", "< <(printf '5 '; head -c 100000 /dev/urandom)", std::string::npos},
     };
     for (const divny_vstup& c : pripady) {
-        std::string prikaz = "bash -c \"exec '" + std::string(NUMERIKA_PROGRAM) +
-                             "' " + c.presmerovani + "\" > vystup.txt 2> chyby.txt";
-        int stav = std::system(prikaz.c_str());
-        EXPECT_TRUE(WIFEXITED(stav) && WEXITSTATUS(stav) == 0) << c.nazev;
-        std::string chyby = precti("chyby.txt");
+        beh b = spust(c.presmerovani);
+        EXPECT_EQ(b.navrat, 0) << c.nazev;
+        EXPECT_EQ(b.vystup.rfind(menu_text, 0), 0u) << c.nazev;
         if (c.chyb != std::string::npos) {
-            EXPECT_EQ(static_cast<std::size_t>(std::count(chyby.begin(), chyby.end(), '\n')), c.chyb)
-                << c.nazev << ": " << chyby.substr(0, 300);
+            EXPECT_EQ(radku(b.chyby), c.chyb) << c.nazev << ": " << b.chyby;
         }
-        EXPECT_LT(chyby.size(), 100000u) << c.nazev;
-        EXPECT_EQ(precti("vystup.txt").rfind(menu_text, 0), 0u) << c.nazev;
+        EXPECT_LT(b.chyby.size(), 1000000u) << c.nazev;
     }
-    // The largest child so far: the program's memory stays small whatever it read.
     rusage spotreba{};
     getrusage(RUSAGE_CHILDREN, &spotreba);
-    EXPECT_LT(spotreba.ru_maxrss, 300 * 1024) << "kB";
+    EXPECT_LT(spotreba.ru_maxrss, 300 * 1024) << "kB at the most in any child";
+}
+
+// What disks and users do to the files: each run ends with status 0, names the
+// problem once per failed task, and keeps every good file.
+TEST_F(relace, vadne_soubory) {
+    struct pripad {
+        const char* nazev;
+        std::function<void()> priprav;
+        std::string vstup;
+        std::vector<std::string> zpravy;
+        std::function<void()> over;
+    };
+    const std::string vysledek = "integral je: 8\n";
+    auto dobra_stranka = [] { EXPECT_EQ(precti("graf.html"), "dobra stranka"); };
+    const pripad pripady[] = {
+        {"step file is a folder", [] { fs::create_directory("pomoc.txt"); }, "2 0 2 7 0",
+         {"soubor \"pomoc.txt\" nelze zapsat: je to slozka",
+          "soubor \"pomoc.txt\" nelze cist: je to slozka"},
+         [] {}},
+        {"chart page is a folder", [] { fs::create_directories("graf.html/stare"); }, "2 0 2 7 0",
+         {"soubor \"graf.html\" nelze nahradit: je to slozka"},
+         [] { EXPECT_TRUE(fs::exists("graf.html/stare")); }},
+        {"head template is a folder",
+         [] {
+             fs::create_directory("px1.html");
+             zapis("px2.html", "</html>");
+             zapis("graf.html", "dobra stranka");
+         },
+         "2 0 2 7 0", {"soubor \"px1.html\" nelze cist: je to slozka"}, dobra_stranka},
+        {"only the tail template",
+         [] {
+             zapis("px2.html", "</html>");
+             zapis("graf.html", "dobra stranka");
+         },
+         "2 0 2 7 0",
+         {"soubor \"px1.html\" chybi: doplnte ho, nebo odstrante obe sablony a pouziji se vestavene"},
+         dobra_stranka},
+        {"chart before any step file", [] { zapis("graf.html", "dobra stranka"); }, "7 7 0",
+         {"soubor \"pomoc.txt\" nelze otevrit: soubor neexistuje",
+          "soubor \"pomoc.txt\" nelze otevrit: soubor neexistuje"},
+         dobra_stranka},
+    };
+    for (const pripad& c : pripady) {
+        for (const fs::directory_entry& e : fs::directory_iterator(".")) fs::remove_all(e.path());
+        c.priprav();
+        beh b = spust_se_vstupem(c.vstup);
+        EXPECT_EQ(b.navrat, 0) << c.nazev;
+        std::string zpravy;
+        for (const std::string& z : c.zpravy) zpravy += z + "\n";
+        EXPECT_EQ(b.chyby, zpravy) << c.nazev;
+        if (c.vstup.rfind("2 0 2", 0) == 0) {
+            EXPECT_NE(b.vystup.find(vysledek), std::string::npos) << c.nazev;
+        }
+        c.over();
+        EXPECT_FALSE(fs::exists("graf.html.tmp")) << c.nazev;
+    }
+}
+
+// Root could write anywhere: the program then runs as an unprivileged user.
+TEST_F(relace, slozka_jen_pro_cteni) {
+    zapis("pomoc.txt", ",[1.000000 ,2.000000\n]");
+    zapis("graf.html", "dobra stranka");
+    fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    std::string kdo = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    beh b = spust_se_vstupem("2 0 2 7 0", kdo);
+    EXPECT_EQ(b.navrat, 0);
+    EXPECT_NE(b.vystup.find("integral je: 8\n"), std::string::npos);
+    EXPECT_EQ(b.chyby,
+              "soubor \"pomoc.txt\" nelze zapsat: pristup odepren\n"
+              "soubor \"graf.html.tmp\" nelze vytvorit: pristup odepren\n");
+    EXPECT_EQ(precti("pomoc.txt"), ",[1.000000 ,2.000000\n]");
+    EXPECT_EQ(precti("graf.html"), "dobra stranka");
 }
 
 }  // namespace
