@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the tests still lack, then builds and runs the whole suite twice:
-# in a normal build and under AddressSanitizer and UndefinedBehaviorSanitizer.
+# in a normal build and under AddressSanitizer and UndefinedBehaviorSanitizer; then
+# replays the fuzzing corpus and fuzzes the whole dialog for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 chybi=()
-for balik in cmake g++ libgtest-dev chromium; do
+for balik in cmake g++ libgtest-dev chromium clang libclang-rt-14-dev; do
   dpkg-query -W -f='${Status}' "$balik" 2>/dev/null | grep -q "ok installed" || chybi+=("$balik")
 done
 if [ ${#chybi[@]} -gt 0 ]; then
@@ -15,7 +16,7 @@ if [ ${#chybi[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${chybi[@]}"
 fi
 
-for preset in vychozi sanitizery; do
+for preset in vychozi sanitizery fuzz; do
   echo "== $preset"
   cmake --preset "$preset" > /dev/null
   cmake --build --preset "$preset"
