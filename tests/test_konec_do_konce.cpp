@@ -76,7 +76,7 @@ std::vector<fs::path> nahrane_relace() {
 }
 
 // Each recorded session: its input, the exact transcript, and where given the
-// exact messages and step data file.
+// exact messages, step data file and chart page.
 TEST_F(relace, nahrane_relace_presne) {
     std::vector<fs::path> vsechny = nahrane_relace();
     ASSERT_GE(vsechny.size(), 10u);
@@ -90,7 +90,14 @@ TEST_F(relace, nahrane_relace_presne) {
         if (fs::exists(vedle(".pomoc"))) {
             EXPECT_EQ(precti("pomoc.txt"), precti(vedle(".pomoc"))) << nazev;
         }
-        fs::remove("pomoc.txt");
+        // A session that chose 7 leaves the built-in pair joined around its steps.
+        if (fs::exists("graf.html")) {
+            EXPECT_EQ(precti("graf.html"), precti(fs::path(NUMERIKA_SABLONY) / "px1.html") +
+                                               "\n['osa x',  'hodnota']\n\n" + precti(vedle(".pomoc")) +
+                                               precti(fs::path(NUMERIKA_SABLONY) / "px2.html"))
+                << nazev;
+        }
+        for (const char* soubor : {"pomoc.txt", "graf.html"}) fs::remove(soubor);
     }
 }
 

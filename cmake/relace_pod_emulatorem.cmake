@@ -1,0 +1,71 @@
+# Runs one recorded session against the cross-built program under its emulator, in a
+# fresh directory, and compares the exact bytes of what it wrote with the recording
+# turned into the platform's text: CRLF line ends, and the closing pause at the end.
+# cmake -DEMULATOR=wine -DPROGRAM=numerika.exe -DPRIPAD=tests/e2e/NAME -DSABLONY=templates
+#       -DPRACOVNI=dir -P relace_pod_emulatorem.cmake
+
+# What the command interpreter's PAUSE writes under Wine, with the input at its end.
+set(PAUZA "Press any key to continue... ")
+
+# file(READ) drops carriage returns from text, so every comparison is of hex bytes.
+function(bajty promenna soubor)
+  file(READ "${soubor}" hex HEX)
+  set(${promenna} "${hex}" PARENT_SCOPE)
+endfunction()
+
+# The bytes of a recorded text as the platform writes it: CRLF line ends.
+function(bajty_textu promenna text)
+  string(REPLACE "\n" "\r\n" text "${text}")
+  file(WRITE "${PRACOVNI}.text" "${text}")
+  bajty(hex "${PRACOVNI}.text")
+  file(REMOVE "${PRACOVNI}.text")
+  set(${promenna} "${hex}" PARENT_SCOPE)
+endfunction()
+
+function(porovnej co skutecne ocekavane)
+  if(NOT skutecne STREQUAL ocekavane)
+    message(SEND_ERROR "${co} differs\n  got:      ${skutecne}\n  expected: ${ocekavane}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE "${PRACOVNI}")
+file(MAKE_DIRECTORY "${PRACOVNI}")
+execute_process(
+  COMMAND ${EMULATOR} "${PROGRAM}"
+  INPUT_FILE "${PRIPAD}.vstup"
+  OUTPUT_FILE "${PRACOVNI}.vystup"
+  ERROR_FILE "${PRACOVNI}.chyby"
+  WORKING_DIRECTORY "${PRACOVNI}"
+  RESULT_VARIABLE navrat
+  TIMEOUT 120)
+if(NOT navrat STREQUAL "0")
+  message(SEND_ERROR "exit status ${navrat}")
+endif()
+
+bajty(vystup "${PRACOVNI}.vystup")
+file(READ "${PRIPAD}.vystup" text)
+bajty_textu(ocekavany_vystup "${text}${PAUZA}")
+porovnej("standard output" "${vystup}" "${ocekavany_vystup}")
+
+bajty(chyby "${PRACOVNI}.chyby")
+set(text "")
+if(EXISTS "${PRIPAD}.chyby")
+  file(READ "${PRIPAD}.chyby" text)
+endif()
+bajty_textu(ocekavane_chyby "${text}")
+porovnej("standard error" "${chyby}" "${ocekavane_chyby}")
+
+if(EXISTS "${PRIPAD}.pomoc")
+  bajty(pomoc "${PRACOVNI}/pomoc.txt")
+  file(READ "${PRIPAD}.pomoc" text)
+  bajty_textu(ocekavana_pomoc "${text}")
+  porovnej("pomoc.txt" "${pomoc}" "${ocekavana_pomoc}")
+  # The templates are copied byte for byte; the header row and the steps are text.
+  if(EXISTS "${PRACOVNI}/graf.html")
+    bajty(graf "${PRACOVNI}/graf.html")
+    bajty(hlavicka "${SABLONY}/px1.html")
+    bajty(paticka "${SABLONY}/px2.html")
+    bajty_textu(radek_hlavicky "\n['osa x',  'hodnota']\n\n")
+    porovnej("graf.html" "${graf}" "${hlavicka}${radek_hlavicky}${ocekavana_pomoc}${paticka}")
+  endif()
+endif()
