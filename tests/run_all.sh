@@ -5,16 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-chybi=()
-for balik in cmake g++ libgtest-dev chromium clang libclang-rt-14-dev; do
-  dpkg-query -W -f='${Status}' "$balik" 2>/dev/null | grep -q "ok installed" || chybi+=("$balik")
-done
-if [ ${#chybi[@]} -gt 0 ]; then
-  echo "Installing: ${chybi[*]}"
-  sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${chybi[@]}"
-fi
+bash tests/doinstaluj.sh cmake g++ libgtest-dev chromium clang libclang-rt-14-dev
 
 for preset in vychozi sanitizery fuzz; do
   echo "== $preset"
