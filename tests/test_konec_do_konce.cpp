@@ -248,6 +248,21 @@ TEST_F(relace, vadne_soubory) {
     }
 }
 
+// At a terminal the program asks for Enter before it ends; from a file it does not
+// (the recorded sessions end with the menu).
+TEST_F(relace, pauza_jen_u_terminalu) {
+    if (std::system("command -v script > /dev/null") != 0) GTEST_SKIP() << "no script(1) for a terminal";
+    std::string prikaz = "printf '0\\n\\n' | script -qec '" + std::string(NUMERIKA_PROGRAM) +
+                         "' /dev/null > terminal.txt";
+    int stav = std::system(prikaz.c_str());
+    EXPECT_TRUE(WIFEXITED(stav) && WEXITSTATUS(stav) == 0);
+    // The terminal turns each newline into CR LF.
+    const std::string terminal = precti("terminal.txt");
+    const std::string konec = "0-konec programu:\r\n\r\n\r\nPro ukonceni programu stisknete Enter...\r\n";
+    ASSERT_GE(terminal.size(), konec.size());
+    EXPECT_EQ(terminal.substr(terminal.size() - konec.size()), konec);
+}
+
 // Root could write anywhere: the program then runs as an unprivileged user.
 TEST_F(relace, slozka_jen_pro_cteni) {
     zapis("pomoc.txt", ",[1.000000 ,2.000000\n]");
