@@ -47,6 +47,13 @@ private:
     std::filesystem::path puvodni_;
 };
 
+// How often hledany stands in text.
+inline std::size_t pocet(std::string_view text, std::string_view hledany) {
+    std::size_t n = 0;
+    for (std::size_t i = text.find(hledany); i != std::string_view::npos; i = text.find(hledany, i + 1)) ++n;
+    return n;
+}
+
 // The step rows of the step data file, each as ",[x ,y\n]".
 inline std::string radky(std::initializer_list<std::pair<std::string_view, std::string_view>> kroky) {
     std::string vysledek;

@@ -10,12 +10,6 @@ namespace {
 
 using menu_smycka = v_ciste_slozce;
 
-std::size_t pocet(const std::string& text, const std::string& hledany) {
-    std::size_t n = 0;
-    for (std::size_t i = text.find(hledany); i != std::string::npos; i = text.find(hledany, i + 1)) ++n;
-    return n;
-}
-
 struct pripad_menu {
     std::string vstup;
     std::size_t menu;        // how often the menu is shown

@@ -109,18 +109,10 @@ TEST_F(puleni, hledani_bez_zmeny_znamenka_skonci_bez_korene) {
         EXPECT_FALSE(p.je_koren(x)) << c.nazev;
 
         // Every step made keeps its trace line and its step row.
-        std::string stopa = vystup.str();
-        std::size_t kroku = 0;
-        for (std::size_t i = stopa.find("jednotlive kroky--> x = "); i != std::string::npos;
-             i = stopa.find("jednotlive kroky--> x = ", i + 1))
-            ++kroku;
-        std::string soubor = precti("pomoc.txt");
-        std::size_t radku = 0;
-        for (std::size_t i = soubor.find("\n]"); i != std::string::npos; i = soubor.find("\n]", i + 1))
-            ++radku;
+        std::size_t kroku = pocet(vystup.str(), "jednotlive kroky--> x = ");
         EXPECT_GE(kroku, 1u) << c.nazev;
         EXPECT_LE(kroku, 2100u) << c.nazev;
-        EXPECT_EQ(radku, kroku) << c.nazev;
+        EXPECT_EQ(pocet(precti("pomoc.txt"), "\n]"), kroku) << c.nazev;
     }
 }
 
