@@ -227,6 +227,16 @@ TEST_F(relace, vadne_soubory) {
          "2 0 2 7 0",
          {"soubor \"px1.html\" chybi: doplnte ho, nebo odstrante obe sablony a pouziji se vestavene"},
          dobra_stranka},
+        {"disk full while writing the steps",
+         [] { fs::create_symlink("/dev/full", "pomoc.txt"); }, "2 0 2 0",
+         {"soubor \"pomoc.txt\" nelze zapsat: na disku neni misto"}, [] {}},
+        {"disk full while writing the page",
+         [] {
+             zapis("graf.html", "dobra stranka");
+             zapis("pomoc.txt", std::string(100000, ' '));
+             fs::create_symlink("/dev/full", "graf.html.tmp");
+         },
+         "7 0", {"soubor \"graf.html\" nelze zapsat: na disku neni misto"}, dobra_stranka},
         {"chart before any step file", [] { zapis("graf.html", "dobra stranka"); }, "7 7 0",
          {"soubor \"pomoc.txt\" nelze otevrit: soubor neexistuje",
           "soubor \"pomoc.txt\" nelze otevrit: soubor neexistuje"},
