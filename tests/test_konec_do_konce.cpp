@@ -23,10 +23,6 @@ struct beh {
 
 const std::string menu_text = precti(fs::path(NUMERIKA_PRIPADY) / "prazdny_vstup.vystup");
 
-std::size_t radku(const std::string& text) {
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-}
-
 class relace : public v_ciste_slozce {
 protected:
     void SetUp() override {
@@ -159,7 +155,7 @@ TEST_F(relace, spatne_slovo_u_kazde_vyzvy) {
             beh b = spust_se_vstupem(v.pred + slovo + "\n" + v.po);
             EXPECT_EQ(b.navrat, 0) << nazev << " at " << v.nazev;
             EXPECT_EQ(b.vystup, ocekavano) << nazev << " at " << v.nazev;
-            EXPECT_EQ(radku(b.chyby), 1u) << nazev << " at " << v.nazev << ": " << b.chyby.substr(0, 200);
+            EXPECT_EQ(pocet(b.chyby, "\n"), 1u) << nazev << " at " << v.nazev << ": " << b.chyby.substr(0, 200);
             EXPECT_LT(b.chyby.size(), 100u) << nazev << " at " << v.nazev;
         }
     }
@@ -183,7 +179,7 @@ TEST_F(relace, nekonecne_a_nahodne_vstupy_skonci) {
         EXPECT_EQ(b.navrat, 0) << c.nazev;
         EXPECT_EQ(b.vystup.rfind(menu_text, 0), 0u) << c.nazev;
         if (c.chyb != std::string::npos) {
-            EXPECT_EQ(radku(b.chyby), c.chyb) << c.nazev << ": " << b.chyby;
+            EXPECT_EQ(pocet(b.chyby, "\n"), c.chyb) << c.nazev << ": " << b.chyby;
         }
         EXPECT_LT(b.chyby.size(), 1000000u) << c.nazev;
     }

@@ -1,0 +1,31 @@
+# Tests of a cross-built numerika under CMake's cross-compiling emulator (Wine): the
+# number formats on the target, and every recorded session byte for byte.
+enable_testing()
+
+# Wine gets a prefix of the build's own, made before the first session, so that
+# making it writes nothing into a session's output.
+set(wine_prostredi WINEDEBUG=-all WINEPREFIX=${CMAKE_BINARY_DIR}/wine)
+add_test(NAME wine_priprava COMMAND ${CMAKE_COMMAND} -E env ${wine_prostredi}
+                                    ${CMAKE_CROSSCOMPILING_EMULATOR} cmd /c exit)
+set_tests_properties(wine_priprava PROPERTIES FIXTURES_SETUP wine)
+
+add_executable(format_pod_windows ${PROJECT_SOURCE_DIR}/tests/format_pod_windows.cpp)
+target_link_libraries(format_pod_windows PRIVATE numerika_jadro)
+add_test(NAME format_cisel COMMAND format_pod_windows)
+set_tests_properties(format_cisel PROPERTIES ENVIRONMENT "${wine_prostredi}"
+                                             FIXTURES_REQUIRED wine)
+
+file(GLOB relace CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/e2e/*.vstup)
+foreach(vstup IN LISTS relace)
+  get_filename_component(nazev ${vstup} NAME_WE)
+  add_test(NAME relace_${nazev}
+           COMMAND ${CMAKE_COMMAND}
+                   "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+                   -DPROGRAM=$<TARGET_FILE:numerika>
+                   -DPRIPAD=${PROJECT_SOURCE_DIR}/tests/e2e/${nazev}
+                   -DSABLONY=${PROJECT_SOURCE_DIR}/templates
+                   -DPRACOVNI=${CMAKE_BINARY_DIR}/relace/${nazev}
+                   -P ${PROJECT_SOURCE_DIR}/cmake/relace_pod_emulatorem.cmake)
+  set_tests_properties(relace_${nazev} PROPERTIES ENVIRONMENT "${wine_prostredi}"
+                                                   FIXTURES_REQUIRED wine)
+endforeach()
