@@ -17,6 +17,7 @@
 #endif
 
 #include "konzole.hpp"
+#include "matematika.hpp"
 #include "sablony.hpp"
 
 namespace {
@@ -163,16 +164,16 @@ void program::zadej(double a_, double b_, int typ_) {
 }
 
 double program::f(double x) const {
-    if (typ == 1) return std::sin(x) * (2 + x);
-    if (typ == 2) return ((x + x) + 3 * std::pow(x, 2.0)) - 2;
-    double p = std::pow(x, 3.0);
+    if (typ == 1) return sinus(x) * (2 + x);
+    if (typ == 2) return ((x + x) + 3 * mocnina(x, 2.0)) - 2;
+    double p = mocnina(x, 3.0);
     return (p + p) - (x + x);
 }
 
 double program::fx(double x) const {
     if (typ == 4) return (7 * x) + 3;
-    if (typ == 5) return (std::pow(x, 2.0) - 4 * x) + 3;
-    return (std::pow(x, 3.0) - 2 * std::pow(x, 2.0)) + 3;
+    if (typ == 5) return (mocnina(x, 2.0) - 4 * x) + 3;
+    return (mocnina(x, 3.0) - 2 * mocnina(x, 2.0)) + 3;
 }
 
 double program::integrace_s(std::ostream& chyby) {
