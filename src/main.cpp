@@ -3,8 +3,10 @@
 
 #include "konzole.hpp"
 #include "menu.hpp"
+#include "volby.hpp"
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1) return volby(argc, argv, std::cout, std::cerr);
     menu(std::cin, std::cout, std::cerr);
     pauza(std::cin, std::cout);
     return 0;
