@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -19,6 +18,7 @@
 #include "konzole.hpp"
 #include "matematika.hpp"
 #include "sablony.hpp"
+#include "soubory.hpp"
 
 namespace {
 
@@ -26,9 +26,10 @@ constexpr const char* soubor_kroku_jmeno = "pomoc.txt";
 constexpr const char* hlavicka_jmeno = "px1.html";
 constexpr const char* paticka_jmeno = "px2.html";
 constexpr const char* graf_jmeno = "graf.html";
-constexpr const char* graf_rozpracovany_jmeno = "graf.html.tmp";
 
 constexpr std::string_view text_krok = "jednotlive kroky--> x = ";
+constexpr std::string_view text_bez_kroku =
+    "graf zatim neni z ceho sestavit: nejprve spocitejte integral nebo koren (volby 1 az 6)";
 
 #ifdef _WIN32
 constexpr std::string_view konec_radku = "\r\n";
@@ -36,68 +37,26 @@ constexpr std::string_view konec_radku = "\r\n";
 constexpr std::string_view konec_radku = "\n";
 #endif
 
-std::string popis_chyby(std::error_code chyba) {
-    if (chyba == std::errc::no_such_file_or_directory) return "soubor neexistuje";
-    if (chyba == std::errc::permission_denied || chyba == std::errc::operation_not_permitted)
-        return "pristup odepren";
-    if (chyba == std::errc::is_a_directory) return "je to slozka";
-    if (chyba == std::errc::no_space_on_device) return "na disku neni misto";
-    if (chyba == std::errc::read_only_file_system) return "disk je jen pro cteni";
-    return "systemova chyba " + std::to_string(chyba.value());
-}
-
-std::string popis_chyby(int cislo_chyby) {
-    return popis_chyby(std::error_code(cislo_chyby, std::generic_category()));
-}
-
-void nahlas(std::ostream& chyby, std::string_view soubor, std::string_view co,
-            const std::string& duvod) {
-    chyby << "soubor \"" << soubor << "\" " << co << ": " << duvod << std::endl;
-}
-
-// The step data file, created anew by every computation, one row per step. When it
-// cannot be written the computation still runs, and the problem is told once.
+// The step data file, written anew by every computation, one row per step. It takes
+// the old file's place only when the computation is complete. When it cannot be
+// written the computation still runs, and the problem is told once.
 class soubor_kroku {
 public:
-    explicit soubor_kroku(std::ostream& chyby)
-        : chyby_(chyby), soubor_(std::fopen(soubor_kroku_jmeno, "w")) {
-        if (!soubor_) nahlas(chyby_, soubor_kroku_jmeno, "nelze zapsat", popis_chyby(errno));
-    }
-    soubor_kroku(const soubor_kroku&) = delete;
-    soubor_kroku& operator=(const soubor_kroku&) = delete;
-    ~soubor_kroku() { zavri(); }
+    explicit soubor_kroku(std::ostream& chyby) : soubor_(soubor_kroku_jmeno, true, chyby) {}
 
     // The row's newline comes before its closing bracket, so that the rows continue
     // the list that the chart page's header row begins.
     void zapis(double x, double y) {
         if (!soubor_) return;
         std::string radek = ",[" + cislo_lf(x) + " ," + cislo_lf(y) + "\n]";
-        if (std::fputs(radek.c_str(), soubor_) == EOF) selhal_zapis();
+        if (std::fputs(radek.c_str(), soubor_.soubor()) == EOF) soubor_.selhal_zapis();
     }
 
-    void zavri() {
-        if (!soubor_) return;
-        std::FILE* soubor = soubor_;
-        soubor_ = nullptr;
-        if (std::fclose(soubor) != 0)
-            nahlas(chyby_, soubor_kroku_jmeno, "nelze zapsat", popis_chyby(errno));
-    }
+    void zavri() { soubor_.dokonci(); }
 
 private:
-    void selhal_zapis() {
-        nahlas(chyby_, soubor_kroku_jmeno, "nelze zapsat", popis_chyby(errno));
-        std::fclose(soubor_);
-        soubor_ = nullptr;
-    }
-
-    std::ostream& chyby_;
-    std::FILE* soubor_;
+    novy_soubor soubor_;
 };
-
-struct zavreni_souboru {
-    void operator()(std::FILE* soubor) const { std::fclose(soubor); }
-};
-using otevreny_soubor = std::unique_ptr<std::FILE, zavreni_souboru>;
 
 // A piece of the chart page: a file of the user's, or a built-in template.
 struct dil_grafu {
@@ -110,18 +69,15 @@ struct dil_grafu {
 void bez_bufferu(std::FILE* soubor) { std::setvbuf(soubor, nullptr, _IONBF, 0); }
 
 bool otevri(dil_grafu& dil, std::ostream& chyby) {
-    dil.soubor.reset(std::fopen(dil.jmeno, "rb"));
-    if (!dil.soubor) {
-        nahlas(chyby, dil.jmeno, "nelze otevrit", popis_chyby(errno));
-        return false;
-    }
+    dil.soubor = otevri_pro_cteni(dil.jmeno, chyby);
+    if (!dil.soubor) return false;
     bez_bufferu(dil.soubor.get());
     return true;
 }
 
-bool zapis_text(std::string_view text, std::FILE* cil, std::ostream& chyby) {
-    if (std::fwrite(text.data(), 1, text.size(), cil) == text.size()) return true;
-    nahlas(chyby, graf_jmeno, "nelze zapsat", popis_chyby(errno));
+bool zapis_text(std::string_view text, novy_soubor& cil) {
+    if (std::fwrite(text.data(), 1, text.size(), cil.soubor()) == text.size()) return true;
+    cil.selhal_zapis();
     return false;
 }
 
@@ -135,19 +91,89 @@ void zkopiruj_v_jadru([[maybe_unused]] std::FILE* zdroj, [[maybe_unused]] std::F
 #endif
 }
 
+// Checks the step data file line by line as it is copied: only rows the way the
+// computations write them (",[x ,y" newline "]", numbers with 6 decimals, inf or
+// nan) may reach the page, where a template may well run the list as code.
+class kontrola_kroku {
+public:
+    // False at the first line that is not of a step row.
+    bool pridej(std::string_view text) {
+        for (char c : text) {
+            if (c == '\n') {
+                if (!radek_v_poradku()) return false;
+                ++cislo_radku_;
+                radek_.clear();
+            } else if (radek_.size() == nejdelsi_radek) {
+                return false;
+            } else {
+                radek_.push_back(c);
+            }
+        }
+        return true;
+    }
+    // The last line holds only the closing bracket of the last row.
+    bool konec() const { return cislo_radku_ == 1 ? radek_.empty() : radek_ == "]"; }
+    long long cislo_radku() const { return cislo_radku_; }
+
+private:
+    // The longest row the program writes has two numbers of 316 characters.
+    static constexpr std::size_t nejdelsi_radek = 1000;
+
+    static std::size_t cislo(std::string_view s, std::size_t i) {
+        if (i < s.size() && s[i] == '-') ++i;
+        for (std::string_view slovo : {"inf", "nan"})
+            if (s.substr(i, slovo.size()) == slovo) return i + slovo.size();
+        std::size_t zacatek = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+        if (i == zacatek || i == s.size() || s[i] != '.') return std::string_view::npos;
+        for (int d = 0; d < 6; ++d)
+            if (++i >= s.size() || s[i] < '0' || s[i] > '9') return std::string_view::npos;
+        return i + 1;
+    }
+
+    bool radek_v_poradku() const {
+        std::string_view s = radek_;
+        if (!s.empty() && s.back() == '\r') s.remove_suffix(1);  // written on Windows
+        std::size_t i = cislo_radku_ == 1 ? 0 : 1;
+        if (i == 1 && (s.empty() || s[0] != ']')) return false;
+        if (s.substr(i, 2) != ",[") return false;
+        i = cislo(s, i + 2);
+        if (i == std::string_view::npos || s.substr(i, 2) != " ,") return false;
+        i = cislo(s, i + 2);
+        return i == s.size();
+    }
+
+    std::string radek_;
+    long long cislo_radku_ = 1;
+};
+
 // Copies the piece whole and unchanged, through a fixed buffer: a template of any
-// size is streamed, never held in memory.
-bool zapis_dil(const dil_grafu& dil, std::FILE* cil, std::ostream& chyby) {
-    if (!dil.soubor) return zapis_text(dil.vestaveny, cil, chyby);
-    zkopiruj_v_jadru(dil.soubor.get(), cil);
+// size is streamed, never held in memory. The step data file is checked on its way.
+bool zapis_dil(const dil_grafu& dil, novy_soubor& cil, std::ostream& chyby,
+               kontrola_kroku* kontrola = nullptr) {
+    if (!dil.soubor) return zapis_text(dil.vestaveny, cil);
+    if (tentyz_soubor(dil.soubor.get(), cil.soubor())) {
+        nahlas(chyby, dil.jmeno, "nelze cist", "je to sama rozpracovana stranka");
+        return false;
+    }
+    if (!kontrola) zkopiruj_v_jadru(dil.soubor.get(), cil.soubor());
     static char buffer[1 << 18];
     std::size_t precteno;
     while ((precteno = std::fread(buffer, 1, sizeof buffer, dil.soubor.get())) > 0) {
-        if (!zapis_text(std::string_view(buffer, precteno), cil, chyby)) return false;
+        std::string_view kus(buffer, precteno);
+        if (kontrola && !kontrola->pridej(kus)) break;
+        if (!zapis_text(kus, cil)) return false;
     }
-    if (!std::ferror(dil.soubor.get())) return true;
-    nahlas(chyby, dil.jmeno, "nelze cist", popis_chyby(errno));
-    return false;
+    if (std::ferror(dil.soubor.get())) {
+        nahlas(chyby, dil.jmeno, "nelze cist", popis_chyby(errno));
+        return false;
+    }
+    if (kontrola && (!std::feof(dil.soubor.get()) || !kontrola->konec())) {
+        nahlas(chyby, dil.jmeno, "nelze pouzit",
+               "radek " + std::to_string(kontrola->cislo_radku()) + " neni radek kroku vypoctu");
+        return false;
+    }
+    return true;
 }
 
 bool existuje(const char* jmeno) {
@@ -239,33 +265,28 @@ void program::sestava(std::ostream& chyby) const {
                "doplnte ho, nebo odstrante obe sablony a pouziji se vestavene");
         return;
     }
+    std::error_code chyba;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(soubor_kroku_jmeno, chyba)) &&
+        !pracovni_slozka_smazana()) {
+        chyby << text_bez_kroku << std::endl;
+        return;
+    }
     // Every piece is opened before the page is begun, and the page is written aside
     // and put in place only when complete, so that a good old page is never lost.
     if (ma_hlavicku && !otevri(hlavicka, chyby)) return;
     if (!otevri(kroky, chyby)) return;
     if (ma_hlavicku && !otevri(paticka, chyby)) return;
 
-    otevreny_soubor graf(std::fopen(graf_rozpracovany_jmeno, "wb"));
-    if (!graf) {
-        nahlas(chyby, graf_rozpracovany_jmeno, "nelze vytvorit", popis_chyby(errno));
-        return;
-    }
-    bez_bufferu(graf.get());
+    novy_soubor graf(graf_jmeno, false, chyby);
+    if (!graf) return;
+    bez_bufferu(graf.soubor());
     std::string radek_hlavicky;
     radek_hlavicky.append(konec_radku).append("['osa x',  'hodnota']");
     radek_hlavicky.append(konec_radku).append(konec_radku);
 
-    bool hotovo = zapis_dil(hlavicka, graf.get(), chyby) &&
-                  zapis_text(radek_hlavicky, graf.get(), chyby) &&
-                  zapis_dil(kroky, graf.get(), chyby) && zapis_dil(paticka, graf.get(), chyby);
-    if (std::fclose(graf.release()) != 0 && hotovo) {
-        nahlas(chyby, graf_jmeno, "nelze zapsat", popis_chyby(errno));
-        hotovo = false;
+    kontrola_kroku kontrola;
+    if (zapis_dil(hlavicka, graf, chyby) && zapis_text(radek_hlavicky, graf) &&
+        zapis_dil(kroky, graf, chyby, &kontrola) && zapis_dil(paticka, graf, chyby)) {
+        graf.dokonci();
     }
-    std::error_code chyba;
-    if (hotovo) {
-        std::filesystem::rename(graf_rozpracovany_jmeno, graf_jmeno, chyba);
-        if (chyba) nahlas(chyby, graf_jmeno, "nelze nahradit", popis_chyby(chyba));
-    }
-    if (!hotovo || chyba) std::filesystem::remove(graf_rozpracovany_jmeno, chyba);
 }

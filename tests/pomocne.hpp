@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline std::string precti(const std::filesystem::path& cesta) {
     std::ifstream soubor(cesta, std::ios::binary);
@@ -46,6 +47,14 @@ protected:
 private:
     std::filesystem::path puvodni_;
 };
+
+// The temporary files that a write left in the folder: none, after any run.
+inline std::vector<std::string> docasne_soubory(const std::filesystem::path& slozka = ".") {
+    std::vector<std::string> nalezene;
+    for (const auto& e : std::filesystem::directory_iterator(slozka))
+        if (e.path().extension() == ".tmp") nalezene.push_back(e.path().filename().string());
+    return nalezene;
+}
 
 // How often hledany stands in text.
 inline std::size_t pocet(std::string_view text, std::string_view hledany) {

@@ -42,7 +42,7 @@ TEST_F(sestava, stranka_je_presne_spojeni_dilu) {
         program{}.sestava(chyby);
         EXPECT_EQ(precti("graf.html"), c.hlavicka + radek_hlavicky + c.kroky + c.paticka) << c.nazev;
         EXPECT_EQ(chyby.str(), "") << c.nazev;
-        EXPECT_FALSE(std::filesystem::exists("graf.html.tmp")) << c.nazev;
+        EXPECT_TRUE(docasne_soubory().empty()) << c.nazev;
     }
 }
 
@@ -89,7 +89,7 @@ struct chybejici_dil {
 
 const chybejici_dil chybejici[] = {
     {"no step file", "pomoc.txt", false,
-     "soubor \"pomoc.txt\" nelze otevrit: soubor neexistuje\n"},
+     "graf zatim neni z ceho sestavit: nejprve spocitejte integral nebo koren (volby 1 az 6)\n"},
     {"only the tail template", "px1.html", false,
      "soubor \"px1.html\" chybi: doplnte ho, nebo odstrante obe sablony a pouziji se vestavene\n"},
     {"only the head template", "px2.html", false,
@@ -113,7 +113,7 @@ TEST_F(sestava, chybejici_dil_necha_starou_stranku) {
         program{}.sestava(chyby);
         EXPECT_EQ(chyby.str(), c.zprava) << c.nazev;
         EXPECT_EQ(precti("graf.html"), "stara stranka") << c.nazev;
-        EXPECT_FALSE(std::filesystem::exists("graf.html.tmp")) << c.nazev;
+        EXPECT_TRUE(docasne_soubory().empty()) << c.nazev;
         std::filesystem::remove_all(c.chybi);
     }
 }
@@ -124,9 +124,9 @@ TEST_F(sestava, stranku_nelze_nahradit) {
     zapis("graf.html/obsah", "uzivatelova data");
     std::ostringstream chyby;
     program{}.sestava(chyby);
-    EXPECT_EQ(chyby.str().rfind("soubor \"graf.html\" nelze nahradit: ", 0), 0u) << chyby.str();
+    EXPECT_EQ(chyby.str(), "soubor \"graf.html\" nelze zapsat: je to slozka\n");
     EXPECT_EQ(precti("graf.html/obsah"), "uzivatelova data");
-    EXPECT_FALSE(std::filesystem::exists("graf.html.tmp"));
+    EXPECT_TRUE(docasne_soubory().empty());
 }
 
 }  // namespace

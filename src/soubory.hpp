@@ -1,0 +1,66 @@
+// The program's files: every file it writes is written aside under a unique name and
+// renamed into place whole; every file it reads is read only if it is a plain file.
+#pragma once
+
+#include <cstdio>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// One line on chyby: soubor "NAME" WHAT: WHY
+void nahlas(std::ostream& chyby, std::string_view soubor, std::string_view co,
+            const std::string& duvod);
+// The reason for a system error number, in words.
+std::string popis_chyby(int cislo_chyby);
+
+struct zavreni_souboru {
+    void operator()(std::FILE* soubor) const { std::fclose(soubor); }
+};
+using otevreny_soubor = std::unique_ptr<std::FILE, zavreni_souboru>;
+
+// A new content for the file jmeno. Written to a temporary file created next to the
+// target (never an existing file or link), which takes the target's place only in
+// dokonci(); until then a reader sees the old file, and a run that ends early, by a
+// signal too, leaves no trace. A link of the user's own is followed, so that the
+// file it points to gets the content.
+class novy_soubor {
+public:
+    // Every problem is told once on chyby; the file then stays closed.
+    novy_soubor(const char* jmeno, bool textovy, std::ostream& chyby);
+    novy_soubor(const novy_soubor&) = delete;
+    novy_soubor& operator=(const novy_soubor&) = delete;
+    ~novy_soubor();
+
+    std::FILE* soubor() const { return soubor_; }
+    explicit operator bool() const { return soubor_ != nullptr; }
+
+    // A write failed: tells why, and the old file stays.
+    void selhal_zapis();
+    // Puts the new content in place; false (told on chyby) when it could not.
+    bool dokonci();
+
+private:
+    void zahod();
+
+    const char* jmeno_;
+    std::ostream& chyby_;
+    std::string cil_;       // the file that gets the content: jmeno or where its link points
+    std::string docasny_;
+    std::FILE* soubor_ = nullptr;
+    int mod_ = -1;          // the old file's permissions, kept for the new one
+};
+
+// Opens the file for reading if it is a plain file; a FIFO or a device is refused
+// without waiting on it. Empty, with the problem told on chyby, when it cannot.
+otevreny_soubor otevri_pro_cteni(const char* jmeno, std::ostream& chyby);
+
+// True when both are the same file on disk (a piece linked to the page being written).
+bool tentyz_soubor(std::FILE* prvni, std::FILE* druhy);
+
+// True when the folder the program works in has been deleted under it.
+bool pracovni_slozka_smazana();
+
+// A signal that ends the program first removes its temporary file. A file too large
+// for the limits is reported as a write error instead of ending the program.
+void hlidej_signaly();

@@ -1,0 +1,465 @@
+// The real program and its files in a folder shared with others, under signals and
+// with two runs at once: no file of the user's is ever half-written or written
+// through someone else's link, and no temporary file stays.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "pomocne.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string radek_hlavicky = "\n['osa x',  'hodnota']\n\n";
+const std::string kroky = ",[0.000000 ,3.000000\n],[-0.500000 ,0.500000\n]";
+const std::string tajemstvi = "obet: tajna data\n";
+constexpr uid_t nikdo = 65534;
+
+struct nastaveni {
+    // Outside the working folder, so that they never count as its files.
+    std::string vystup = "../vystup.txt";
+    std::string chyby = "../chyby.txt";
+    mode_t maska = 022;
+    rlim_t nejvetsi_soubor = RLIM_INFINITY;
+};
+
+struct beh {
+    int stav;  // as from waitpid
+    std::string vystup;
+    std::string chyby;
+};
+
+// Starts the program in the working folder with its input through a pipe, which
+// stays open until the caller closes it.
+pid_t spust(const nastaveni& n, int& vstup) {
+    // Made absolute first: the test may delete the working folder under the program.
+    const std::string vystup_cesta = fs::absolute(n.vystup).string();
+    const std::string chyby_cesta = fs::absolute(n.chyby).string();
+    int roura[2];
+    if (pipe2(roura, O_CLOEXEC) != 0) return -1;
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(roura[0], 0);
+        // Whoever started the tests may ignore some signals; the program must not.
+        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) signal(s, SIG_DFL);
+        int vystup = open(vystup_cesta.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int chyby = open(chyby_cesta.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(vystup, 1);
+        dup2(chyby, 2);
+        umask(n.maska);
+        rlimit limit{n.nejvetsi_soubor, n.nejvetsi_soubor};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        execl(NUMERIKA_PROGRAM, NUMERIKA_PROGRAM, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(roura[0]);
+    vstup = roura[1];
+    return pid;
+}
+
+beh dokonci(pid_t pid, const nastaveni& n) {
+    int stav = -1;
+    waitpid(pid, &stav, 0);
+    return {stav, n.vystup == "/dev/full" ? "" : precti(n.vystup), precti(n.chyby)};
+}
+
+beh spust_se_vstupem(const std::string& text, const nastaveni& n = {}) {
+    int vstup;
+    pid_t pid = spust(n, vstup);
+    static_cast<void>(write(vstup, text.data(), text.size()));
+    close(vstup);
+    return dokonci(pid, n);
+}
+
+bool je_odkaz(const char* jmeno) { return fs::is_symlink(fs::symlink_status(jmeno)); }
+
+unsigned prava(const char* jmeno) { return static_cast<unsigned>(fs::status(jmeno).permissions()); }
+
+// Every run works in prace/, a folder of its own inside the test's folder, where the
+// victim's file obet.txt lies out of the program's way.
+class soubory : public v_ciste_slozce {
+protected:
+    void SetUp() override {
+        v_ciste_slozce::SetUp();
+        zapis("obet.txt", tajemstvi);
+        fs::create_directory("prace");
+        fs::current_path("prace");
+    }
+    void TearDown() override {
+        fs::current_path(slozka);
+        v_ciste_slozce::TearDown();
+    }
+    void vycisti() {
+        for (const fs::directory_entry& e : fs::directory_iterator(".")) {
+            std::error_code chyba;
+            fs::remove_all(e.path(), chyba);
+        }
+    }
+};
+
+const bool jsem_root = geteuid() == 0;
+
+// The attacks and accidents of a shared folder, each from a fresh folder: what the
+// victim's file, the pages and the folder hold afterwards, and what the user is told.
+TEST_F(soubory, sdilena_slozka) {
+    struct pripad {
+        const char* nazev;
+        bool jen_root;  // needs a file of another user
+        std::function<void()> priprav;
+        std::string vstup;
+        std::string zpravy;
+        std::function<void()> over;
+    };
+    const std::string stranka = "<p>" + radek_hlavicky + kroky + "</p>";
+    auto stara_stranka = [] { EXPECT_EQ(precti("graf.html"), "stara stranka"); };
+    auto se_sablonami = [] {
+        zapis("px1.html", "<p>");
+        zapis("px2.html", "</p>");
+        zapis("pomoc.txt", kroky);
+        zapis("graf.html", "stara stranka");
+    };
+    const pripad pripady[] = {
+        {"planted temporary link", false,
+         [&] {
+             se_sablonami();
+             fs::create_symlink("../obet.txt", "graf.html.tmp");
+         },
+         "7 0", "",
+         [&] {
+             EXPECT_EQ(precti("graf.html"), stranka);
+             EXPECT_FALSE(je_odkaz("graf.html"));
+             EXPECT_TRUE(je_odkaz("graf.html.tmp"));
+         }},
+        {"planted temporary hard link", false,
+         [&] {
+             se_sablonami();
+             fs::create_hard_link("../obet.txt", "graf.html.tmp");
+         },
+         "7 0", "", [&] { EXPECT_EQ(precti("graf.html"), stranka); }},
+        {"planted temporary file of another user", true,
+         [&] {
+             se_sablonami();
+             zapis("graf.html.tmp", "");
+             fs::permissions("graf.html.tmp", fs::perms(0666));
+             ASSERT_EQ(lchown("graf.html.tmp", nikdo, nikdo), 0);
+         },
+         "7 0", "",
+         [&] {
+             struct stat st;
+             ASSERT_EQ(stat("graf.html", &st), 0);
+             EXPECT_EQ(st.st_uid, geteuid());
+             EXPECT_EQ(precti("graf.html"), stranka);
+         }},
+        {"step file linked by another user", true,
+         [] {
+             fs::create_symlink("../obet.txt", "pomoc.txt");
+             ASSERT_EQ(lchown("pomoc.txt", nikdo, nikdo), 0);
+         },
+         "2 0 2 0",
+         "soubor \"pomoc.txt\" nelze zapsat: je to odkaz jineho uzivatele, program ho nenasleduje\n",
+         [] { EXPECT_TRUE(je_odkaz("pomoc.txt")); }},
+        {"page linked by another user", true,
+         [&] {
+             se_sablonami();
+             fs::remove("graf.html");
+             fs::create_symlink("../obet.txt", "graf.html");
+             ASSERT_EQ(lchown("graf.html", nikdo, nikdo), 0);
+         },
+         "7 0",
+         "soubor \"graf.html\" nelze zapsat: je to odkaz jineho uzivatele, program ho nenasleduje\n",
+         [] {}},
+        {"own link of the step file", false,
+         [] {
+             fs::create_directory("data");
+             fs::create_symlink("data/kroky.txt", "pomoc.txt");
+         },
+         "4 -1 1 0", "",
+         [&] {
+             EXPECT_TRUE(je_odkaz("pomoc.txt"));
+             EXPECT_EQ(precti("data/kroky.txt"), kroky);
+         }},
+        {"own link of the page", false,
+         [&] {
+             se_sablonami();
+             fs::remove("graf.html");
+             fs::create_directory("web");
+             zapis("web/graf.html", "stara stranka");
+             fs::create_symlink("web/graf.html", "graf.html");
+         },
+         "7 0", "",
+         [&] {
+             EXPECT_TRUE(je_odkaz("graf.html"));
+             EXPECT_EQ(precti("web/graf.html"), stranka);
+         }},
+        {"step file is a FIFO", false,
+         [] {
+             zapis("graf.html", "stara stranka");
+             ASSERT_EQ(mkfifo("pomoc.txt", 0644), 0);
+         },
+         "7 2 0 2 0",
+         "soubor \"pomoc.txt\" nelze cist: neni obycejny soubor\n"
+         "soubor \"pomoc.txt\" nelze zapsat: neni obycejny soubor\n",
+         [&] {
+             stara_stranka();
+             EXPECT_EQ(fs::status("pomoc.txt").type(), fs::file_type::fifo);
+         }},
+        {"head template is a FIFO", false,
+         [&] {
+             se_sablonami();
+             fs::remove("px1.html");
+             ASSERT_EQ(mkfifo("px1.html", 0644), 0);
+         },
+         "7 0", "soubor \"px1.html\" nelze cist: neni obycejny soubor\n", stara_stranka},
+        {"head template links to an endless device", false,
+         [&] {
+             se_sablonami();
+             fs::remove("px1.html");
+             fs::create_symlink("/dev/zero", "px1.html");
+         },
+         "7 0", "soubor \"px1.html\" nelze cist: neni obycejny soubor\n", stara_stranka},
+        {"tail template links to a leftover temporary page", false,
+         [&] {
+             se_sablonami();
+             zapis("graf.html.tmp", "zbytek");
+             fs::remove("px2.html");
+             fs::create_symlink("graf.html.tmp", "px2.html");
+         },
+         "7 0", "", [&] { EXPECT_EQ(precti("graf.html"), "<p>" + radek_hlavicky + kroky + "zbytek"); }},
+        {"step file with script", false,
+         [&] {
+             se_sablonami();
+             zapis("pomoc.txt", ",[1.000000 ,2.000000\n]</script><script>alert(1)</script>");
+         },
+         "7 0", "soubor \"pomoc.txt\" nelze pouzit: radek 2 neni radek kroku vypoctu\n",
+         stara_stranka},
+        {"step file cut in the middle of a row", false,
+         [&] {
+             se_sablonami();
+             zapis("pomoc.txt", ",[1.000000 ,2.000000\n],[3.0");
+         },
+         "7 0", "soubor \"pomoc.txt\" nelze pouzit: radek 2 neni radek kroku vypoctu\n",
+         stara_stranka},
+        {"page made private", false,
+         [&] {
+             se_sablonami();
+             fs::permissions("graf.html", fs::perms(0600));
+         },
+         "7 0", "", [&] { EXPECT_EQ(prava("graf.html"), 0600u); }},
+        {"new files get the usual mode", false, [] {}, "2 0 2 7 0", "",
+         [] {
+             EXPECT_EQ(prava("pomoc.txt"), 0644u);
+             EXPECT_EQ(prava("graf.html"), 0644u);
+         }},
+    };
+    for (const pripad& c : pripady) {
+        if (c.jen_root && !jsem_root) {
+            std::printf("skipped \"%s\": needs root to make another user's file\n", c.nazev);
+            continue;
+        }
+        vycisti();
+        c.priprav();
+        nastaveni n;
+        beh b = spust_se_vstupem(c.vstup, n);
+        EXPECT_TRUE(WIFEXITED(b.stav) && WEXITSTATUS(b.stav) == 0) << c.nazev;
+        EXPECT_EQ(b.chyby, c.zpravy) << c.nazev;
+        if (c.vstup.rfind("2 0 2", 0) == 0) {
+            EXPECT_NE(b.vystup.find("integral je: 8\n"), std::string::npos) << c.nazev;
+        }
+        c.over();
+        EXPECT_EQ(precti("../obet.txt"), tajemstvi) << c.nazev;
+        std::vector<std::string> docasne = docasne_soubory();
+        // A planted one is the attacker's and stays; the program's own never do.
+        docasne.erase(std::remove(docasne.begin(), docasne.end(), "graf.html.tmp"), docasne.end());
+        EXPECT_TRUE(docasne.empty()) << c.nazev << ": " << docasne.front();
+    }
+}
+
+TEST_F(soubory, nova_prava_podle_masky) {
+    nastaveni n;
+    n.maska = 077;
+    beh b = spust_se_vstupem("2 0 2 7 0", n);
+    EXPECT_EQ(b.chyby, "");
+    EXPECT_EQ(prava("pomoc.txt"), 0600u);
+    EXPECT_EQ(prava("graf.html"), 0600u);
+}
+
+TEST_F(soubory, soubor_nad_limit_velikosti) {
+    zapis("pomoc.txt", kroky);
+    nastaveni n;
+    n.nejvetsi_soubor = 1000;
+    beh b = spust_se_vstupem("2 0 2 0", n);
+    EXPECT_TRUE(WIFEXITED(b.stav) && WEXITSTATUS(b.stav) == 0);
+    EXPECT_EQ(b.chyby, "soubor \"pomoc.txt\" nelze zapsat: soubor by byl vetsi, nez system dovoluje\n");
+    EXPECT_EQ(precti("pomoc.txt"), kroky);
+    EXPECT_TRUE(docasne_soubory().empty());
+}
+
+TEST_F(soubory, plny_standardni_vystup) {
+    nastaveni n;
+    n.vystup = "/dev/full";
+    beh b = spust_se_vstupem("2 0 2 0", n);
+    EXPECT_TRUE(WIFEXITED(b.stav) && WEXITSTATUS(b.stav) == 1);
+    EXPECT_EQ(b.chyby, "standardni vystup nelze zapsat: vystup programu neni cely\n");
+    EXPECT_EQ(pocet(precti("pomoc.txt"), "\n]"), 100u);
+}
+
+TEST_F(soubory, smazana_pracovni_slozka) {
+    int vstup;
+    nastaveni n;
+    n.vystup = (slozka / "vystup.txt").string();
+    n.chyby = (slozka / "chyby.txt").string();
+    pid_t pid = spust(n, vstup);
+    fs::current_path(slozka);
+    fs::remove_all("prace");
+    const std::string text = "2 0 2 7 0";
+    static_cast<void>(write(vstup, text.data(), text.size()));
+    close(vstup);
+    beh b = dokonci(pid, n);
+    EXPECT_EQ(b.chyby,
+              "soubor \"pomoc.txt\" nelze zapsat: nelze vytvorit docasny soubor "
+              "(pracovni slozka byla smazana)\n"
+              "soubor \"pomoc.txt\" nelze otevrit: pracovni slozka byla smazana\n");
+    EXPECT_NE(b.vystup.find("integral je: 8\n"), std::string::npos);
+    fs::create_directory("prace");
+    fs::current_path("prace");
+}
+
+// A run ended by a signal in the middle of writing leaves the old files whole and
+// no temporary file, and ends as the signal ends a program.
+TEST_F(soubory, signal_uprostred_zapisu) {
+    auto ceka_docasny = [](pid_t pid) {
+        for (int i = 0; i < 20000; ++i) {
+            if (!docasne_soubory().empty()) return true;
+            if (waitpid(pid, nullptr, WNOHANG) != 0) return false;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return false;
+    };
+
+    // A long root search whose console nobody reads: it stops with its step file
+    // half-written, and waits there for the signal.
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+        vycisti();
+        zapis("pomoc.txt", kroky);
+        int vystup[2];
+        ASSERT_EQ(pipe(vystup), 0);
+        fcntl(vystup[0], F_SETFD, FD_CLOEXEC);
+        fcntl(vystup[1], F_SETPIPE_SZ, 4096);
+        nastaveni n;
+        n.vystup = "/dev/fd/" + std::to_string(vystup[1]);
+        int vstup;
+        pid_t pid = spust(n, vstup);
+        close(vystup[1]);
+        const std::string text = "4 -1e300 1e300 0";
+        static_cast<void>(write(vstup, text.data(), text.size()));
+        close(vstup);
+        ASSERT_TRUE(ceka_docasny(pid)) << strsignal(signal);
+        if (signal == SIGPIPE) {
+            close(vystup[0]);  // nobody reads any more: the next write gets SIGPIPE
+        } else {
+            kill(pid, signal);
+        }
+        int stav;
+        waitpid(pid, &stav, 0);
+        if (signal != SIGPIPE) close(vystup[0]);
+        EXPECT_TRUE(WIFSIGNALED(stav) && WTERMSIG(stav) == signal) << strsignal(signal);
+        EXPECT_EQ(precti("pomoc.txt"), kroky) << strsignal(signal);
+        EXPECT_TRUE(docasne_soubory().empty()) << strsignal(signal);
+    }
+
+    // A large chart page, interrupted while it is copied.
+    vycisti();
+    const std::string velky(std::size_t{1} << 20, 'x');
+    for (const char* sablona : {"px1.html", "px2.html"}) {
+        std::ofstream soubor(sablona, std::ios::binary);
+        for (int i = 0; i < 128; ++i) soubor << velky;
+    }
+    zapis("pomoc.txt", kroky);
+    zapis("graf.html", "stara stranka");
+    bool preruseno = false;
+    for (int pokus = 0; pokus < 5 && !preruseno; ++pokus) {
+        int vstup;
+        nastaveni n;
+        pid_t pid = spust(n, vstup);
+        static_cast<void>(write(vstup, "7 0", 3));
+        close(vstup);
+        if (ceka_docasny(pid)) kill(pid, SIGTERM);
+        int stav;
+        waitpid(pid, &stav, 0);
+        // A fast disk may finish the page first; then it is whole, and we try again.
+        preruseno = WIFSIGNALED(stav) && WTERMSIG(stav) == SIGTERM;
+        if (preruseno) {
+            EXPECT_EQ(precti("graf.html"), "stara stranka");
+        }
+        EXPECT_TRUE(docasne_soubory().empty());
+        zapis("graf.html", "stara stranka");
+    }
+    EXPECT_TRUE(preruseno) << "the page was never caught half-written";
+}
+
+// Two runs at once in one folder: each writes its own temporary file, and the last
+// rename wins whole.
+TEST_F(soubory, dva_behy_najednou) {
+    const std::string velky(std::size_t{1} << 20, 'y');
+    for (const char* sablona : {"px1.html", "px2.html"}) {
+        std::ofstream soubor(sablona, std::ios::binary);
+        for (int i = 0; i < 16; ++i) soubor << velky;
+    }
+    zapis("pomoc.txt", kroky);
+    const std::string stranka = precti("px1.html") + radek_hlavicky + kroky + precti("px2.html");
+
+    auto dva_najednou = [](const std::string& prvni, const std::string& druhy) {
+        nastaveni n1, n2;
+        n1.vystup = "../vystup1.txt";
+        n2.vystup = "../vystup2.txt";
+        n1.chyby = "../chyby1.txt";
+        n2.chyby = "../chyby2.txt";
+        int v1, v2;
+        pid_t p1 = spust(n1, v1);
+        pid_t p2 = spust(n2, v2);
+        static_cast<void>(write(v1, prvni.data(), prvni.size()));
+        static_cast<void>(write(v2, druhy.data(), druhy.size()));
+        close(v1);
+        close(v2);
+        int s1, s2;
+        waitpid(p1, &s1, 0);
+        waitpid(p2, &s2, 0);
+        EXPECT_TRUE(WIFEXITED(s1) && WEXITSTATUS(s1) == 0);
+        EXPECT_TRUE(WIFEXITED(s2) && WEXITSTATUS(s2) == 0);
+        EXPECT_EQ(precti(n1.chyby) + precti(n2.chyby), "");
+    };
+
+    for (int kolo = 0; kolo < 3; ++kolo) {
+        dva_najednou("7 0", "7 0");
+        EXPECT_EQ(precti("graf.html") == stranka, true) << "round " << kolo;
+        EXPECT_TRUE(docasne_soubory().empty());
+    }
+
+    // The step files of two long searches: afterwards exactly one of them.
+    beh sam1 = spust_se_vstupem("4 -1e300 1e300 0");
+    const std::string kroky1 = precti("pomoc.txt");
+    beh sam2 = spust_se_vstupem("6 -1e300 1e300 0");
+    const std::string kroky2 = precti("pomoc.txt");
+    ASSERT_NE(kroky1, kroky2);
+    for (int kolo = 0; kolo < 3; ++kolo) {
+        dva_najednou("4 -1e300 1e300 0", "6 -1e300 1e300 0");
+        std::string vysledek = precti("pomoc.txt");
+        EXPECT_TRUE(vysledek == kroky1 || vysledek == kroky2) << "round " << kolo;
+        EXPECT_TRUE(docasne_soubory().empty());
+    }
+}
+
+}  // namespace
