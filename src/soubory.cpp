@@ -36,7 +36,11 @@ volatile std::sig_atomic_t docasny_existuje = 0;
 
 #ifdef _WIN32
 // Windows has no signal masks; its console handler runs on a thread of its own.
-class bez_signalu {};
+class bez_signalu {
+public:
+    bez_signalu() {}
+    ~bez_signalu() {}
+};
 #else
 // Holds back the signals that clean up while the temporary file and its name in
 // docasny_pro_signal could disagree.
