@@ -85,6 +85,8 @@ ${text}")
     add_custom_target(numerika_dokumentace ALL
                       DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/numerika.1.gz
                               ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+    # Built with the program, so that a build of the program alone can be installed.
+    add_dependencies(numerika numerika_dokumentace)
     set(stranka ${CMAKE_CURRENT_BINARY_DIR}/numerika.1.gz)
     set(zmeny ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
     set(zmeny_jmeno changelog.gz)
