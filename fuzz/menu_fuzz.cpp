@@ -1,5 +1,8 @@
 // libFuzzer target: arbitrary bytes as the whole console input of the menu loop, in a
-// scratch working directory with both templates present.
+// scratch working directory. The first byte picks what the folder holds: both
+// templates, none, one, a folder or a FIFO in a file's place, a step file with a bad
+// row, or a folder that cannot be written.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -13,6 +16,7 @@
 #include <string_view>
 
 #include "menu.hpp"
+#include "sablony.hpp"
 
 namespace {
 
@@ -25,7 +29,14 @@ const std::string hlavicka = "<html><script>var d = [";
 const std::string paticka = "];</script></html>\n";
 const std::string radek_hlavicky = "\n['osa x',  'hodnota']\n\n";
 
+bool obycejny(const char* jmeno) {
+    std::error_code chyba;
+    return fs::is_regular_file(fs::symlink_status(jmeno, chyba));
+}
+
+// Only plain files: a FIFO would hold the fuzzer.
 std::string precti(const char* jmeno) {
+    if (!obycejny(jmeno)) return "";
     std::ifstream soubor(jmeno, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(soubor), {});
 }
@@ -66,12 +77,45 @@ void selhani(const char* proc) {
     std::abort();
 }
 
-void zkontroluj_relaci(const std::uint8_t* data, std::size_t size) {
-    std::error_code chyba;
-    fs::remove("pomoc.txt", chyba);
-    fs::remove("graf.html", chyba);
+enum stav_slozky {
+    obe_sablony,
+    bez_sablon,
+    jen_hlavicka,
+    hlavicka_je_slozka,
+    kroky_jsou_fifo,
+    paticka_je_fifo,
+    spatny_radek_kroku,
+    slozka_jen_pro_cteni,
+    pocet_stavu,
+};
 
-    std::istringstream vstup(std::string(reinterpret_cast<const char*>(data), size));
+void priprav_slozku(stav_slozky stav) {
+    std::error_code chyba;
+    fs::permissions(".", fs::perms::owner_all, fs::perm_options::add, chyba);
+    for (const fs::directory_entry& e : fs::directory_iterator("."))
+        fs::remove_all(e.path(), chyba);
+    if (stav != bez_sablon) zapis("px1.html", hlavicka);
+    if (stav != bez_sablon && stav != jen_hlavicka) zapis("px2.html", paticka);
+    if (stav == hlavicka_je_slozka) {
+        fs::remove("px1.html", chyba);
+        fs::create_directory("px1.html", chyba);
+    }
+    if (stav == kroky_jsou_fifo) mkfifo("pomoc.txt", 0644);
+    if (stav == paticka_je_fifo) {
+        fs::remove("px2.html", chyba);
+        mkfifo("px2.html", 0644);
+    }
+    if (stav == spatny_radek_kroku) zapis("pomoc.txt", ",[1.000000 ,2.000000\n]</script>");
+    if (stav == slozka_jen_pro_cteni) fs::permissions(".", fs::perms(0555), chyba);
+}
+
+void zkontroluj_relaci(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return;
+    const auto stav = static_cast<stav_slozky>(data[0] % pocet_stavu);
+    priprav_slozku(stav);
+    const std::string puvodni_kroky = precti("pomoc.txt");
+
+    std::istringstream vstup(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
     std::ostringstream vystup, chyby;
     menu(vstup, vystup, chyby);
 
@@ -79,17 +123,26 @@ void zkontroluj_relaci(const std::uint8_t* data, std::size_t size) {
     // halvings) writes well under a megabyte.
     if (vystup.str().size() > (size + 1) * (1u << 20)) selhani("output not bounded by input");
     if (chyby.str().size() > (size + 1) * 200) selhani("messages not bounded by input");
-    if (!jen_radky_kroku(precti("pomoc.txt"))) selhani("pomoc.txt holds more than step rows");
+    std::string kroky = precti("pomoc.txt");
+    if (kroky != puvodni_kroky && !jen_radky_kroku(kroky)) selhani("pomoc.txt holds more than step rows");
+    if (stav == kroky_jsou_fifo && !fs::is_fifo(fs::symlink_status("pomoc.txt")))
+        selhani("a FIFO was replaced");
 
-    if (fs::exists("graf.html")) {
+    // A page is only ever the join of the pieces there are: the user's templates, or
+    // without any the built-in pair.
+    if (obycejny("graf.html")) {
+        if (stav == hlavicka_je_slozka || stav == paticka_je_fifo || stav == jen_hlavicka)
+            selhani("a page was made from a piece that is not a file");
         std::string graf = precti("graf.html");
-        std::string pred = hlavicka + radek_hlavicky;
-        if (graf.size() < pred.size() + paticka.size() || graf.compare(0, pred.size(), pred) != 0 ||
-            graf.compare(graf.size() - paticka.size(), paticka.size(), paticka) != 0 ||
-            !jen_radky_kroku(std::string_view(graf).substr(pred.size(), graf.size() - pred.size() - paticka.size())))
+        std::string pred = (stav == bez_sablon ? std::string(vychozi_hlavicka) : hlavicka) + radek_hlavicky;
+        std::string za = stav == bez_sablon ? std::string(vychozi_paticka) : paticka;
+        if (graf.size() < pred.size() + za.size() || graf.compare(0, pred.size(), pred) != 0 ||
+            graf.compare(graf.size() - za.size(), za.size(), za) != 0 ||
+            !jen_radky_kroku(std::string_view(graf).substr(pred.size(), graf.size() - pred.size() - za.size())))
             selhani("graf.html is not the join of its pieces");
     }
-    if (fs::exists("graf.html.tmp")) selhani("a half-written page was left behind");
+    for (const fs::directory_entry& e : fs::directory_iterator("."))
+        if (e.path().extension() == ".tmp") selhani("a temporary file was left behind");
 }
 
 }  // namespace
@@ -99,10 +152,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::string vzor = (kde / "numerika-fuzz-XXXXXX").string();
     if (!mkdtemp(vzor.data())) std::abort();
     pracovni_slozka = vzor;
-    zapis((pracovni_slozka / "px1.html").c_str(), hlavicka);
-    zapis((pracovni_slozka / "px2.html").c_str(), paticka);
     std::atexit([] {
         std::error_code chyba;
+        fs::permissions(pracovni_slozka, fs::perms::owner_all, fs::perm_options::add, chyba);
         fs::remove_all(pracovni_slozka, chyba);
     });
     return 0;
