@@ -1,5 +1,6 @@
 # Tests of a cross-built numerika under CMake's cross-compiling emulator (Wine): the
-# number formats on the target, and every recorded session byte for byte.
+# number formats and the accurate sin and pow on the target, and every recorded session
+# byte for byte.
 enable_testing()
 
 # Wine gets a prefix of the build's own, made before the first session, so that
@@ -14,6 +15,14 @@ target_link_libraries(format_pod_windows PRIVATE numerika_jadro)
 add_test(NAME format_cisel COMMAND format_pod_windows)
 set_tests_properties(format_cisel PROPERTIES ENVIRONMENT "${wine_prostredi}"
                                              FIXTURES_REQUIRED wine)
+
+if(NUMERIKA_MA_QUADMATH)
+  add_executable(test_presne ${PROJECT_SOURCE_DIR}/tests/test_presne.cpp)
+  target_link_libraries(test_presne PRIVATE numerika_presne)
+  add_test(NAME presne_funkce COMMAND test_presne)
+  set_tests_properties(presne_funkce PROPERTIES ENVIRONMENT "${wine_prostredi}"
+                                                FIXTURES_REQUIRED wine)
+endif()
 
 file(GLOB relace CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/e2e/*.vstup)
 foreach(vstup IN LISTS relace)
