@@ -1,6 +1,7 @@
 # Runs one recorded session against the cross-built program under its emulator, in a
 # fresh directory, and compares the exact bytes of what it wrote with the recording
-# turned into the platform's text: CRLF line ends, and the closing pause at the end.
+# turned into the platform's text: CRLF line ends, and the closing pause at the end
+# (none after a session marked NAME.bez_pauzy, whose input runs out before choice 0).
 # cmake -DEMULATOR=wine -DPROGRAM=numerika.exe -DPRIPAD=tests/e2e/NAME -DSABLONY=templates
 #       -DPRACOVNI=dir -P relace_pod_emulatorem.cmake
 
@@ -44,7 +45,10 @@ endif()
 
 bajty(vystup "${PRACOVNI}.vystup")
 file(READ "${PRIPAD}.vystup" text)
-bajty_textu(ocekavany_vystup "${text}${PAUZA}")
+if(NOT EXISTS "${PRIPAD}.bez_pauzy")
+  string(APPEND text "${PAUZA}")
+endif()
+bajty_textu(ocekavany_vystup "${text}")
 porovnej("standard output" "${vystup}" "${ocekavany_vystup}")
 
 bajty(chyby "${PRACOVNI}.chyby")

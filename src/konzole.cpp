@@ -27,6 +27,8 @@ constexpr std::streamsize nejdelsi_zahozeny_radek = std::streamsize{64} << 20;
 
 constexpr std::string_view text_neni_cislo_pred = "zadany text \"";
 constexpr std::string_view text_neni_cislo_za = "\" neni cislo, zadejte cislo znovu";
+constexpr std::string_view text_neni_volba_pred = "zadana volba \"";
+constexpr std::string_view text_neni_volba_za = "\" neni cele cislo, program konci";
 constexpr std::string_view text_pauza = "Pro ukonceni programu stisknete Enter...";
 
 struct slovo {
@@ -73,13 +75,14 @@ std::size_t preskoc_cislice(std::string_view s, std::size_t i) {
 }
 
 // Optional sign, digits with an optional fraction, optional exponent; nothing else
-// (no "nan", "inf" or hexadecimal, which strtod would also take).
+// (no "nan", "inf" or hexadecimal, which strtod would also take). The fraction may
+// follow a decimal comma instead of the point, as Czech users write it.
 bool je_desetinne_cislo(std::string_view s) {
     std::size_t i = preskoc_znamenko(s);
     std::size_t zacatek = i;
     i = preskoc_cislice(s, i);
     std::size_t cislic = i - zacatek;
-    if (i < s.size() && s[i] == '.') {
+    if (i < s.size() && (s[i] == '.' || s[i] == ',')) {
         std::size_t za_teckou = i + 1;
         i = preskoc_cislice(s, za_teckou);
         cislic += i - za_teckou;
@@ -98,7 +101,9 @@ bool je_desetinne_cislo(std::string_view s) {
 std::optional<double> desetinne_cislo(const slovo& s) {
     if (!s.cele || !je_desetinne_cislo(s.text)) return std::nullopt;
     // The program never sets a locale, so strtod reads a decimal point.
-    double x = std::strtod(s.text.c_str(), nullptr);
+    std::string text = s.text;
+    if (std::size_t carka = text.find(','); carka != std::string::npos) text[carka] = '.';
+    double x = std::strtod(text.c_str(), nullptr);
     if (!std::isfinite(x)) return std::nullopt;
     return x;
 }
@@ -123,12 +128,15 @@ std::string na_text(double x, std::chars_format format, int presnost) {
 
 }  // namespace
 
-int nacti_volbu(std::istream& vstup) {
+std::optional<int> nacti_volbu(std::istream& vstup, std::ostream& chyby) {
     std::optional<slovo> s = nacti_slovo(vstup);
-    if (!s || !s->cele) return 0;
+    if (!s) return std::nullopt;
     std::string_view text = s->text;
     std::size_t i = preskoc_znamenko(text);
-    if (i == text.size() || preskoc_cislice(text, i) != text.size()) return 0;
+    if (!s->cele || i == text.size() || preskoc_cislice(text, i) != text.size()) {
+        chyby << text_neni_volba_pred << ukazka(*s) << text_neni_volba_za << std::endl;
+        return 0;
+    }
 
     long long hodnota = 0;
     for (char c : text.substr(i)) {

@@ -6,13 +6,14 @@
 #include <string>
 #include <string_view>
 
-// A menu choice. 0 when no integer can be read (not a number, end of input); an
-// integer beyond int's range comes back as -1, which is no menu item either.
-int nacti_volbu(std::istream& vstup);
+// A menu choice; empty at end of input. A token that is not a whole number is
+// reported on chyby and read as 0, which ends the program; an integer beyond int's
+// range comes back as -1, which is no menu item either.
+std::optional<int> nacti_volbu(std::istream& vstup, std::ostream& chyby);
 
-// Writes the prompt and reads one end point. A token that is not a finite decimal
-// number is reported on chyby, the rest of its line is dropped and the prompt is
-// written again. Empty at end of input.
+// Writes the prompt and reads one end point, with a decimal point or comma. A token
+// that is not a finite decimal number is reported on chyby, the rest of its line is
+// dropped and the prompt is written again. Empty at end of input.
 std::optional<double> nacti_mez(std::istream& vstup, std::ostream& vystup,
                                 std::ostream& chyby, std::string_view vyzva);
 

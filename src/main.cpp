@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
     if (argc > 1) return volby(argc, argv, std::cout, std::cerr);
-    menu(std::cin, std::cout, std::cerr);
-    pauza(std::cin, std::cout);
+    konec_menu konec = menu(std::cin, std::cout, std::cerr);
+    if (konec == konec_menu::volba_konec) pauza(std::cin, std::cout);
     return 0;
 }

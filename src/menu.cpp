@@ -42,8 +42,14 @@ constexpr std::string_view text_x1 = "vloz x1: \n";
 constexpr std::string_view text_x2 = "vloz x2: \n";
 constexpr std::string_view text_koren = "metoda puleni intervalu--> x = ";
 constexpr std::string_view text_koren_6 = "metoda program intervalu--> x = ";
-constexpr std::string_view text_bez_korene =
-    "na intervalu nebyl nalezen koren: funkce zde nemeni znamenko (nebo cisla pretekla)";
+constexpr std::string_view text_stejne_znamenko =
+    "na intervalu nebyl nalezen koren: funkce ma v obou krajnich bodech stejne znamenko, "
+    "pulenim se ke koreni nelze priblizit (uvnitr ale koren byt muze)";
+constexpr std::string_view text_mimo_rozsah =
+    "na intervalu nebyl nalezen koren: cisla prekrocila rozsah typu double";
+constexpr std::string_view text_koren_v_krajnim_bode_pred =
+    "pulenim nebyl nalezen koren, ale krajni bod x = ";
+constexpr std::string_view text_koren_v_krajnim_bode_za = " je koren";
 
 struct konzole {
     std::istream& vstup;
@@ -76,6 +82,24 @@ bool integrace(konzole& k, program& problem, int volba) {
     return true;
 }
 
+// Why a search ended without a root, from the function's values at the end points
+// as typed. An exact root at an end point fires no rule of the halving, which can
+// then stop short of it. With a strict change of sign the halving keeps a root
+// between its end points down to neighbouring doubles, so it fails only on a value
+// that is not a number: for these polynomials, infinity minus infinity.
+void bez_korene(konzole& k, const program& problem, interval meze) {
+    double fa = problem.fx(meze.a);
+    double fb = problem.fx(meze.b);
+    if (fa == 0 || fb == 0) {
+        k.vystup << text_koren_v_krajnim_bode_pred << cislo_g(fa == 0 ? meze.a : meze.b)
+                 << text_koren_v_krajnim_bode_za << std::endl;
+    } else if ((fa > 0 && fb > 0) || (fa < 0 && fb < 0)) {
+        k.vystup << text_stejne_znamenko << std::endl;
+    } else {
+        k.vystup << text_mimo_rozsah << std::endl;
+    }
+}
+
 bool hledani_korene(konzole& k, program& problem, int volba) {
     k.vystup << hlavicky[volba] << std::endl;
     std::optional<interval> meze = nacti_interval(k, text_x1, text_x2);
@@ -85,7 +109,7 @@ bool hledani_korene(konzole& k, program& problem, int volba) {
     if (problem.je_koren(x)) {
         k.vystup << (volba == 6 ? text_koren_6 : text_koren) << cislo_g(x) << std::endl;
     } else {
-        k.vystup << text_bez_korene << std::endl;
+        bez_korene(k, problem, *meze);
     }
     return true;
 }
@@ -100,14 +124,15 @@ bool spust_ulohu(konzole& k, program& problem, int volba) {
 
 }  // namespace
 
-void menu(std::istream& vstup, std::ostream& vystup, std::ostream& chyby) {
+konec_menu menu(std::istream& vstup, std::ostream& vystup, std::ostream& chyby) {
     konzole k{vstup, vystup, chyby};
     // Every task sets the fields it uses; the braces only keep a fresh record tidy.
     program problem{};
-    int volba;
-    do {
+    for (;;) {
         vystup << text_menu << std::flush;
-        volba = nacti_volbu(vstup);
-        if (volba != 0 && !spust_ulohu(k, problem, volba)) volba = 0;
-    } while (volba != 0);
+        std::optional<int> volba = nacti_volbu(vstup, chyby);
+        if (!volba) return konec_menu::konec_vstupu;
+        if (*volba == 0) return konec_menu::volba_konec;
+        if (!spust_ulohu(k, problem, *volba)) return konec_menu::konec_vstupu;
+    }
 }

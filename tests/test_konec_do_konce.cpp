@@ -122,9 +122,9 @@ TEST_F(relace, sestava_z_kroku_minuleho_behu_s_vestavenymi_sablonami) {
                                        precti(fs::path(NUMERIKA_SABLONY) / "px2.html"));
 }
 
-// A token no number can be made of, at each prompt. At the menu it ends the program
-// as 0 does; at an end point it is refused with one message and the prompt comes
-// again. Either way the session ends normally.
+// A token no number can be made of, at each prompt. At the menu it is told and ends
+// the program as 0 does; at an end point it is refused with one message and the
+// prompt comes again. Either way the session ends normally.
 TEST_F(relace, spatne_slovo_u_kazde_vyzvy) {
     struct vyzva {
         const char* nazev;
@@ -137,14 +137,16 @@ TEST_F(relace, spatne_slovo_u_kazde_vyzvy) {
         {"x1", "4\n", "-1\n1\n0\n", "vloz x1: \n"},
         {"x2", "4\n-1\n", "1\n0\n", "vloz x2: \n"},
     };
-    const std::string slova[] = {"x", "nan", "inf", "0x10", "1e999", "-", std::string(5'000'000, '7')};
+    const std::string slova[] = {"x",     "nan", "inf", "0x10", "1e999", "-", "1,2,3", "1.5,2",
+                                 ",",     "1,,", std::string(5'000'000, '7')};
 
     for (const std::string& slovo : slova) {
         std::string nazev = slovo.substr(0, 10);
+        std::string ukazka = slovo.size() > 24 ? slovo.substr(0, 24) + "..." : slovo;
         beh v_menu = spust_se_vstupem(slovo + "\n2 0 2\n");
         EXPECT_EQ(v_menu.navrat, 0) << nazev;
         EXPECT_EQ(v_menu.vystup, menu_text) << nazev;
-        EXPECT_EQ(v_menu.chyby, "") << nazev;
+        EXPECT_EQ(v_menu.chyby, "zadana volba \"" + ukazka + "\" neni cele cislo, program konci\n") << nazev;
 
         for (const vyzva& v : vyzvy) {
             std::string ocekavano = spust_se_vstupem(v.pred + v.po).vystup;
@@ -155,9 +157,40 @@ TEST_F(relace, spatne_slovo_u_kazde_vyzvy) {
             beh b = spust_se_vstupem(v.pred + slovo + "\n" + v.po);
             EXPECT_EQ(b.navrat, 0) << nazev << " at " << v.nazev;
             EXPECT_EQ(b.vystup, ocekavano) << nazev << " at " << v.nazev;
-            EXPECT_EQ(pocet(b.chyby, "\n"), 1u) << nazev << " at " << v.nazev << ": " << b.chyby.substr(0, 200);
-            EXPECT_LT(b.chyby.size(), 100u) << nazev << " at " << v.nazev;
+            EXPECT_EQ(b.chyby, "zadany text \"" + ukazka + "\" neni cislo, zadejte cislo znovu\n")
+                << nazev << " at " << v.nazev;
         }
+    }
+}
+
+// An end point may have a decimal comma where the point would stand: the session
+// is the one typed with points, byte for byte. A choice that is not a whole number
+// is told on the error stream, and the program ends as for 0.
+TEST_F(relace, desetinna_carka_a_volba_ktera_neni_cislo) {
+    struct pripad {
+        std::string vstup;
+        std::string jako;   // the session with the same output and step file
+        std::string chyby;
+    };
+    const pripad pripady[] = {
+        {"2\n0,5\n1,5\n0\n", "2\n0.5\n1.5\n0\n", ""},
+        {"1 -1,25e3 ,5\n0\n", "1 -1.25e3 .5\n0\n", ""},
+        {"5 1, 2,75\n0\n", "5 1. 2.75\n0\n", ""},
+        {"4 -1,0E0 1,\n0\n", "4 -1 1\n0\n", ""},
+        {"1,5\n2 0 2\n", "0\n", "zadana volba \"1,5\" neni cele cislo, program konci\n"},
+        {"2.\n", "0\n", "zadana volba \"2.\" neni cele cislo, program konci\n"},
+        {"2 0 2 1a\n", "2 0 2 0\n", "zadana volba \"1a\" neni cele cislo, program konci\n"},
+    };
+    for (const pripad& c : pripady) {
+        fs::remove("pomoc.txt");
+        beh ocekavany = spust_se_vstupem(c.jako);
+        std::string kroky = precti("pomoc.txt");
+        fs::remove("pomoc.txt");
+        beh b = spust_se_vstupem(c.vstup);
+        EXPECT_EQ(b.navrat, 0) << c.vstup;
+        EXPECT_EQ(b.vystup, ocekavany.vystup) << c.vstup;
+        EXPECT_EQ(precti("pomoc.txt"), kroky) << c.vstup;
+        EXPECT_EQ(b.chyby, c.chyby) << c.vstup;
     }
 }
 
@@ -169,7 +202,7 @@ TEST_F(relace, nekonecne_a_nahodne_vstupy_skonci) {
         std::size_t chyb;  // message lines; npos: any
     };
     const divny_vstup pripady[] = {
-        {"endless NUL bytes at the menu", "< /dev/zero", 0},
+        {"endless NUL bytes at the menu", "< /dev/zero", 1},
         {"endless NUL bytes at a bound", "< <(printf '2 '; head -c 200000000 /dev/zero)", 1},
         {"random bytes", "< <(head -c 100000 /dev/urandom)", std::string::npos},
         {"random bytes after choices", "< <(printf '5 '; head -c 100000 /dev/urandom)", std::string::npos},
@@ -254,19 +287,40 @@ TEST_F(relace, vadne_soubory) {
     }
 }
 
-// At a terminal the program asks for Enter before it ends; from a file it does not
-// (the recorded sessions end with the menu).
+// At a terminal the program asks for Enter before it ends, when the user chose to
+// end; from a file it does not (the recorded sessions end with the menu), nor once
+// the input has ended (Ctrl-D): nobody would answer.
 TEST_F(relace, pauza_jen_u_terminalu) {
     if (std::system("command -v script > /dev/null") != 0) GTEST_SKIP() << "no script(1) for a terminal";
-    std::string prikaz = "printf '0\\n\\n' | script -qec '" + std::string(NUMERIKA_PROGRAM) +
-                         "' /dev/null > terminal.txt";
-    int stav = std::system(prikaz.c_str());
-    EXPECT_TRUE(WIFEXITED(stav) && WEXITSTATUS(stav) == 0);
     // The terminal turns each newline into CR LF.
-    const std::string terminal = precti("terminal.txt");
-    const std::string konec = "0-konec programu:\r\n\r\n\r\nPro ukonceni programu stisknete Enter...\r\n";
-    ASSERT_GE(terminal.size(), konec.size());
-    EXPECT_EQ(terminal.substr(terminal.size() - konec.size()), konec);
+    auto terminalem = [](std::string text) {
+        for (std::size_t i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 2))
+            text.insert(i, 1, '\r');
+        return text;
+    };
+    const std::string pauza = "Pro ukonceni programu stisknete Enter...\n";
+    struct pripad {
+        const char* nazev;
+        const char* vstup;  // script(1) sends Ctrl-D when it has passed it on
+        std::string konec;  // how standard output and error end, together
+    };
+    const pripad pripady[] = {
+        {"choice 0", "0\n\n", menu_text + pauza},
+        {"a choice that is not a number", "x\n\n",
+         menu_text + "zadana volba \"x\" neni cele cislo, program konci\n" + pauza},
+        {"Ctrl-D at a prompt", "1\n0\n", "vloz dolni mez a : vloz horni b : "},
+        {"Ctrl-D at the menu", "2 0 2\n", "integral je: 8\n\n" + menu_text},
+    };
+    for (const pripad& c : pripady) {
+        std::string prikaz = "printf '" + std::string(c.vstup) + "' | script -qec '" +
+                             std::string(NUMERIKA_PROGRAM) + "' /dev/null > terminal.txt";
+        int stav = std::system(prikaz.c_str());
+        EXPECT_TRUE(WIFEXITED(stav) && WEXITSTATUS(stav) == 0) << c.nazev;
+        const std::string terminal = precti("terminal.txt");
+        const std::string konec = terminalem(c.konec);
+        ASSERT_GE(terminal.size(), konec.size()) << c.nazev;
+        EXPECT_EQ(terminal.substr(terminal.size() - konec.size()), konec) << c.nazev;
+    }
 }
 
 // Root could write anywhere: the program then runs as an unprivileged user.

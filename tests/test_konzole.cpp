@@ -15,41 +15,50 @@
 namespace {
 
 struct pripad_volby {
-    const char* vstup;
-    int volba;
+    std::string vstup;
+    std::optional<int> volba;  // empty: the input ended
+    const char* chyba;         // the message, or ""
 };
 
 const pripad_volby volby[] = {
-    {"0", 0},
-    {"7", 7},
-    {"  \t\r\n 3 ", 3},
-    {"+5", 5},
-    {"-1", -1},
-    {"2147483647", INT_MAX},
-    {"-2147483648", INT_MIN},
+    {"0", 0, ""},
+    {"7", 7, ""},
+    {"  \t\r\n 3 ", 3, ""},
+    {"+5", 5, ""},
+    {"-1", -1, ""},
+    {"2147483647", INT_MAX, ""},
+    {"-2147483648", INT_MIN, ""},
     // Beyond int: no menu item, the menu comes again.
-    {"2147483648", -1},
-    {"-2147483649", -1},
-    {"99999999999999999999999999", -1},
-    // Not an integer, or no input: the program ends as for 0.
-    {"x", 0},
-    {"2x", 0},
-    {"1.5", 0},
-    {"-", 0},
-    {"", 0},
-    {"   \n", 0},
+    {"2147483648", -1, ""},
+    {"-2147483649", -1, ""},
+    {"99999999999999999999999999", -1, ""},
+    // Not a whole number: said, and read as 0, which ends the program.
+    {"x", 0, "zadana volba \"x\" neni cele cislo, program konci\n"},
+    {"1a 2", 0, "zadana volba \"1a\" neni cele cislo, program konci\n"},
+    {"1,5", 0, "zadana volba \"1,5\" neni cele cislo, program konci\n"},
+    {"2.", 0, "zadana volba \"2.\" neni cele cislo, program konci\n"},
+    {"-", 0, "zadana volba \"-\" neni cele cislo, program konci\n"},
+    {std::string(5'000'000, '\0') + " 3", 0,
+     "zadana volba \"????????????????????????...\" neni cele cislo, program konci\n"},
+    // No input is no choice, and nothing to tell.
+    {"", std::nullopt, ""},
+    {"   \n", std::nullopt, ""},
 };
 
 TEST(volba, cte_cele_cislo_jako_volbu) {
     for (const pripad_volby& c : volby) {
+        std::string nazev = '"' + c.vstup.substr(0, 30) + '"';
         std::istringstream vstup(c.vstup);
-        EXPECT_EQ(nacti_volbu(vstup), c.volba) << '"' << c.vstup << '"';
+        std::ostringstream chyby;
+        EXPECT_EQ(nacti_volbu(vstup, chyby), c.volba) << nazev;
+        EXPECT_EQ(chyby.str(), c.chyba) << nazev;
     }
 }
 
 TEST(volba, obri_slovo_se_necte_cele) {
     std::istringstream vstup(std::string(5'000'000, '\0') + " 3");
-    EXPECT_EQ(nacti_volbu(vstup), 0);
+    std::ostringstream chyby;
+    EXPECT_EQ(nacti_volbu(vstup, chyby), 0);
     EXPECT_LT(vstup.tellg(), 10000);
 }
 
@@ -64,6 +73,13 @@ const std::string obri_cislo = std::string(5'000'000, '7');
 
 const pripad_meze meze[] = {
     {"1.5 9", 1.5, 0, "9"},
+    // A decimal comma stands where the point would.
+    {"0,5", 0.5, 0, ""},
+    {"-1,25e3", -1250.0, 0, ""},
+    {",5", 0.5, 0, ""},
+    {"1,", 1.0, 0, ""},
+    {"+2,5E-1", 0.25, 0, ""},
+    {"1,2,3\n1.5,2\n,\n1,,\n,e1\n1e1,5\n2", 2.0, 6, ""},
     {"-2e3\n", -2000.0, 0, ""},
     {".5", 0.5, 0, ""},
     {"5.", 5.0, 0, ""},

@@ -22,7 +22,7 @@ const pripad_menu pripady[] = {
     {"", 1, 0, 0},
     {"8\n100\n-1\n0\n", 4, 0, 0},
     {"99999999999\n0", 2, 0, 0},
-    {"x 2 0 2", 1, 0, 0},
+    {"x 2 0 2", 1, 0, 1},
     {"2 0 2 0", 2, 1, 0},
     {"1", 1, 0, 0},
     {"1 0", 1, 0, 0},
@@ -51,15 +51,74 @@ TEST_F(menu_smycka, kazdy_vstup_skonci) {
     }
 }
 
-TEST_F(menu_smycka, hledani_bez_korene_nehlasi_koren) {
-    std::istringstream vstup("5 0 4 0");
-    std::ostringstream vystup, chyby;
-    menu(vstup, vystup, chyby);
-    EXPECT_NE(vystup.str().find("jednotlive kroky--> x = 2\n"
-                                "na intervalu nebyl nalezen koren: funkce zde nemeni znamenko "
-                                "(nebo cisla pretekla)\n\n\n*"),
-              std::string::npos);
-    EXPECT_EQ(pocet(vystup.str(), "intervalu--> x = "), 0u);
+// A search that ends without a root says what it saw, and only what is true: no
+// root is claimed, and the end points' values decide the reason.
+TEST_F(menu_smycka, hledani_bez_korene_rekne_proc) {
+    const std::string stejne_znamenko =
+        "na intervalu nebyl nalezen koren: funkce ma v obou krajnich bodech stejne znamenko, "
+        "pulenim se ke koreni nelze priblizit (uvnitr ale koren byt muze)\n";
+    const std::string mimo_rozsah = "na intervalu nebyl nalezen koren: cisla prekrocila rozsah typu double\n";
+    struct pripad {
+        const char* vstup;
+        std::string zprava;
+    };
+    const pripad pripady[] = {
+        // Roots 1 and 3 inside, but the ends agree in sign.
+        {"5 0 5", stejne_znamenko},
+        {"5 0 4", stejne_znamenko},
+        // Ends of one sign with a midpoint of the other: nothing moves.
+        {"5 -1 4", stejne_znamenko},
+        {"5 5 5", stejne_znamenko},
+        {"4 1 1e6", stejne_znamenko},
+        // Infinite values still have a sign.
+        {"5 -1e200 1e200", stejne_znamenko},
+        {"6 -1e200 -1e100", stejne_znamenko},
+        // An exact root at an end fires no rule, and the search stops short of it.
+        {"5 1 4", "pulenim nebyl nalezen koren, ale krajni bod x = 1 je koren\n"},
+        {"5 4 1", "pulenim nebyl nalezen koren, ale krajni bod x = 1 je koren\n"},
+        {"5 3 1", "pulenim nebyl nalezen koren, ale krajni bod x = 3 je koren\n"},
+        {"5 1 1e308", "pulenim nebyl nalezen koren, ale krajni bod x = 1 je koren\n"},
+        // Infinity minus infinity at an end, or a midpoint beyond the largest double.
+        {"6 -5 1e200", mimo_rozsah},
+        {"5 2 1e308", mimo_rozsah},
+        {"6 1e308 1.7e308", mimo_rozsah},
+        {"4 1.7e308 1.7e308", stejne_znamenko},
+    };
+    for (const pripad& c : pripady) {
+        std::istringstream vstup(std::string(c.vstup) + " 0");
+        std::ostringstream vystup, chyby;
+        EXPECT_EQ(menu(vstup, vystup, chyby), konec_menu::volba_konec) << c.vstup;
+        const std::string& text = vystup.str();
+        std::size_t konec_stopy = text.rfind("jednotlive kroky--> x = ");
+        ASSERT_NE(konec_stopy, std::string::npos) << c.vstup;
+        std::size_t za_stopou = text.find('\n', konec_stopy) + 1;
+        EXPECT_EQ(text.substr(za_stopou, c.zprava.size() + 3), c.zprava + "\n\n*") << c.vstup;
+        EXPECT_EQ(pocet(text, "intervalu--> x = "), 0u) << c.vstup;
+        EXPECT_EQ(chyby.str(), "") << c.vstup;
+    }
+}
+
+// The input ending anywhere is told apart from the user choosing to end.
+TEST_F(menu_smycka, konec_vstupu_neni_volba) {
+    struct pripad {
+        const char* vstup;
+        konec_menu konec;
+    };
+    const pripad pripady[] = {
+        {"0", konec_menu::volba_konec},
+        {"2 0 2 0 5", konec_menu::volba_konec},
+        {"x", konec_menu::volba_konec},
+        {"", konec_menu::konec_vstupu},
+        {"2 0 2", konec_menu::konec_vstupu},
+        {"2 0", konec_menu::konec_vstupu},
+        {"4 abc", konec_menu::konec_vstupu},
+        {"7", konec_menu::konec_vstupu},
+    };
+    for (const pripad& c : pripady) {
+        std::istringstream vstup(c.vstup);
+        std::ostringstream vystup, chyby;
+        EXPECT_EQ(menu(vstup, vystup, chyby), c.konec) << '"' << c.vstup << '"';
+    }
 }
 
 }  // namespace
