@@ -43,7 +43,9 @@ constexpr std::string_view text_napoveda_konec =
 
 constexpr std::string_view text_neznamy_pred = "numerika: neznamy parametr \"";
 constexpr std::string_view text_neznamy_za = "\", napovedu vypise numerika --help";
-constexpr std::string_view text_vystup_selhal = "numerika: standardni vystup nelze zapsat";
+// The same words as after a session whose output could not be written.
+constexpr std::string_view text_vystup_selhal =
+    "standardni vystup nelze zapsat: vystup programu neni cely";
 
 // Where the installed copies of the built-in templates are, to start one's own from.
 std::string vzory_sablon() {

@@ -16,6 +16,8 @@ docasne=$(mktemp -d)
 nainstalovano=""
 uklid() {
   if [ -n "$nainstalovano" ]; then dpkg -r numerika > /dev/null || true; fi
+  # Wine's server of the private prefix writes into it until it ends.
+  if [ -d "$docasne/wine" ]; then WINEPREFIX=$docasne/wine wineserver -w || true; fi
   rm -rf "$docasne"
 }
 trap uklid EXIT
