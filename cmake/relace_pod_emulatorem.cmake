@@ -2,8 +2,11 @@
 # fresh directory, and compares the exact bytes of what it wrote with the recording
 # turned into the platform's text: CRLF line ends, and the closing pause at the end
 # (none after a session marked NAME.bez_pauzy, whose input runs out before choice 0).
+# A program built with the accurate sin and pow (-DPRESNE=ON) is held to NAME.presne.vystup
+# and NAME.presne.pomoc where they exist: the correctly rounded digits of a session in
+# which the Linux C library's are not.
 # cmake -DEMULATOR=wine -DPROGRAM=numerika.exe -DPRIPAD=tests/e2e/NAME -DSABLONY=templates
-#       -DPRACOVNI=dir -P relace_pod_emulatorem.cmake
+#       -DPRACOVNI=dir [-DPRESNE=ON] -P relace_pod_emulatorem.cmake
 
 # What the command interpreter's PAUSE writes under Wine, with the input at its end.
 set(PAUZA "Press any key to continue... ")
@@ -21,6 +24,15 @@ function(bajty_textu promenna text)
   bajty(hex "${PRACOVNI}.text")
   file(REMOVE "${PRACOVNI}.text")
   set(${promenna} "${hex}" PARENT_SCOPE)
+endfunction()
+
+# The recording of the session's stdout (.vystup) or steps (.pomoc) this program must match.
+function(nahravka promenna pripona)
+  set(soubor "${PRIPAD}${pripona}")
+  if(PRESNE AND EXISTS "${PRIPAD}.presne${pripona}")
+    set(soubor "${PRIPAD}.presne${pripona}")
+  endif()
+  set(${promenna} "${soubor}" PARENT_SCOPE)
 endfunction()
 
 function(porovnej co skutecne ocekavane)
@@ -44,7 +56,8 @@ if(NOT navrat STREQUAL "0")
 endif()
 
 bajty(vystup "${PRACOVNI}.vystup")
-file(READ "${PRIPAD}.vystup" text)
+nahravka(soubor .vystup)
+file(READ "${soubor}" text)
 if(NOT EXISTS "${PRIPAD}.bez_pauzy")
   string(APPEND text "${PAUZA}")
 endif()
@@ -61,7 +74,8 @@ porovnej("standard error" "${chyby}" "${ocekavane_chyby}")
 
 if(EXISTS "${PRIPAD}.pomoc")
   bajty(pomoc "${PRACOVNI}/pomoc.txt")
-  file(READ "${PRIPAD}.pomoc" text)
+  nahravka(soubor .pomoc)
+  file(READ "${soubor}" text)
   bajty_textu(ocekavana_pomoc "${text}")
   porovnej("pomoc.txt" "${pomoc}" "${ocekavana_pomoc}")
   # The templates are copied byte for byte; the header row and the steps are text.

@@ -34,6 +34,7 @@ foreach(vstup IN LISTS relace)
                    -DPRIPAD=${PROJECT_SOURCE_DIR}/tests/e2e/${nazev}
                    -DSABLONY=${PROJECT_SOURCE_DIR}/templates
                    -DPRACOVNI=${CMAKE_BINARY_DIR}/relace/${nazev}
+                   -DPRESNE=${NUMERIKA_PRESNA_MATEMATIKA}
                    -P ${PROJECT_SOURCE_DIR}/cmake/relace_pod_emulatorem.cmake)
   set_tests_properties(relace_${nazev} PROPERTIES ENVIRONMENT "${wine_prostredi}"
                                                    FIXTURES_REQUIRED wine)
