@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 zdroj=$PWD
 
-bash tests/doinstaluj.sh cmake g++ dpkg-dev lintian groff man-db file unzip \
+bash tests/doinstaluj.sh cmake g++ dpkg-dev lintian groff man-db unzip \
                          g++-mingw-w64-x86-64 wine wine64
 
 sestaveni=$(realpath -m "${NUMERIKA_BALICKY:-build-balicky}")
