@@ -181,3 +181,9 @@ void pauza([[maybe_unused]] std::istream& vstup, std::ostream& vystup) {
     vstup.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
 #endif
 }
+
+int stav_vystupu(std::ostream& vystup, std::ostream& chyby) {
+    if (vystup.flush()) return 0;
+    chyby << "standardni vystup nelze zapsat: vystup programu neni cely" << std::endl;
+    return 1;
+}

@@ -22,3 +22,8 @@ std::string cislo_lf(double x);  // as %lf: fixed, 6 decimals
 
 // Keeps a console window open until the user has read it.
 void pauza(std::istream& vstup, std::ostream& vystup);
+
+// The exit status of a run that is done with its output: 0 when all of vystup was
+// written; otherwise 1, and chyby says so, because a full disk or a closed console
+// must not pass for a run that showed its results.
+int stav_vystupu(std::ostream& vystup, std::ostream& chyby);

@@ -11,6 +11,8 @@
 #include <system_error>
 #endif
 
+#include "konzole.hpp"
+
 namespace {
 
 constexpr std::string_view text_napoveda_zacatek =
@@ -43,9 +45,6 @@ constexpr std::string_view text_napoveda_konec =
 
 constexpr std::string_view text_neznamy_pred = "numerika: neznamy parametr \"";
 constexpr std::string_view text_neznamy_za = "\", napovedu vypise numerika --help";
-// The same words as after a session whose output could not be written.
-constexpr std::string_view text_vystup_selhal =
-    "standardni vystup nelze zapsat: vystup programu neni cely";
 
 // Where the installed copies of the built-in templates are, to start one's own from.
 std::string vzory_sablon() {
@@ -96,8 +95,5 @@ int volby(int argc, char** argv, std::ostream& vystup, std::ostream& chyby) {
     } else {
         vystup << "numerika " << NUMERIKA_VERZE << '\n';
     }
-    vystup.flush();
-    if (vystup) return 0;
-    chyby << text_vystup_selhal << std::endl;
-    return 1;
+    return stav_vystupu(vystup, chyby);
 }

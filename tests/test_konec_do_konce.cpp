@@ -239,7 +239,7 @@ TEST_F(relace, vadne_soubory) {
           "soubor \"pomoc.txt\" nelze cist: je to slozka"},
          [] {}},
         {"chart page is a folder", [] { fs::create_directories("graf.html/stare"); }, "2 0 2 7 0",
-         {"soubor \"graf.html\" nelze nahradit: je to slozka"},
+         {"soubor \"graf.html\" nelze zapsat: je to slozka"},
          [] { EXPECT_TRUE(fs::exists("graf.html/stare")); }},
         {"head template is a folder",
          [] {
@@ -256,19 +256,13 @@ TEST_F(relace, vadne_soubory) {
          "2 0 2 7 0",
          {"soubor \"px1.html\" chybi: doplnte ho, nebo odstrante obe sablony a pouziji se vestavene"},
          dobra_stranka},
-        {"disk full while writing the steps",
+        {"step file links to a device",
          [] { fs::create_symlink("/dev/full", "pomoc.txt"); }, "2 0 2 0",
-         {"soubor \"pomoc.txt\" nelze zapsat: na disku neni misto"}, [] {}},
-        {"disk full while writing the page",
-         [] {
-             zapis("graf.html", "dobra stranka");
-             zapis("pomoc.txt", std::string(100000, ' '));
-             fs::create_symlink("/dev/full", "graf.html.tmp");
-         },
-         "7 0", {"soubor \"graf.html\" nelze zapsat: na disku neni misto"}, dobra_stranka},
+         {"soubor \"pomoc.txt\" nelze zapsat: neni obycejny soubor"},
+         [] { EXPECT_TRUE(fs::is_symlink("pomoc.txt")); }},
         {"chart before any step file", [] { zapis("graf.html", "dobra stranka"); }, "7 7 0",
-         {"soubor \"pomoc.txt\" nelze otevrit: soubor neexistuje",
-          "soubor \"pomoc.txt\" nelze otevrit: soubor neexistuje"},
+         {"graf zatim neni z ceho sestavit: nejprve spocitejte integral nebo koren (volby 1 az 6)",
+          "graf zatim neni z ceho sestavit: nejprve spocitejte integral nebo koren (volby 1 az 6)"},
          dobra_stranka},
     };
     for (const pripad& c : pripady) {
@@ -283,7 +277,7 @@ TEST_F(relace, vadne_soubory) {
             EXPECT_NE(b.vystup.find(vysledek), std::string::npos) << c.nazev;
         }
         c.over();
-        EXPECT_FALSE(fs::exists("graf.html.tmp")) << c.nazev;
+        EXPECT_TRUE(docasne_soubory().empty()) << c.nazev;
     }
 }
 
@@ -334,8 +328,8 @@ TEST_F(relace, slozka_jen_pro_cteni) {
     EXPECT_EQ(b.navrat, 0);
     EXPECT_NE(b.vystup.find("integral je: 8\n"), std::string::npos);
     EXPECT_EQ(b.chyby,
-              "soubor \"pomoc.txt\" nelze zapsat: pristup odepren\n"
-              "soubor \"graf.html.tmp\" nelze vytvorit: pristup odepren\n");
+              "soubor \"pomoc.txt\" nelze zapsat: nelze vytvorit docasny soubor (pristup odepren)\n"
+              "soubor \"graf.html\" nelze zapsat: nelze vytvorit docasny soubor (pristup odepren)\n");
     EXPECT_EQ(precti("pomoc.txt"), ",[1.000000 ,2.000000\n]");
     EXPECT_EQ(precti("graf.html"), "dobra stranka");
 }

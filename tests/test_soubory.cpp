@@ -296,14 +296,20 @@ TEST_F(soubory, nova_prava_podle_masky) {
     EXPECT_EQ(prava("graf.html"), 0600u);
 }
 
+// Past the file size limit a write fails like on a full disk: the old files stay.
 TEST_F(soubory, soubor_nad_limit_velikosti) {
     zapis("pomoc.txt", kroky);
+    zapis("graf.html", "stara stranka");
     nastaveni n;
     n.nejvetsi_soubor = 1000;
-    beh b = spust_se_vstupem("2 0 2 0", n);
+    n.vystup = "/dev/null";  // a file would hit the limit too
+    beh b = spust_se_vstupem("2 0 2 7 0", n);
     EXPECT_TRUE(WIFEXITED(b.stav) && WEXITSTATUS(b.stav) == 0);
-    EXPECT_EQ(b.chyby, "soubor \"pomoc.txt\" nelze zapsat: soubor by byl vetsi, nez system dovoluje\n");
+    EXPECT_EQ(b.chyby,
+              "soubor \"pomoc.txt\" nelze zapsat: soubor by byl vetsi, nez system dovoluje\n"
+              "soubor \"graf.html\" nelze zapsat: soubor by byl vetsi, nez system dovoluje\n");
     EXPECT_EQ(precti("pomoc.txt"), kroky);
+    EXPECT_EQ(precti("graf.html"), "stara stranka");
     EXPECT_TRUE(docasne_soubory().empty());
 }
 
