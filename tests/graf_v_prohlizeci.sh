@@ -60,8 +60,9 @@ for pripad in "${pripady[@]}"; do
     vstup="$vstup 7 0"
   fi
   printf '%s' "$vstup" | "$program" > /dev/null 2>&1
-  spust_prohlizec --dump-dom "file://$slozka/mereni.html" > dom.html
-  spust_prohlizec --window-size=900,1150 --screenshot="$artefakty/$nazev.png" "file://$slozka/graf.html" > /dev/null
+  # The screenshot shows the page as measured, with the first point's tooltip open.
+  spust_prohlizec --window-size=900,1150 --screenshot="$artefakty/$nazev.png" \
+    --dump-dom "file://$slozka/mereni.html" > dom.html
   vysledek=$(sed -n '/<pre id="vysledek">/,/<\/pre>/p' dom.html | sed -e 's/<[^>]*>//g' -e 's/&lt;/</g; s/&gt;/>/g; s/&amp;/\&/g')
   hodnota() { sed -n "s/^$1=//p" <<< "$vysledek"; }
 
