@@ -59,7 +59,12 @@ for pripad in "${pripady[@]}"; do
   else
     vstup="$vstup 7 0"
   fi
-  printf '%s' "$vstup" | "$program" > /dev/null 2>&1
+  printf '%s' "$vstup" | "$program" > /dev/null 2> chyby.txt
+  if [ ! -f graf.html ]; then
+    echo "FAIL $nazev: no graf.html written: $(cat chyby.txt)"
+    selhani=$((selhani + 1))
+    continue
+  fi
   # The screenshot shows the page as measured, with the first point's tooltip open.
   spust_prohlizec --window-size=900,1150 --screenshot="$artefakty/$nazev.png" \
     --dump-dom "file://$slozka/mereni.html" > dom.html
