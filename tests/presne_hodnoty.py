@@ -109,7 +109,7 @@ def nejmensi_s_nenulovou_treti():
 
 def pripady():
     """(name, argument): huge, near multiples of pi, at the edges of overflow and
-    underflow, exact ties, negative."""
+    underflow, exact ties and near ones, negative."""
     treti_mez = nejvetsi_s_konecnou_mocninou(3)
     druha_mez = nejvetsi_s_konecnou_mocninou(2)
     return [
@@ -138,6 +138,9 @@ def pripady():
         ("square an exact tie", 94906267.0),
         ("cube an exact tie", 208065.0),
         ("-cube an exact tie", -208065.0),
+        ("cube an exact tie, 13400000", 13400000.0),
+        ("-1.79e13, sine near a midpoint", float.fromhex("-0x1.053634674de74p+44")),
+        ("1.94e17, sine near a midpoint", float.fromhex("0x1.5831fb32648ddp+57")),
         ("-2.5", -2.5),
         ("-1e-5", -1e-5),
         ("1e-160, subnormal square", 1e-160),
