@@ -306,7 +306,10 @@ TEST_F(relace, pauza_jen_u_terminalu) {
         {"Ctrl-D at the menu", "2 0 2\n", "integral je: 8\n\n" + menu_text},
     };
     for (const pripad& c : pripady) {
-        std::string prikaz = "printf '" + std::string(c.vstup) + "' | script -qec '" +
+        // Without echo: typed input echoed by the terminal would land among the
+        // program's lines wherever the timing puts it. What arrives before the echo is
+        // off shows before the menu, outside the compared end.
+        std::string prikaz = "printf '" + std::string(c.vstup) + "' | script -qec 'stty -echo; " +
                              std::string(NUMERIKA_PROGRAM) + "' /dev/null > terminal.txt";
         int stav = std::system(prikaz.c_str());
         EXPECT_TRUE(WIFEXITED(stav) && WEXITSTATUS(stav) == 0) << c.nazev;
