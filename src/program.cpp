@@ -99,8 +99,13 @@ public:
     // False at the first line that is not of a step row.
     bool pridej(std::string_view text) {
         for (char c : text) {
+            if (uzavreno_) return false;
             if (c == '\n') {
-                if (!radek_v_poradku()) return false;
+                if (posledni_radek()) {
+                    uzavreno_ = true;  // an editor's newline after the last bracket
+                } else if (!radek_v_poradku()) {
+                    return false;
+                }
                 ++cislo_radku_;
                 radek_.clear();
             } else if (radek_.size() == nejdelsi_radek) {
@@ -112,7 +117,7 @@ public:
         return true;
     }
     // The last line holds only the closing bracket of the last row.
-    bool konec() const { return cislo_radku_ == 1 ? radek_.empty() : radek_ == "]"; }
+    bool konec() const { return cislo_radku_ == 1 ? radek_.empty() : uzavreno_ || radek_ == "]"; }
     long long cislo_radku() const { return cislo_radku_; }
 
 private:
@@ -131,9 +136,17 @@ private:
         return i + 1;
     }
 
-    bool radek_v_poradku() const {
+    // The line without the carriage return of a file written on Windows.
+    std::string_view radek() const {
         std::string_view s = radek_;
-        if (!s.empty() && s.back() == '\r') s.remove_suffix(1);  // written on Windows
+        if (!s.empty() && s.back() == '\r') s.remove_suffix(1);
+        return s;
+    }
+
+    bool posledni_radek() const { return cislo_radku_ > 1 && radek() == "]"; }
+
+    bool radek_v_poradku() const {
+        std::string_view s = radek();
         std::size_t i = cislo_radku_ == 1 ? 0 : 1;
         if (i == 1 && (s.empty() || s[0] != ']')) return false;
         if (s.substr(i, 2) != ",[") return false;
@@ -145,6 +158,7 @@ private:
 
     std::string radek_;
     long long cislo_radku_ = 1;
+    bool uzavreno_ = false;
 };
 
 // Copies the piece whole and unchanged, through a fixed buffer: a template of any
@@ -152,10 +166,6 @@ private:
 bool zapis_dil(const dil_grafu& dil, novy_soubor& cil, std::ostream& chyby,
                kontrola_kroku* kontrola = nullptr) {
     if (!dil.soubor) return zapis_text(dil.vestaveny, cil);
-    if (tentyz_soubor(dil.soubor.get(), cil.soubor())) {
-        nahlas(chyby, dil.jmeno, "nelze cist", "je to sama rozpracovana stranka");
-        return false;
-    }
     if (!kontrola) zkopiruj_v_jadru(dil.soubor.get(), cil.soubor());
     static char buffer[1 << 18];
     std::size_t precteno;
@@ -265,8 +275,10 @@ void program::sestava(std::ostream& chyby) const {
                "doplnte ho, nebo odstrante obe sablony a pouziji se vestavene");
         return;
     }
+    // Only when nothing is there: a folder that cannot be read has its own message.
     std::error_code chyba;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(soubor_kroku_jmeno, chyba)) &&
+    if (std::filesystem::symlink_status(soubor_kroku_jmeno, chyba).type() ==
+            std::filesystem::file_type::not_found &&
         !pracovni_slozka_smazana()) {
         chyby << text_bez_kroku << std::endl;
         return;

@@ -1,6 +1,7 @@
 // The program's files: written aside and renamed into place, read only when plain.
 #include "soubory.hpp"
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -12,9 +13,13 @@
 #include <system_error>
 
 #ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 #include <fcntl.h>
 #include <io.h>
-#include <sys/stat.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,7 +37,7 @@ constexpr const char* text_cizi_odkaz = "je to odkaz jineho uzivatele, program h
 // The temporary file that a signal must not leave behind. A fixed buffer: the signal
 // handler may touch nothing else.
 char docasny_pro_signal[4096];
-volatile std::sig_atomic_t docasny_existuje = 0;
+std::atomic<int> docasny_existuje{0};  // lock-free: safe in a handler and across threads
 
 #ifdef _WIN32
 // Windows has no signal masks; its console handler runs on a thread of its own.
@@ -61,19 +66,22 @@ private:
 };
 #endif
 
-extern "C" void uklid_a_skonci(int signal) {
-    if (docasny_existuje) {
 #ifdef _WIN32
-        _unlink(docasny_pro_signal);
+// Ctrl-C, Ctrl-Break and closing the console window: the temporary file goes, then
+// the default handling ends the program.
+BOOL WINAPI uklid_a_skonci(DWORD) {
+    if (docasny_existuje) DeleteFileA(docasny_pro_signal);
+    return FALSE;
+}
 #else
-        unlink(docasny_pro_signal);
-#endif
-    }
+extern "C" void uklid_a_skonci(int signal) {
+    if (docasny_existuje) unlink(docasny_pro_signal);
     // The default action again, so that the program ends as the signal would have
     // ended it: the same exit status for the shell.
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
+#endif
 
 
 // A unique name next to cil: cil.XXXXXX.tmp with six random letters or digits.
@@ -86,68 +94,64 @@ std::string docasne_jmeno(const std::string& cil) {
     return jmeno + ".tmp";
 }
 
-struct cil_zapisu {
+enum class druh { nic, soubor, slozka, jiny };
+
+// What a name leads to after its links.
+struct konec_odkazu {
     std::string cesta;
-    int mod = -1;  // the permissions of the file that is there, if one is
+    druh co = druh::nic;
+    int chyba = 0;  // why it could not be looked at, when co is nic
+    int mod = -1;   // the permissions of a file of the user's own
 };
 
-// Where the new content of jmeno goes: jmeno itself, or the file that its links
-// lead to. Only links of the user's own (or root's) are followed: another user's
-// link in a shared folder must not point the program at the user's files. Only a
-// plain file is replaced, never a folder, a FIFO or a device.
-std::optional<cil_zapisu> najdi_cil(const char* jmeno, std::string& duvod) {
-    cil_zapisu cil{jmeno};
+// Follows the links of jmeno to the name they lead to. Only links of the user's own
+// (or root's) are followed, for reading and for writing alike: another user's link in
+// a shared folder must not point the program at the user's files. Empty, with the
+// reason in duvod, for another user's link or a loop.
+std::optional<konec_odkazu> projdi_odkazy(const char* jmeno, std::string& duvod) {
+    konec_odkazu konec{jmeno};
     for (int i = 0; i < nejvic_odkazu; ++i) {
-#ifdef _WIN32
         std::error_code chyba;
-        fs::file_status stav = fs::symlink_status(cil.cesta, chyba);
-        if (!fs::exists(stav)) return cil;
-        if (fs::is_regular_file(stav)) return cil;
-        if (fs::is_directory(stav)) {
-            duvod = popis_chyby(EISDIR);
-            return std::nullopt;
-        }
+#ifdef _WIN32
+        // Making a link takes privileges on Windows, and owners are not cheap to ask.
+        fs::file_status stav = fs::symlink_status(konec.cesta, chyba);
         if (!fs::is_symlink(stav)) {
-            duvod = text_neni_obycejny;
-            return std::nullopt;
-        }
-        fs::path kam = fs::read_symlink(cil.cesta, chyba);
-        if (chyba) {
-            duvod = popis_chyby(chyba.value());
-            return std::nullopt;
+            if (fs::is_regular_file(stav)) {
+                konec.co = druh::soubor;
+            } else if (fs::is_directory(stav)) {
+                konec.co = druh::slozka;
+            } else if (fs::exists(stav)) {
+                konec.co = druh::jiny;
+            } else {
+                konec.chyba = chyba && chyba != std::errc::no_such_file_or_directory ? chyba.value() : ENOENT;
+            }
+            return konec;
         }
 #else
         struct stat st;
-        if (lstat(cil.cesta.c_str(), &st) != 0) {
-            if (errno == ENOENT) return cil;
-            duvod = popis_chyby(errno);
-            return std::nullopt;
-        }
-        if (S_ISREG(st.st_mode)) {
-            cil.mod = static_cast<int>(st.st_mode & 0777);
-            return cil;
-        }
-        if (S_ISDIR(st.st_mode)) {
-            duvod = popis_chyby(EISDIR);
-            return std::nullopt;
+        if (lstat(konec.cesta.c_str(), &st) != 0) {
+            konec.chyba = errno;
+            return konec;
         }
         if (!S_ISLNK(st.st_mode)) {
-            duvod = text_neni_obycejny;
-            return std::nullopt;
+            konec.co = S_ISREG(st.st_mode) ? druh::soubor : S_ISDIR(st.st_mode) ? druh::slozka : druh::jiny;
+            // Another user's permissions are not carried over: a planted file open to
+            // all must not make the user's new file open to all.
+            if (S_ISREG(st.st_mode) && st.st_uid == geteuid()) konec.mod = static_cast<int>(st.st_mode & 0777);
+            return konec;
         }
         if (st.st_uid != geteuid() && st.st_uid != 0) {
             duvod = text_cizi_odkaz;
             return std::nullopt;
         }
-        std::error_code chyba;
-        fs::path kam = fs::read_symlink(cil.cesta, chyba);
+#endif
+        fs::path kam = fs::read_symlink(konec.cesta, chyba);
         if (chyba) {
             duvod = popis_chyby(chyba.value());
             return std::nullopt;
         }
-#endif
-        if (kam.is_relative()) kam = fs::path(cil.cesta).parent_path() / kam;
-        cil.cesta = kam.string();
+        if (kam.is_relative()) kam = fs::path(konec.cesta).parent_path() / kam;
+        konec.cesta = kam.string();
     }
     duvod = popis_chyby(ELOOP);
     return std::nullopt;
@@ -156,9 +160,28 @@ std::optional<cil_zapisu> najdi_cil(const char* jmeno, std::string& duvod) {
 // Creates the file exclusively: an existing file or link of that name is never opened.
 int vytvor_vyhradne(const std::string& jmeno, bool textovy) {
 #ifdef _WIN32
-    return _open(jmeno.c_str(),
-                 _O_CREAT | _O_EXCL | _O_WRONLY | _O_NOINHERIT | (textovy ? _O_TEXT : _O_BINARY),
-                 _S_IREAD | _S_IWRITE);
+    // Shared for deleting, so that the console handler can remove it while it is open.
+    HANDLE soubor = CreateFileW(fs::path(jmeno).wstring().c_str(), GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (soubor == INVALID_HANDLE_VALUE) {
+        DWORD chyba = GetLastError();
+        errno = chyba == ERROR_FILE_EXISTS || chyba == ERROR_ALREADY_EXISTS ? EEXIST
+                : chyba == ERROR_ACCESS_DENIED                              ? EACCES
+                : chyba == ERROR_PATH_NOT_FOUND || chyba == ERROR_FILE_NOT_FOUND ? ENOENT
+                : chyba == ERROR_DISK_FULL || chyba == ERROR_HANDLE_DISK_FULL    ? ENOSPC
+                : chyba == ERROR_WRITE_PROTECT                                  ? EROFS
+                                                                                : EIO;
+        return -1;
+    }
+    int popisovac = _open_osfhandle(reinterpret_cast<intptr_t>(soubor),
+                                    _O_WRONLY | (textovy ? _O_TEXT : _O_BINARY));
+    if (popisovac < 0) {
+        CloseHandle(soubor);
+        DeleteFileW(fs::path(jmeno).wstring().c_str());
+        errno = EIO;
+    }
+    return popisovac;
 #else
     static_cast<void>(textovy);
     // 0666 less the umask: the mode any new file of the user's gets.
@@ -220,8 +243,12 @@ std::string popis_chyby(int cislo_chyby) {
 novy_soubor::novy_soubor(const char* jmeno, bool textovy, std::ostream& chyby)
     : jmeno_(jmeno), chyby_(chyby) {
     std::string duvod;
-    std::optional<cil_zapisu> cil = najdi_cil(jmeno, duvod);
-    if (!cil) {
+    std::optional<konec_odkazu> cil = projdi_odkazy(jmeno, duvod);
+    // Only a plain file is replaced, never a folder, a FIFO or a device.
+    if (cil && cil->co == druh::slozka) duvod = popis_chyby(EISDIR);
+    if (cil && cil->co == druh::jiny) duvod = text_neni_obycejny;
+    if (cil && cil->co == druh::nic && cil->chyba != ENOENT) duvod = popis_chyby(cil->chyba);
+    if (!duvod.empty()) {
         nahlas(chyby_, jmeno_, "nelze zapsat", duvod);
         return;
     }
@@ -331,42 +358,36 @@ void novy_soubor::zahod() {
 }
 
 otevreny_soubor otevri_pro_cteni(const char* jmeno, std::ostream& chyby) {
+    std::string duvod;
+    std::optional<konec_odkazu> konec = projdi_odkazy(jmeno, duvod);
+    if (!konec) {
+        nahlas(chyby, jmeno, "nelze cist", duvod);
+        return nullptr;
+    }
+    if (konec->co == druh::nic) {
+        nahlas(chyby, jmeno, "nelze otevrit", popis_chyby(konec->chyba));
+        return nullptr;
+    }
+    if (konec->co != druh::soubor) {
+        nahlas(chyby, jmeno, "nelze cist", konec->co == druh::slozka ? popis_chyby(EISDIR) : text_neni_obycejny);
+        return nullptr;
+    }
 #ifdef _WIN32
-    std::error_code chyba;
-    fs::file_status stav = fs::status(jmeno, chyba);
-    if (fs::is_directory(stav)) {
-        nahlas(chyby, jmeno, "nelze cist", popis_chyby(EISDIR));
-        return nullptr;
-    }
-    if (fs::exists(stav) && !fs::is_regular_file(stav)) {
-        nahlas(chyby, jmeno, "nelze cist", text_neni_obycejny);
-        return nullptr;
-    }
-    otevreny_soubor soubor(std::fopen(jmeno, "rb"));
+    otevreny_soubor soubor(std::fopen(konec->cesta.c_str(), "rb"));
     if (!soubor) nahlas(chyby, jmeno, "nelze otevrit", popis_chyby(errno));
     return soubor;
 #else
-    // Without O_NONBLOCK a FIFO would hold the program until someone writes to it.
-    int popisovac = open(jmeno, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Checked again once open, in case the name changed meanwhile; without
+    // O_NONBLOCK a FIFO put there would hold the program until someone writes to it.
+    int popisovac = open(konec->cesta.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (popisovac < 0) {
         nahlas(chyby, jmeno, "nelze otevrit", popis_chyby(errno));
         return nullptr;
     }
     struct stat st;
-    const char* duvod = nullptr;
-    std::string popis;
-    if (fstat(popisovac, &st) != 0) {
-        popis = popis_chyby(errno);
-        duvod = popis.c_str();
-    } else if (S_ISDIR(st.st_mode)) {
-        popis = popis_chyby(EISDIR);
-        duvod = popis.c_str();
-    } else if (!S_ISREG(st.st_mode)) {
-        duvod = text_neni_obycejny;
-    }
-    if (duvod) {
+    if (fstat(popisovac, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(popisovac);
-        nahlas(chyby, jmeno, "nelze cist", duvod);
+        nahlas(chyby, jmeno, "nelze cist", text_neni_obycejny);
         return nullptr;
     }
     fcntl(popisovac, F_SETFL, fcntl(popisovac, F_GETFL) & ~O_NONBLOCK);
@@ -380,19 +401,9 @@ otevreny_soubor otevri_pro_cteni(const char* jmeno, std::ostream& chyby) {
 #endif
 }
 
-bool tentyz_soubor([[maybe_unused]] std::FILE* prvni, [[maybe_unused]] std::FILE* druhy) {
-#ifdef _WIN32
-    return false;  // a piece cannot name the unique temporary page in advance
-#else
-    struct stat a, b;
-    return fstat(fileno(prvni), &a) == 0 && fstat(fileno(druhy), &b) == 0 && a.st_dev == b.st_dev &&
-           a.st_ino == b.st_ino;
-#endif
-}
-
 void hlidej_signaly() {
 #ifdef _WIN32
-    for (int s : {SIGINT, SIGTERM, SIGBREAK}) std::signal(s, uklid_a_skonci);
+    SetConsoleCtrlHandler(uklid_a_skonci, TRUE);
 #else
     for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
         struct sigaction puvodni;

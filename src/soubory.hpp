@@ -52,11 +52,9 @@ private:
 };
 
 // Opens the file for reading if it is a plain file; a FIFO or a device is refused
-// without waiting on it. Empty, with the problem told on chyby, when it cannot.
+// without waiting on it, and so is another user's link. Empty, with the problem told
+// on chyby, when it cannot.
 otevreny_soubor otevri_pro_cteni(const char* jmeno, std::ostream& chyby);
-
-// True when both are the same file on disk (a piece linked to the page being written).
-bool tentyz_soubor(std::FILE* prvni, std::FILE* druhy);
 
 // True when the folder the program works in has been deleted under it.
 bool pracovni_slozka_smazana();

@@ -30,6 +30,8 @@ const pripad_spojeni spojeni[] = {
     {"UTF-8", "<title>Graf – výpočet</title>\n", kroky, "<p>Hotovo ✓</p>\n"},
     {"NUL bytes", std::string("a\0b", 3), kroky, std::string("\0", 1)},
     {"empty step file", "<head>", "", "</tail>"},
+    {"step file with an editor's last newline", "<head>", kroky + "\n", "</tail>"},
+    {"step file written on Windows", "<head>", ",[0.000000 ,3.000000\r\n]\r\n", "</tail>"},
     {"large", std::string(300000, 'x'), kroky, std::string(200001, 'y')},
 };
 

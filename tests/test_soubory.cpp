@@ -181,6 +181,29 @@ TEST_F(soubory, sdilena_slozka) {
          "7 0",
          "soubor \"graf.html\" nelze zapsat: je to odkaz jineho uzivatele, program ho nenasleduje\n",
          [] {}},
+        {"template linked by another user", true,
+         [&] {
+             se_sablonami();
+             fs::remove("px1.html");
+             fs::create_symlink("../obet.txt", "px1.html");
+             ASSERT_EQ(lchown("px1.html", nikdo, nikdo), 0);
+         },
+         "7 0",
+         "soubor \"px1.html\" nelze cist: je to odkaz jineho uzivatele, program ho nenasleduje\n",
+         stara_stranka},
+        {"planted page of another user open to all", true,
+         [&] {
+             se_sablonami();
+             fs::permissions("graf.html", fs::perms(0666));
+             ASSERT_EQ(lchown("graf.html", nikdo, nikdo), 0);
+         },
+         "7 0", "",
+         [&] {
+             struct stat st;
+             ASSERT_EQ(stat("graf.html", &st), 0);
+             EXPECT_EQ(st.st_uid, geteuid());
+             EXPECT_EQ(prava("graf.html"), 0644u);
+         }},
         {"own link of the step file", false,
          [] {
              fs::create_directory("data");
@@ -386,14 +409,17 @@ TEST_F(soubory, signal_uprostred_zapisu) {
         EXPECT_TRUE(docasne_soubory().empty()) << strsignal(signal);
     }
 
-    // A large chart page, interrupted while it is copied.
+    // A chart page interrupted while it is written: a long step file, which is
+    // checked row by row on its way into the page, keeps it open for a while.
     vycisti();
-    const std::string velky(std::size_t{1} << 20, 'x');
-    for (const char* sablona : {"px1.html", "px2.html"}) {
-        std::ofstream soubor(sablona, std::ios::binary);
-        for (int i = 0; i < 128; ++i) soubor << velky;
+    {
+        std::ofstream soubor("pomoc.txt", std::ios::binary);
+        const std::string radek = ",[1.000000 ,2.000000\n]";
+        std::string blok;
+        for (int i = 0; i < 10000; ++i) blok += radek;
+        for (int i = 0; i < 300; ++i) soubor << blok;
     }
-    zapis("pomoc.txt", kroky);
+    const std::string stare_kroky = precti("pomoc.txt");
     zapis("graf.html", "stara stranka");
     bool preruseno = false;
     for (int pokus = 0; pokus < 5 && !preruseno; ++pokus) {
@@ -405,11 +431,12 @@ TEST_F(soubory, signal_uprostred_zapisu) {
         if (ceka_docasny(pid)) kill(pid, SIGTERM);
         int stav;
         waitpid(pid, &stav, 0);
-        // A fast disk may finish the page first; then it is whole, and we try again.
+        // A fast machine may finish the page first; then it is whole, and we try again.
         preruseno = WIFSIGNALED(stav) && WTERMSIG(stav) == SIGTERM;
         if (preruseno) {
             EXPECT_EQ(precti("graf.html"), "stara stranka");
         }
+        EXPECT_EQ(precti("pomoc.txt") == stare_kroky, true);
         EXPECT_TRUE(docasne_soubory().empty());
         zapis("graf.html", "stara stranka");
     }
