@@ -25,6 +25,9 @@ constexpr std::size_t nejdelsi_slovo = 4096;
 // A rejected line longer than this is taken as the end of usable input.
 constexpr std::streamsize nejdelsi_zahozeny_radek = std::streamsize{64} << 20;
 
+// How much of a rejected token the message shows; a cut token is always longer.
+constexpr std::size_t nejdelsi_ukazka = 24;
+
 constexpr std::string_view text_neni_cislo_pred = "zadany text \"";
 constexpr std::string_view text_neni_cislo_za = "\" neni cislo, zadejte cislo znovu";
 constexpr std::string_view text_neni_volba_pred = "zadana volba \"";
@@ -108,17 +111,6 @@ std::optional<double> desetinne_cislo(const slovo& s) {
     return x;
 }
 
-// The rejected text as the user may see it again: short, and printable.
-std::string ukazka(const slovo& s) {
-    constexpr std::size_t nejvic = 24;
-    std::string u;
-    for (char c : s.text.substr(0, nejvic)) {
-        u.push_back(std::isprint(static_cast<unsigned char>(c)) ? c : '?');
-    }
-    if (!s.cele || s.text.size() > nejvic) u += "...";
-    return u;
-}
-
 std::string na_text(double x, std::chars_format format, int presnost) {
     // Wide enough for %lf of the largest double.
     char buffer[400];
@@ -134,7 +126,7 @@ std::optional<int> nacti_volbu(std::istream& vstup, std::ostream& chyby) {
     std::string_view text = s->text;
     std::size_t i = preskoc_znamenko(text);
     if (!s->cele || i == text.size() || preskoc_cislice(text, i) != text.size()) {
-        chyby << text_neni_volba_pred << ukazka(*s) << text_neni_volba_za << std::endl;
+        chyby << text_neni_volba_pred << ukazka(s->text, nejdelsi_ukazka) << text_neni_volba_za << std::endl;
         return 0;
     }
 
@@ -156,7 +148,7 @@ std::optional<double> nacti_mez(std::istream& vstup, std::ostream& vystup,
         if (!s) return std::nullopt;
         if (std::optional<double> x = desetinne_cislo(*s)) return x;
 
-        chyby << text_neni_cislo_pred << ukazka(*s) << text_neni_cislo_za << std::endl;
+        chyby << text_neni_cislo_pred << ukazka(s->text, nejdelsi_ukazka) << text_neni_cislo_za << std::endl;
         if (!s->konec_radku) {
             vstup.ignore(nejdelsi_zahozeny_radek, '\n');
             if (vstup.gcount() == nejdelsi_zahozeny_radek) return std::nullopt;
@@ -186,4 +178,11 @@ int stav_vystupu(std::ostream& vystup, std::ostream& chyby) {
     if (vystup.flush()) return 0;
     chyby << "standardni vystup nelze zapsat: vystup programu neni cely" << std::endl;
     return 1;
+}
+
+std::string ukazka(std::string_view text, std::size_t nejvic) {
+    std::string u;
+    for (char c : text.substr(0, nejvic)) u.push_back(std::isprint(static_cast<unsigned char>(c)) ? c : '?');
+    if (text.size() > nejvic) u += "...";
+    return u;
 }

@@ -17,6 +17,10 @@ std::optional<int> nacti_volbu(std::istream& vstup, std::ostream& chyby);
 std::optional<double> nacti_mez(std::istream& vstup, std::ostream& vystup,
                                 std::ostream& chyby, std::string_view vyzva);
 
+// Text the user typed, as it may be shown again on one line: at most nejvic
+// characters, the unprintable ones as '?', and "..." where it was longer.
+std::string ukazka(std::string_view text, std::size_t nejvic);
+
 std::string cislo_g(double x);   // as %g: 6 significant digits
 std::string cislo_lf(double x);  // as %lf: fixed, 6 decimals
 

@@ -1,7 +1,6 @@
 // The command line: help, version, and a clear refusal of anything else.
 #include "volby.hpp"
 
-#include <cctype>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -61,19 +60,10 @@ std::string vzory_sablon() {
         fs::path vedle = (program.parent_path() / NUMERIKA_SABLONY_OD_PROGRAMU).lexically_normal();
         if (fs::is_directory(vedle, chyba)) slozka = vedle;
     }
+    // A program built but not installed has them only in its sources.
+    if (!fs::is_directory(slozka, chyba)) return "px1.html a px2.html ve slozce templates zdrojovych kodu";
     return (slozka / "px1.html").string() + " a px2.html";
 #endif
-}
-
-// The argument as it may be shown on one line: short, and printable.
-std::string ukazka(std::string_view s) {
-    constexpr std::size_t nejvic = 40;
-    std::string u;
-    for (char c : s.substr(0, nejvic)) {
-        u.push_back(std::isprint(static_cast<unsigned char>(c)) ? c : '?');
-    }
-    if (s.size() > nejvic) u += "...";
-    return u;
 }
 
 }  // namespace
@@ -85,7 +75,7 @@ int volby(int argc, char** argv, std::ostream& vystup, std::ostream& chyby) {
         if (volba == "-h" || volba == "--help") {
             napoveda = true;
         } else if (volba != "--version") {
-            chyby << text_neznamy_pred << ukazka(volba) << text_neznamy_za << std::endl;
+            chyby << text_neznamy_pred << ukazka(volba, 40) << text_neznamy_za << std::endl;
             return 2;
         }
     }
