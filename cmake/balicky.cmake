@@ -2,20 +2,12 @@
 # and the zip for Windows (cpack in the MinGW or MSVC build). The version comes from
 # project() alone and reaches the program, the manual page, the packages and the
 # Windows version resource from here.
-include(GNUInstallDirs)
-
 set(NUMERIKA_SPRAVCE "numerika maintainers <maintainers@users.noreply.c-seed-14b0d269.example>")
 set(NUMERIKA_ZMENY ${PROJECT_SOURCE_DIR}/CHANGELOG)
 # The copyright line of the licence, for the Windows resource and the Debian copyright.
 file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE NUMERIKA_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
 
-set(NUMERIKA_SABLONY_SLOZKA ${CMAKE_INSTALL_FULL_DATADIR}/numerika)
 set(NUMERIKA_DOKUMENTACE ${CMAKE_INSTALL_FULL_DOCDIR})
-file(RELATIVE_PATH sablony_od_programu ${CMAKE_INSTALL_FULL_BINDIR} ${NUMERIKA_SABLONY_SLOZKA})
-target_compile_definitions(numerika PRIVATE
-  NUMERIKA_VERZE="${PROJECT_VERSION}"
-  NUMERIKA_SABLONY="${NUMERIKA_SABLONY_SLOZKA}"
-  NUMERIKA_SABLONY_OD_PROGRAMU="${sablony_od_programu}")
 
 set(CPACK_PACKAGE_VENDOR "the numerika authors")
 

@@ -5,17 +5,14 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <istream>
 #include <limits>
 #include <ostream>
 #include <system_error>
 
-#ifdef _WIN32
-#include <cstdio>
-#else
-#include <unistd.h>
-#endif
+#include "platforma.hpp"
 
 namespace {
 
@@ -111,11 +108,23 @@ std::optional<double> desetinne_cislo(const slovo& s) {
     return x;
 }
 
-std::string na_text(double x, std::chars_format format, int presnost) {
+enum class format_cisla { g, lf };
+
+// Formatted by the C++ library where it can, not by the C runtime's printf, whose
+// exponents differ between systems (1e+006).
+std::string na_text(double x, format_cisla format) {
     // Wide enough for %lf of the largest double.
     char buffer[400];
-    auto vysledek = std::to_chars(buffer, buffer + sizeof buffer, x, format, presnost);
+#ifdef __cpp_lib_to_chars
+    auto vysledek = std::to_chars(buffer, buffer + sizeof buffer, x,
+                                  format == format_cisla::g ? std::chars_format::general : std::chars_format::fixed, 6);
     return std::string(buffer, vysledek.ptr);
+#else
+    // A library without floating-point to_chars: the program never sets a locale, so
+    // printf writes a decimal point.
+    int delka = std::snprintf(buffer, sizeof buffer, format == format_cisla::g ? "%.6g" : "%.6f", x);
+    return std::string(buffer, static_cast<std::size_t>(delka));
+#endif
 }
 
 }  // namespace
@@ -156,22 +165,18 @@ std::optional<double> nacti_mez(std::istream& vstup, std::ostream& vystup,
     }
 }
 
-std::string cislo_g(double x) { return na_text(x, std::chars_format::general, 6); }
+std::string cislo_g(double x) { return na_text(x, format_cisla::g); }
 
-std::string cislo_lf(double x) { return na_text(x, std::chars_format::fixed, 6); }
+std::string cislo_lf(double x) { return na_text(x, format_cisla::lf); }
 
-void pauza([[maybe_unused]] std::istream& vstup, std::ostream& vystup) {
+void pauza(std::istream& vstup, std::ostream& vystup) {
     vystup.flush();
-#ifdef _WIN32
-    std::fflush(stdout);
-    static_cast<void>(std::system("PAUSE"));
-#else
-    // No PAUSE outside Windows: ask for Enter, but only of a person at a terminal,
-    // so that scripted runs end at once.
-    if (!isatty(STDIN_FILENO)) return;
+    if (platforma::pauza_systemu(vystup)) return;
+    // Without a system pause: ask for Enter, but only of a person at a terminal, so
+    // that scripted runs end at once.
+    if (!platforma::vstup_je_terminal()) return;
     vystup << text_pauza << std::endl;
     vstup.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-#endif
 }
 
 int stav_vystupu(std::ostream& vystup, std::ostream& chyby) {

@@ -3,12 +3,12 @@
 
 #include "konzole.hpp"
 #include "menu.hpp"
-#include "soubory.hpp"
+#include "platforma.hpp"
 #include "volby.hpp"
 
 int main(int argc, char** argv) {
     if (argc > 1) return volby(argc, argv, std::cout, std::cerr);
-    hlidej_signaly();
+    platforma::hlidej_signaly();
     konec_menu konec = menu(std::cin, std::cout, std::cerr);
     if (konec == konec_menu::volba_konec) pauza(std::cin, std::cout);
     return stav_vystupu(std::cout, std::cerr);

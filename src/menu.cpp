@@ -6,42 +6,17 @@
 #include <ostream>
 #include <string_view>
 
+#include "katalog.hpp"
 #include "konzole.hpp"
 #include "program.hpp"
 
 namespace {
-
-constexpr std::string_view text_menu =
-    "\n\n***************************\n"
-    "MENU :\n"
-    "*************************** \n\n"
-    "1-Simpsonova metoda: y=sin (x)*(2+x)\n"
-    "2-Simpsonova metoda: p(x)=3*x^2+2*x-2\n"
-    "3-Simpsonova metoda: p(x)=2*x^3-2*x\n\n"
-    "4-metoda puleni intervalu: x*7+3\n"
-    "5-metoda puleni intervalu: x^2-(4*x)+3\n"
-    "6-metoda puleni intervalu: x^3-(2*x^2)+3\n\n"
-    "7-sestava:\n\n"
-    "0-konec programu:\n\n\n";
-
-// Indexed by the choice, which is also the function selector.
-constexpr std::string_view hlavicky[] = {
-    "",
-    "periodicka funkce y=sin (x)*(2+x)",
-    "polynom 2 stupne p(x)=3*x^2+2*x-2",
-    "polynom 3 stupne p(x)=2*x^3-2*x",
-    "metoda puleni intervalu: x*7+3\n",
-    "metoda puleni intervalu: x^2-(4*x)+3\n",
-    "metoda puleni intervalu: x^3-(2*x^2)+3\n",
-};
 
 constexpr std::string_view text_dolni_mez = "vloz dolni mez a : ";
 constexpr std::string_view text_horni_mez = "vloz horni b : ";
 constexpr std::string_view text_integral = "integral je: ";
 constexpr std::string_view text_x1 = "vloz x1: \n";
 constexpr std::string_view text_x2 = "vloz x2: \n";
-constexpr std::string_view text_koren = "metoda puleni intervalu--> x = ";
-constexpr std::string_view text_koren_6 = "metoda program intervalu--> x = ";
 constexpr std::string_view text_stejne_znamenko =
     "na intervalu nebyl nalezen koren: funkce ma v obou krajnich bodech stejne znamenko, "
     "pulenim se ke koreni nelze priblizit (uvnitr ale koren byt muze)";
@@ -72,52 +47,50 @@ std::optional<interval> nacti_interval(konzole& k, std::string_view vyzva_a,
     return interval{*a, *b};
 }
 
-bool integrace(konzole& k, program& problem, int volba) {
-    k.vystup << hlavicky[volba] << std::endl;
+bool integrace(konzole& k, program& problem, const funkce_katalogu& funkce) {
+    k.vystup << nadpis(funkce) << std::endl;
     std::optional<interval> meze = nacti_interval(k, text_dolni_mez, text_horni_mez);
     if (!meze) return false;
-    problem.zadej(meze->a, meze->b, volba);
-    double integral = problem.integrace_s(k.chyby);
-    k.vystup << text_integral << cislo_g(integral) << '\n' << std::endl;
+    problem.zadej(meze->a, meze->b, funkce.volba);
+    vysledek_integrace v = problem.integrace_s(k.chyby);
+    k.vystup << text_integral << cislo_g(v.integral) << '\n' << std::endl;
     return true;
 }
 
-// Why a search ended without a root, from the function's values at the end points
-// as typed. An exact root at an end point fires no rule of the halving, which can
-// then stop short of it. With a strict change of sign the halving keeps a root
-// between its end points down to neighbouring doubles, so it fails only on a value
-// that is not a number: for these polynomials, infinity minus infinity.
-void bez_korene(konzole& k, const program& problem, interval meze) {
-    double fa = problem.fx(meze.a);
-    double fb = problem.fx(meze.b);
-    if (fa == 0 || fb == 0) {
-        k.vystup << text_koren_v_krajnim_bode_pred << cislo_g(fa == 0 ? meze.a : meze.b)
-                 << text_koren_v_krajnim_bode_za << std::endl;
-    } else if ((fa > 0 && fb > 0) || (fa < 0 && fb < 0)) {
+void vysledek_korene(konzole& k, const funkce_katalogu& funkce, const vysledek_puleni& v) {
+    switch (v.konec) {
+    case konec_puleni::koren:
+        k.vystup << funkce.popisek << cislo_g(v.x) << std::endl;
+        break;
+    case konec_puleni::koren_v_krajnim_bode:
+        k.vystup << text_koren_v_krajnim_bode_pred << cislo_g(v.krajni_bod) << text_koren_v_krajnim_bode_za
+                 << std::endl;
+        break;
+    case konec_puleni::stejne_znamenko:
         k.vystup << text_stejne_znamenko << std::endl;
-    } else {
+        break;
+    case konec_puleni::mimo_rozsah:
         k.vystup << text_mimo_rozsah << std::endl;
+        break;
     }
 }
 
-bool hledani_korene(konzole& k, program& problem, int volba) {
-    k.vystup << hlavicky[volba] << std::endl;
+bool hledani_korene(konzole& k, program& problem, const funkce_katalogu& funkce) {
+    // The heading is followed by an empty line.
+    k.vystup << nadpis(funkce) << '\n' << std::endl;
     std::optional<interval> meze = nacti_interval(k, text_x1, text_x2);
     if (!meze) return false;
-    problem.zadej(meze->a, meze->b, volba);
-    double x = problem.program_intervalu(k.vystup, k.chyby);
-    if (problem.je_koren(x)) {
-        k.vystup << (volba == 6 ? text_koren_6 : text_koren) << cislo_g(x) << std::endl;
-    } else {
-        bez_korene(k, problem, *meze);
-    }
+    problem.zadej(meze->a, meze->b, funkce.volba);
+    vysledek_korene(k, funkce, problem.program_intervalu(k.vystup, k.chyby));
     return true;
 }
 
 // False when the input ended inside the task.
 bool spust_ulohu(konzole& k, program& problem, int volba) {
-    if (volba >= 1 && volba <= 3) return integrace(k, problem, volba);
-    if (volba >= 4 && volba <= 6) return hledani_korene(k, problem, volba);
+    if (const funkce_katalogu* funkce = funkce_volby(volba)) {
+        return funkce->druh == druh_ulohy::integrace ? integrace(k, problem, *funkce)
+                                                     : hledani_korene(k, problem, *funkce);
+    }
     if (volba == 7) problem.sestava(k.chyby);
     return true;
 }
@@ -129,7 +102,7 @@ konec_menu menu(std::istream& vstup, std::ostream& vystup, std::ostream& chyby) 
     // Every task sets the fields it uses; the braces only keep a fresh record tidy.
     program problem{};
     for (;;) {
-        vystup << text_menu << std::flush;
+        vystup << text_menu() << std::flush;
         std::optional<int> volba = nacti_volbu(vstup, chyby);
         if (!volba) return konec_menu::konec_vstupu;
         if (*volba == 0) return konec_menu::volba_konec;

@@ -4,6 +4,8 @@
 
 #include <iosfwd>
 
+#include "metody.hpp"
+
 class program {
 public:
     int typ;          // function selector, 1 to 6
@@ -16,15 +18,14 @@ public:
     double f(double x) const;   // integrands, typ 1 to 3
     double fx(double x) const;  // root-search functions, typ 4 to 6
 
-    // Composite Simpson rule over [a, b] with 100 panels; leaves one step row per
-    // panel in the step data file. Moves a to the end of the last panel.
-    double integrace_s(std::ostream& chyby);
+    // Composite Simpson rule over [a, b]; leaves one step row per panel in the step
+    // data file. Moves a to the end of the last panel.
+    vysledek_integrace integrace_s(std::ostream& chyby, int panelu = vychozi_panelu);
 
-    // Interval halving until |fx(midpoint)| <= presnost; traces each step on vystup
-    // and in the step data file. Returns the last midpoint, which is a root only
-    // when je_koren says so.
-    double program_intervalu(std::ostream& vystup, std::ostream& chyby);
-    bool je_koren(double x) const;
+    // Interval halving until |fx(midpoint)| <= presnost, which it sets first; traces
+    // each step on vystup and in the step data file. Moves a and b.
+    vysledek_puleni program_intervalu(std::ostream& vystup, std::ostream& chyby,
+                                      double tolerance = vychozi_presnost);
 
     // Joins the templates, the header row and the step data file into the chart page.
     void sestava(std::ostream& chyby) const;

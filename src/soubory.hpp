@@ -48,17 +48,9 @@ private:
     std::string cil_;       // the file that gets the content: jmeno or where its link points
     std::string docasny_;
     std::FILE* soubor_ = nullptr;
-    int mod_ = -1;          // the old file's permissions, kept for the new one
 };
 
 // Opens the file for reading if it is a plain file; a FIFO or a device is refused
 // without waiting on it, and so is another user's link. Empty, with the problem told
 // on chyby, when it cannot.
 otevreny_soubor otevri_pro_cteni(const char* jmeno, std::ostream& chyby);
-
-// True when the folder the program works in has been deleted under it.
-bool pracovni_slozka_smazana();
-
-// A signal that ends the program first removes its temporary file. A file too large
-// for the limits is reported as a write error instead of ending the program.
-void hlidej_signaly();

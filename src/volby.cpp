@@ -5,12 +5,9 @@
 #include <string>
 #include <string_view>
 
-#ifndef _WIN32
-#include <filesystem>
-#include <system_error>
-#endif
-
+#include "katalog.hpp"
 #include "konzole.hpp"
+#include "platforma.hpp"
 
 namespace {
 
@@ -22,9 +19,9 @@ constexpr std::string_view text_napoveda_zacatek =
     "puleni intervalu, ktera konci, kdyz |f(x)| <= 0.5. Bez parametru ukaze menu.\n"
     "Volby a meze cte ze standardniho vstupu, klidne vic cisel na jednom radku;\n"
     "desetinna cisla s teckou i carkou (0.5 nebo 0,5).\n"
-    "\n"
-    "  1-3  integral: sin (x)*(2+x), 3*x^2+2*x-2, 2*x^3-2*x na intervalu <a, b>\n"
-    "  4-6  koren: x*7+3, x^2-(4*x)+3, x^3-(2*x^2)+3 mezi body x1 a x2\n"
+    "\n";
+
+constexpr std::string_view text_napoveda_volby =
     "  7    sestava: stranka s grafem posledniho vypoctu\n"
     "  0    konec programu\n"
     "\n"
@@ -45,27 +42,6 @@ constexpr std::string_view text_napoveda_konec =
 constexpr std::string_view text_neznamy_pred = "numerika: neznamy parametr \"";
 constexpr std::string_view text_neznamy_za = "\", napovedu vypise numerika --help";
 
-// Where the installed copies of the built-in templates are, to start one's own from.
-std::string vzory_sablon() {
-#ifdef _WIN32
-    return "px1.html a px2.html ve slozce sablony vedle numerika.exe";
-#else
-    // Relative to the program, so that a package unpacked anywhere names its own
-    // copies; the configured place serves a program that is not installed yet.
-    namespace fs = std::filesystem;
-    std::error_code chyba;
-    fs::path program = fs::read_symlink("/proc/self/exe", chyba);
-    fs::path slozka = NUMERIKA_SABLONY;
-    if (!chyba) {
-        fs::path vedle = (program.parent_path() / NUMERIKA_SABLONY_OD_PROGRAMU).lexically_normal();
-        if (fs::is_directory(vedle, chyba)) slozka = vedle;
-    }
-    // A program built but not installed has them only in its sources.
-    if (!fs::is_directory(slozka, chyba)) return "px1.html a px2.html ve slozce templates zdrojovych kodu";
-    return (slozka / "px1.html").string() + " a px2.html";
-#endif
-}
-
 }  // namespace
 
 int volby(int argc, char** argv, std::ostream& vystup, std::ostream& chyby) {
@@ -80,7 +56,11 @@ int volby(int argc, char** argv, std::ostream& vystup, std::ostream& chyby) {
         }
     }
     if (napoveda) {
-        vystup << text_napoveda_zacatek << text_napoveda_sablony << vzory_sablon() << '\n'
+        vystup << text_napoveda_zacatek << "  " << rozsah_voleb(druh_ulohy::integrace) << "  integral: "
+               << vzorce(druh_ulohy::integrace) << " na intervalu <a, b>\n"
+               << "  " << rozsah_voleb(druh_ulohy::koren) << "  koren: " << vzorce(druh_ulohy::koren)
+               << " mezi body x1 a x2\n"
+               << text_napoveda_volby << text_napoveda_sablony << platforma::vzory_sablon() << '\n'
                << text_napoveda_konec;
     } else {
         vystup << "numerika " << NUMERIKA_VERZE << '\n';

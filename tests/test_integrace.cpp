@@ -51,7 +51,7 @@ TEST_F(integrace, vysledky_a_radky_kroku) {
         std::ostringstream chyby;
         program p{};
         p.zadej(c.a, c.b, c.typ);
-        double integral = p.integrace_s(chyby);
+        double integral = p.integrace_s(chyby).integral;
         std::string nazev = "typ " + std::to_string(c.typ) + " on [" + cislo_g(c.a) + ", " +
                             cislo_g(c.b) + "]";
         EXPECT_EQ(cislo_g(integral), c.vysledek) << nazev;
@@ -70,7 +70,7 @@ TEST_F(integrace, stejne_meze_davaji_sto_stejnych_radku) {
     std::ostringstream chyby;
     program p{};
     p.zadej(1, 1, 2);
-    EXPECT_EQ(p.integrace_s(chyby), 0);
+    EXPECT_EQ(p.integrace_s(chyby).integral, 0);
     std::string ocekavano;
     for (int i = 0; i < 100; ++i) ocekavano += radky({{"1.000000", "3.000000"}});
     EXPECT_EQ(precti("pomoc.txt"), ocekavano);
@@ -102,7 +102,7 @@ TEST_F(integrace, presnost_odpovida_chybe_metody) {
         std::ostringstream chyby;
         program p{};
         p.zadej(c.a, c.b, 1);
-        EXPECT_NEAR(p.integrace_s(chyby), c.presne, c.mez_chyby) << "[" << c.a << ", " << c.b << "]";
+        EXPECT_NEAR(p.integrace_s(chyby).integral, c.presne, c.mez_chyby) << "[" << c.a << ", " << c.b << "]";
     }
 }
 
@@ -111,7 +111,7 @@ TEST_F(integrace, bez_souboru_kroku_pocita_a_hlasi_to) {
     std::ostringstream chyby;
     program p{};
     p.zadej(0, 2, 2);
-    EXPECT_EQ(cislo_g(p.integrace_s(chyby)), "8");
+    EXPECT_EQ(cislo_g(p.integrace_s(chyby).integral), "8");
     EXPECT_EQ(chyby.str(), "soubor \"pomoc.txt\" nelze zapsat: je to slozka\n");
 }
 
@@ -119,7 +119,7 @@ TEST_F(integrace, nekonecne_meze_davaji_nekonecne_radky) {
     std::ostringstream chyby;
     program p{};
     p.zadej(0, 1e308, 2);
-    double integral = p.integrace_s(chyby);
+    double integral = p.integrace_s(chyby).integral;
     EXPECT_TRUE(std::isinf(integral) || std::isnan(integral));
     EXPECT_EQ(rozdel_na_radky(precti("pomoc.txt")).size(), 100u);
 }

@@ -88,9 +88,9 @@ TEST_F(relace, nahrane_relace_presne) {
         }
         // A session that chose 7 leaves the built-in pair joined around its steps.
         if (fs::exists("graf.html")) {
-            EXPECT_EQ(precti("graf.html"), precti(fs::path(NUMERIKA_SABLONY) / "px1.html") +
+            EXPECT_EQ(precti("graf.html"), precti(fs::path(NUMERIKA_ZDROJ_SABLON) / "px1.html") +
                                                "\n['osa x',  'hodnota']\n\n" + precti(vedle(".pomoc")) +
-                                               precti(fs::path(NUMERIKA_SABLONY) / "px2.html"))
+                                               precti(fs::path(NUMERIKA_ZDROJ_SABLON) / "px2.html"))
                 << nazev;
         }
         for (const char* soubor : {"pomoc.txt", "graf.html"}) fs::remove(soubor);
@@ -117,9 +117,9 @@ TEST_F(relace, sestava_z_kroku_minuleho_behu_s_vestavenymi_sablonami) {
     beh b = spust_se_vstupem("7 0");
     EXPECT_EQ(b.navrat, 0);
     EXPECT_EQ(b.vystup, menu_text + menu_text);
-    EXPECT_EQ(precti("graf.html"), precti(fs::path(NUMERIKA_SABLONY) / "px1.html") +
+    EXPECT_EQ(precti("graf.html"), precti(fs::path(NUMERIKA_ZDROJ_SABLON) / "px1.html") +
                                        "\n['osa x',  'hodnota']\n\n" + kroky +
-                                       precti(fs::path(NUMERIKA_SABLONY) / "px2.html"));
+                                       precti(fs::path(NUMERIKA_ZDROJ_SABLON) / "px2.html"));
 }
 
 // A token no number can be made of, at each prompt. At the menu it is told and ends

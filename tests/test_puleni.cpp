@@ -59,14 +59,15 @@ TEST_F(puleni, stopa_radky_a_koren_v_obou_poradich) {
             std::ostringstream vystup, chyby;
             program p{};
             p.zadej(x1, x2, c.typ);
-            double x = p.program_intervalu(vystup, chyby);
+            vysledek_puleni v = p.program_intervalu(vystup, chyby);
+            double x = v.x;
 
             EXPECT_EQ(vystup.str(), ocekavana_stopa(c.kroky)) << nazev;
             std::string ocekavane_radky;
             for (const krok& k : c.kroky) ocekavane_radky += radky({{k.radek_x, k.radek_r}});
             EXPECT_EQ(precti("pomoc.txt"), ocekavane_radky) << nazev;
             EXPECT_EQ(cislo_g(x), c.kroky.back().x) << nazev;
-            EXPECT_TRUE(p.je_koren(x)) << nazev;
+            EXPECT_EQ(v.konec, konec_puleni::koren) << nazev;
             EXPECT_EQ(p.presnost, 0.5) << nazev;
             EXPECT_EQ(chyby.str(), "") << nazev;
         }
@@ -78,9 +79,9 @@ TEST_F(puleni, siroky_interval_se_zmenou_znamenka) {
     std::ostringstream vystup, chyby;
     program p{};
     p.zadej(-1.7e308, 1.7e308, 4);
-    double x = p.program_intervalu(vystup, chyby);
-    EXPECT_TRUE(p.je_koren(x));
-    EXPECT_LE(std::fabs(7 * x + 3), 0.5);
+    vysledek_puleni v = p.program_intervalu(vystup, chyby);
+    EXPECT_EQ(v.konec, konec_puleni::koren);
+    EXPECT_LE(std::fabs(7 * v.x + 3), 0.5);
 }
 
 struct bez_korene {
@@ -105,8 +106,7 @@ TEST_F(puleni, hledani_bez_zmeny_znamenka_skonci_bez_korene) {
         std::ostringstream vystup, chyby;
         program p{};
         p.zadej(c.x1, c.x2, c.typ);
-        double x = p.program_intervalu(vystup, chyby);
-        EXPECT_FALSE(p.je_koren(x)) << c.nazev;
+        EXPECT_NE(p.program_intervalu(vystup, chyby).konec, konec_puleni::koren) << c.nazev;
 
         // Every step made keeps its trace line and its step row.
         std::size_t kroku = pocet(vystup.str(), "jednotlive kroky--> x = ");

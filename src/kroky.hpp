@@ -1,0 +1,62 @@
+// The step data file: its name, the row the computations write, the row grammar that
+// choice 7 checks, and the header row that the chart page puts before the rows.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+constexpr const char* soubor_kroku_jmeno = "pomoc.txt";
+
+// ",[x ,y" newline "]": both numbers fixed with 6 decimals. The newline comes before
+// the closing bracket, so that the rows continue the list the header row begins.
+std::string radek_kroku(double x, double y);
+
+// The header row of the chart page, in the platform's line ends.
+std::string radek_hlavicky();
+
+// Checks a step data file piece by piece as it is read: only rows the way the
+// computations write them (numbers with 6 decimals, inf or nan) may reach a page,
+// where a template may well run the list as code. Carriage returns of a file written
+// on Windows and an editor's newline after the last row are accepted.
+class kontrola_kroku {
+public:
+    // False at the first line that cannot be part of a step file.
+    bool pridej(std::string_view text);
+    // True when what was added is a whole step file.
+    bool konec() const;
+    // The line that failed, or the last line.
+    long long cislo_radku() const { return cislo_radku_; }
+
+private:
+    bool posledni_radek() const;
+    bool radek_v_poradku() const;
+    std::string_view radek() const;
+
+    std::string radek_;
+    long long cislo_radku_ = 1;
+    bool uzavreno_ = false;
+};
+
+// True when text is a whole step file.
+bool jsou_radky_kroku(std::string_view text);
+
+class novy_soubor;
+
+// The step data file as a computation writes it anew: it replaces the old one only
+// when complete. When it cannot be written the computation still runs, and the
+// problem is told once on chyby.
+class soubor_kroku {
+public:
+    explicit soubor_kroku(std::ostream& chyby);
+    ~soubor_kroku();
+    soubor_kroku(const soubor_kroku&) = delete;
+    soubor_kroku& operator=(const soubor_kroku&) = delete;
+
+    void zapis(double x, double y);
+    void zavri();
+
+private:
+    std::unique_ptr<novy_soubor> soubor_;
+};

@@ -1,0 +1,78 @@
+// What differs between the systems the program runs on: files, signals, the console
+// and where the program lies. One implementation per system, chosen by the build
+// (platforma_posix.cpp, platforma_windows.cpp); nothing above it asks which system it
+// runs on.
+#pragma once
+
+#include <cstdio>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace platforma {
+
+// The line end of the text the program writes itself into a binary file.
+extern const std::string_view konec_radku;
+
+enum class druh { nic, soubor, slozka, odkaz, jiny };
+
+// One name as it is, a link not followed.
+struct udaje_jmena {
+    druh co = druh::nic;
+    int chyba = 0;        // errno, when co is nic
+    bool cizi = false;    // belongs to neither the user nor root
+    int mod = -1;         // permission bits, where the system keeps them
+};
+udaje_jmena zjisti(const std::string& jmeno);
+
+// Where a link leads, as it is written in it; empty, with errno in chyba, on failure.
+std::string cil_odkazu(const std::string& jmeno, int& chyba);
+
+// Creates jmeno exclusively: an existing file or link of that name is never opened.
+// mod, when not -1, gives the new file those permissions. Null, with errno in chyba,
+// on failure.
+std::FILE* vytvor_vyhradne(const std::string& jmeno, bool textovy, int mod, int& chyba);
+
+// Returned in chyba for a name that is no plain file.
+constexpr int neni_obycejny = -1;
+// Opens jmeno for reading only if it is a plain file once open; a FIFO or a device
+// is refused without waiting on it. Null, with errno or neni_obycejny in chyba.
+std::FILE* otevri_obycejny(const std::string& jmeno, int& chyba);
+
+// Puts z in the place of na, replacing it; errno in chyba on failure.
+bool prejmenuj(const std::string& z, const std::string& na, int& chyba);
+void smaz(const std::string& jmeno);
+
+// True when the folder the program works in has been deleted under it.
+bool pracovni_slozka_smazana();
+
+// Lets the system copy what it can without passing it through the program; what it
+// does not copy, and every fault, is left to the caller's plain copy.
+void zkopiruj_v_jadru(std::FILE* zdroj, std::FILE* cil);
+
+// The temporary file a signal must remove before the program ends, and the signal
+// handling that does it. A file too large for the limits is then reported as a
+// write error instead of ending the program.
+void hlidej_signaly();
+void oznac_docasny(const std::string& jmeno);  // call within bez_signalu
+void zrus_docasny();
+
+// Holds back the signals that clean up while the temporary file and its record
+// could disagree.
+class bez_signalu {
+public:
+    bez_signalu();
+    ~bez_signalu();
+    bez_signalu(const bez_signalu&) = delete;
+    bez_signalu& operator=(const bez_signalu&) = delete;
+};
+
+// Waits for the user before the program ends, where the system's console has its own
+// way (PAUSE); false where it has none.
+bool pauza_systemu(std::ostream& vystup);
+bool vstup_je_terminal();
+
+// Where the installed copies of the built-in templates are, for the help.
+std::string vzory_sablon();
+
+}  // namespace platforma

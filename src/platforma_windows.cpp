@@ -1,0 +1,164 @@
+// The platform layer on Windows.
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#include <fcntl.h>
+#include <io.h>
+
+#include "platforma.hpp"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+
+namespace platforma {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The temporary file that Ctrl-C or a closed console must not leave behind.
+char docasny_pro_signal[4096];
+std::atomic<int> docasny_existuje{0};
+
+// Ctrl-C, Ctrl-Break and closing the console window: the temporary file goes, then
+// the default handling ends the program. The handler runs on a thread of its own.
+BOOL WINAPI uklid_a_skonci(DWORD) {
+    if (docasny_existuje) DeleteFileA(docasny_pro_signal);
+    return FALSE;
+}
+
+int errno_z(DWORD chyba) {
+    switch (chyba) {
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return EEXIST;
+    case ERROR_ACCESS_DENIED:
+        return EACCES;
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_FILE_NOT_FOUND:
+        return ENOENT;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_WRITE_PROTECT:
+        return EROFS;
+    default:
+        return EIO;
+    }
+}
+
+}  // namespace
+
+const std::string_view konec_radku = "\r\n";
+
+// Making a link takes privileges on Windows, and owners are not cheap to ask: every
+// name counts as the user's own, and permissions are not carried over.
+udaje_jmena zjisti(const std::string& jmeno) {
+    udaje_jmena u;
+    std::error_code chyba;
+    fs::file_status stav = fs::symlink_status(jmeno, chyba);
+    if (fs::is_symlink(stav)) {
+        u.co = druh::odkaz;
+    } else if (fs::is_regular_file(stav)) {
+        u.co = druh::soubor;
+    } else if (fs::is_directory(stav)) {
+        u.co = druh::slozka;
+    } else if (fs::exists(stav)) {
+        u.co = druh::jiny;
+    } else {
+        u.chyba = chyba && chyba != std::errc::no_such_file_or_directory ? chyba.value() : ENOENT;
+    }
+    return u;
+}
+
+std::string cil_odkazu(const std::string& jmeno, int& chyba) {
+    std::error_code e;
+    fs::path kam = fs::read_symlink(jmeno, e);
+    chyba = e ? e.value() : 0;
+    return e ? std::string() : kam.string();
+}
+
+std::FILE* vytvor_vyhradne(const std::string& jmeno, bool textovy, int, int& chyba) {
+    // Shared for deleting, so that the console handler can remove it while it is open.
+    HANDLE soubor = CreateFileW(fs::path(jmeno).wstring().c_str(), GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (soubor == INVALID_HANDLE_VALUE) {
+        chyba = errno_z(GetLastError());
+        return nullptr;
+    }
+    int popisovac = _open_osfhandle(reinterpret_cast<intptr_t>(soubor),
+                                    _O_WRONLY | (textovy ? _O_TEXT : _O_BINARY));
+    if (popisovac < 0) {
+        CloseHandle(soubor);
+        DeleteFileW(fs::path(jmeno).wstring().c_str());
+        chyba = EIO;
+        return nullptr;
+    }
+    std::FILE* vysledek = _fdopen(popisovac, textovy ? "w" : "wb");
+    if (!vysledek) {
+        chyba = errno;
+        _close(popisovac);
+        DeleteFileW(fs::path(jmeno).wstring().c_str());
+    }
+    return vysledek;
+}
+
+std::FILE* otevri_obycejny(const std::string& jmeno, int& chyba) {
+    std::error_code e;
+    if (!fs::is_regular_file(fs::status(jmeno, e))) {
+        chyba = e ? e.value() : neni_obycejny;
+        return nullptr;
+    }
+    std::FILE* soubor = std::fopen(jmeno.c_str(), "rb");
+    if (!soubor) chyba = errno;
+    return soubor;
+}
+
+bool prejmenuj(const std::string& z, const std::string& na, int& chyba) {
+    if (MoveFileExW(fs::path(z).wstring().c_str(), fs::path(na).wstring().c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED))
+        return true;
+    chyba = errno_z(GetLastError());
+    return false;
+}
+
+void smaz(const std::string& jmeno) { DeleteFileW(fs::path(jmeno).wstring().c_str()); }
+
+bool pracovni_slozka_smazana() { return false; }  // Windows does not delete a folder a program works in
+
+void zkopiruj_v_jadru(std::FILE*, std::FILE*) {}
+
+void hlidej_signaly() { SetConsoleCtrlHandler(uklid_a_skonci, TRUE); }
+
+void oznac_docasny(const std::string& jmeno) {
+    if (jmeno.size() >= sizeof docasny_pro_signal) return;
+    std::memcpy(docasny_pro_signal, jmeno.c_str(), jmeno.size() + 1);
+    docasny_existuje = 1;
+}
+
+void zrus_docasny() { docasny_existuje = 0; }
+
+// Windows has no signal masks; the console handler only reads a name that is whole.
+bez_signalu::bez_signalu() {}
+bez_signalu::~bez_signalu() {}
+
+bool pauza_systemu(std::ostream& vystup) {
+    vystup.flush();
+    std::fflush(stdout);
+    static_cast<void>(std::system("PAUSE"));
+    return true;
+}
+
+bool vstup_je_terminal() { return _isatty(_fileno(stdin)) != 0; }
+
+std::string vzory_sablon() { return "px1.html a px2.html ve slozce sablony vedle numerika.exe"; }
+
+}  // namespace platforma
