@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "kroky.hpp"
 #include "menu.hpp"
 #include "sablony.hpp"
 
@@ -27,7 +28,6 @@ fs::path pracovni_slozka;
 
 const std::string hlavicka = "<html><script>var d = [";
 const std::string paticka = "];</script></html>\n";
-const std::string radek_hlavicky = "\n['osa x',  'hodnota']\n\n";
 
 bool obycejny(const char* jmeno) {
     std::error_code chyba;
@@ -45,31 +45,10 @@ void zapis(const char* jmeno, const std::string& obsah) {
     std::ofstream(jmeno, std::ios::binary) << obsah;
 }
 
-// A number as the step rows write it: fixed with 6 decimals, or inf and nan.
-std::size_t cislo(std::string_view s, std::size_t i) {
-    if (i < s.size() && s[i] == '-') ++i;
-    for (std::string_view jine : {"inf", "nan"})
-        if (s.substr(i, jine.size()) == jine) return i + jine.size();
-    std::size_t zacatek = i;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
-    if (i == zacatek || i >= s.size() || s[i] != '.') return std::string_view::npos;
-    for (int d = 0; d < 6; ++d)
-        if (++i >= s.size() || s[i] < '0' || s[i] > '9') return std::string_view::npos;
-    return i + 1;
-}
-
-// Nothing but whole rows ",[x ,y\n]".
+// Whole rows exactly as the program writes them: no carriage return, nothing after
+// the last bracket.
 bool jen_radky_kroku(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        if (s.substr(i, 2) != ",[") return false;
-        i = cislo(s, i + 2);
-        if (i == std::string_view::npos || s.substr(i, 2) != " ,") return false;
-        i = cislo(s, i + 2);
-        if (i == std::string_view::npos || s.substr(i, 2) != "\n]") return false;
-        i += 2;
-    }
-    return true;
+    return jsou_radky_kroku(s) && s.find('\r') == std::string_view::npos && (s.empty() || s.back() == ']');
 }
 
 void selhani(const char* proc) {
@@ -134,7 +113,7 @@ void zkontroluj_relaci(const std::uint8_t* data, std::size_t size) {
         if (stav == hlavicka_je_slozka || stav == paticka_je_fifo || stav == jen_hlavicka)
             selhani("a page was made from a piece that is not a file");
         std::string graf = precti("graf.html");
-        std::string pred = (stav == bez_sablon ? std::string(vychozi_hlavicka) : hlavicka) + radek_hlavicky;
+        std::string pred = (stav == bez_sablon ? std::string(vychozi_hlavicka) : hlavicka) + radek_hlavicky();
         std::string za = stav == bez_sablon ? std::string(vychozi_paticka) : paticka;
         if (graf.size() < pred.size() + za.size() || graf.compare(0, pred.size(), pred) != 0 ||
             graf.compare(graf.size() - za.size(), za.size(), za) != 0 ||

@@ -2,6 +2,7 @@
 #include <sstream>
 #include <string>
 
+#include "kroky.hpp"
 #include "pomocne.hpp"
 #include "program.hpp"
 #include "sablony.hpp"
@@ -10,7 +11,7 @@ namespace {
 
 using sestava = v_ciste_slozce;
 
-const std::string radek_hlavicky = "\n['osa x',  'hodnota']\n\n";
+const std::string radek_hlavicky_grafu = radek_hlavicky();
 const std::string kroky = ",[0.000000 ,3.000000\n],[-0.500000 ,0.500000\n]";
 
 struct pripad_spojeni {
@@ -42,7 +43,7 @@ TEST_F(sestava, stranka_je_presne_spojeni_dilu) {
         zapis("px2.html", c.paticka);
         std::ostringstream chyby;
         program{}.sestava(chyby);
-        EXPECT_EQ(precti("graf.html"), c.hlavicka + radek_hlavicky + c.kroky + c.paticka) << c.nazev;
+        EXPECT_EQ(precti("graf.html"), c.hlavicka + radek_hlavicky_grafu + c.kroky + c.paticka) << c.nazev;
         EXPECT_EQ(chyby.str(), "") << c.nazev;
         EXPECT_TRUE(docasne_soubory().empty()) << c.nazev;
     }
@@ -65,7 +66,7 @@ TEST_F(sestava, bez_sablon_pouzije_vestavene) {
     std::ostringstream chyby;
     program{}.sestava(chyby);
     EXPECT_EQ(precti("graf.html"),
-              std::string(vychozi_hlavicka) + radek_hlavicky + kroky + std::string(vychozi_paticka));
+              std::string(vychozi_hlavicka) + radek_hlavicky_grafu + kroky + std::string(vychozi_paticka));
     EXPECT_EQ(chyby.str(), "");
     EXPECT_FALSE(std::filesystem::exists("px1.html"));
 }

@@ -17,13 +17,14 @@
 #include <thread>
 #include <vector>
 
+#include "kroky.hpp"
 #include "pomocne.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string radek_hlavicky = "\n['osa x',  'hodnota']\n\n";
+const std::string radek_hlavicky_grafu = radek_hlavicky();
 const std::string kroky = ",[0.000000 ,3.000000\n],[-0.500000 ,0.500000\n]";
 const std::string tajemstvi = "obet: tajna data\n";
 constexpr uid_t nikdo = 65534;
@@ -123,7 +124,7 @@ TEST_F(soubory, sdilena_slozka) {
         std::string zpravy;
         std::function<void()> over;
     };
-    const std::string stranka = "<p>" + radek_hlavicky + kroky + "</p>";
+    const std::string stranka = "<p>" + radek_hlavicky_grafu + kroky + "</p>";
     auto stara_stranka = [] { EXPECT_EQ(precti("graf.html"), "stara stranka"); };
     auto se_sablonami = [] {
         zapis("px1.html", "<p>");
@@ -260,7 +261,7 @@ TEST_F(soubory, sdilena_slozka) {
              fs::remove("px2.html");
              fs::create_symlink("graf.html.tmp", "px2.html");
          },
-         "7 0", "", [&] { EXPECT_EQ(precti("graf.html"), "<p>" + radek_hlavicky + kroky + "zbytek"); }},
+         "7 0", "", [&] { EXPECT_EQ(precti("graf.html"), "<p>" + radek_hlavicky_grafu + kroky + "zbytek"); }},
         {"step file with script", false,
          [&] {
              se_sablonami();
@@ -452,7 +453,7 @@ TEST_F(soubory, dva_behy_najednou) {
         for (int i = 0; i < 16; ++i) soubor << velky;
     }
     zapis("pomoc.txt", kroky);
-    const std::string stranka = precti("px1.html") + radek_hlavicky + kroky + precti("px2.html");
+    const std::string stranka = precti("px1.html") + radek_hlavicky_grafu + kroky + precti("px2.html");
 
     auto dva_najednou = [](const std::string& prvni, const std::string& druhy) {
         nastaveni n1, n2;
