@@ -1,0 +1,116 @@
+// The chart page: the head template, the header row, the step data file and the tail
+// template joined byte for byte, written aside and put in place only when whole.
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "kroky.hpp"
+#include "platforma.hpp"
+#include "program.hpp"
+#include "sablony.hpp"
+#include "soubory.hpp"
+
+namespace {
+
+constexpr const char* hlavicka_jmeno = "px1.html";
+constexpr const char* paticka_jmeno = "px2.html";
+constexpr const char* graf_jmeno = "graf.html";
+
+constexpr std::string_view text_bez_kroku =
+    "graf zatim neni z ceho sestavit: nejprve spocitejte integral nebo koren (volby 1 az 6)";
+
+// A piece of the chart page: a file of the user's, or a built-in template.
+struct dil_grafu {
+    const char* jmeno;
+    otevreny_soubor soubor;
+    std::string_view vestaveny;
+};
+
+// The copy has a large buffer of its own; stdio's would only add a second copy.
+void bez_bufferu(std::FILE* soubor) { std::setvbuf(soubor, nullptr, _IONBF, 0); }
+
+bool otevri(dil_grafu& dil, std::ostream& chyby) {
+    dil.soubor = otevri_pro_cteni(dil.jmeno, chyby);
+    if (!dil.soubor) return false;
+    bez_bufferu(dil.soubor.get());
+    return true;
+}
+
+bool zapis_text(std::string_view text, novy_soubor& cil) {
+    if (std::fwrite(text.data(), 1, text.size(), cil.soubor()) == text.size()) return true;
+    cil.selhal_zapis();
+    return false;
+}
+
+// Copies the piece whole and unchanged, through a fixed buffer: a template of any
+// size is streamed, never held in memory. The step data file is checked on its way.
+bool zapis_dil(const dil_grafu& dil, novy_soubor& cil, std::ostream& chyby,
+               kontrola_kroku* kontrola = nullptr) {
+    if (!dil.soubor) return zapis_text(dil.vestaveny, cil);
+    if (!kontrola) platforma::zkopiruj_v_jadru(dil.soubor.get(), cil.soubor());
+    static char buffer[1 << 18];
+    std::size_t precteno;
+    while ((precteno = std::fread(buffer, 1, sizeof buffer, dil.soubor.get())) > 0) {
+        std::string_view kus(buffer, precteno);
+        if (kontrola && !kontrola->pridej(kus)) break;
+        if (!zapis_text(kus, cil)) return false;
+    }
+    if (std::ferror(dil.soubor.get())) {
+        nahlas(chyby, dil.jmeno, "nelze cist", popis_chyby(errno));
+        return false;
+    }
+    if (kontrola && (!std::feof(dil.soubor.get()) || !kontrola->konec())) {
+        nahlas(chyby, dil.jmeno, "nelze pouzit",
+               "radek " + std::to_string(kontrola->cislo_radku()) + " neni radek kroku vypoctu");
+        return false;
+    }
+    return true;
+}
+
+bool existuje(const char* jmeno) {
+    std::error_code chyba;
+    return std::filesystem::exists(jmeno, chyba);
+}
+
+}  // namespace
+
+void program::sestava(std::ostream& chyby) const {
+    dil_grafu hlavicka{hlavicka_jmeno, nullptr, vychozi_hlavicka};
+    dil_grafu kroky{soubor_kroku_jmeno, nullptr, {}};
+    dil_grafu paticka{paticka_jmeno, nullptr, vychozi_paticka};
+
+    // A new user has no templates: the built-in pair serves then. One template
+    // without the other is a mistake, and mixing the two kinds gives a broken page.
+    bool ma_hlavicku = existuje(hlavicka_jmeno);
+    if (ma_hlavicku != existuje(paticka_jmeno)) {
+        nahlas(chyby, ma_hlavicku ? paticka_jmeno : hlavicka_jmeno, "chybi",
+               "doplnte ho, nebo odstrante obe sablony a pouziji se vestavene");
+        return;
+    }
+    // Only when nothing is there: a folder that cannot be read has its own message.
+    std::error_code chyba;
+    if (std::filesystem::symlink_status(soubor_kroku_jmeno, chyba).type() ==
+            std::filesystem::file_type::not_found &&
+        !platforma::pracovni_slozka_smazana()) {
+        chyby << text_bez_kroku << std::endl;
+        return;
+    }
+    // Every piece is opened before the page is begun, and the page is written aside
+    // and put in place only when complete, so that a good old page is never lost.
+    if (ma_hlavicku && !otevri(hlavicka, chyby)) return;
+    if (!otevri(kroky, chyby)) return;
+    if (ma_hlavicku && !otevri(paticka, chyby)) return;
+
+    novy_soubor graf(graf_jmeno, false, chyby);
+    if (!graf) return;
+    bez_bufferu(graf.soubor());
+    kontrola_kroku kontrola;
+    if (zapis_dil(hlavicka, graf, chyby) && zapis_text(radek_hlavicky(), graf) &&
+        zapis_dil(kroky, graf, chyby, &kontrola) && zapis_dil(paticka, graf, chyby)) {
+        graf.dokonci();
+    }
+}
