@@ -24,18 +24,6 @@ if(NUMERIKA_MA_QUADMATH)
                                                 FIXTURES_REQUIRED wine)
 endif()
 
-file(GLOB relace CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/e2e/*.vstup)
-foreach(vstup IN LISTS relace)
-  get_filename_component(nazev ${vstup} NAME_WE)
-  add_test(NAME relace_${nazev}
-           COMMAND ${CMAKE_COMMAND}
-                   "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
-                   -DPROGRAM=$<TARGET_FILE:numerika>
-                   -DPRIPAD=${PROJECT_SOURCE_DIR}/tests/e2e/${nazev}
-                   -DSABLONY=${PROJECT_SOURCE_DIR}/templates
-                   -DPRACOVNI=${CMAKE_BINARY_DIR}/relace/${nazev}
-                   -DPRESNE=${NUMERIKA_PRESNA_MATEMATIKA}
-                   -P ${PROJECT_SOURCE_DIR}/cmake/relace_pod_emulatorem.cmake)
-  set_tests_properties(relace_${nazev} PROPERTIES ENVIRONMENT "${wine_prostredi}"
-                                                   FIXTURES_REQUIRED wine)
-endforeach()
+include(${PROJECT_SOURCE_DIR}/cmake/relace_testy.cmake)
+numerika_relace_testy($<TARGET_FILE:numerika> EMULATOR ${CMAKE_CROSSCOMPILING_EMULATOR} WINDOWS
+                      PROSTREDI "${wine_prostredi}" FIXTURE wine)

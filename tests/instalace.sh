@@ -60,8 +60,8 @@ zkus_program() {
   [ ! -s "$docasne/chyby" ] || chyba "a session of numerika from PATH wrote messages: $(head -1 "$docasne/chyby")"
   cmp -s "$slozka/pomoc.txt" "$zdroj/tests/e2e/puleni_4_sestava.pomoc" \
     || chyba "pomoc.txt of a session from PATH differs from tests/e2e/puleni_4_sestava.pomoc"
-  { cat "$zdroj/templates/px1.html"; printf "\n['osa x',  'hodnota']\n\n"
-    cat "$slozka/pomoc.txt" "$zdroj/templates/px2.html"; } > "$docasne/graf.html"
+  cat "$zdroj/templates/px1.html" "$zdroj/tests/e2e/radek_hlavicky.txt" "$slozka/pomoc.txt" \
+      "$zdroj/templates/px2.html" > "$docasne/graf.html"
   cmp -s "$slozka/graf.html" "$docasne/graf.html" \
     || chyba "graf.html of a session from PATH is not the built-in templates joined with the steps"
   [ "$(ls -A "$slozka" | tr '\n' ' ')" = "graf.html pomoc.txt " ] \
@@ -134,12 +134,12 @@ PATH="$rozbaleno/bin:$PATH" numerika --help | grep -qF "$rozbaleno/share/numerik
   || chyba "numerika from the unpacked tarball does not name its templates in --help"
 
 krok "Windows build and zip"
-cmake -S . -B "$sestaveni/windows" -DCMAKE_TOOLCHAIN_FILE="$zdroj/cmake/mingw-w64.cmake" \
-      -DNUMERIKA_TESTY=OFF -DNUMERIKA_WERROR=ON > /dev/null
-cmake --build "$sestaveni/windows" -j2 > /dev/null
-(cd "$sestaveni/windows" && rm -f ./*.zip && cpack > cpack.log 2>&1) \
-  || chyba "cpack failed, see $sestaveni/windows/cpack.log"
-zip=$sestaveni/windows/numerika-$verze-win64.zip
+# The same build as the Windows tests, so that the zip holds the program they tried.
+cmake --preset windows > /dev/null
+cmake --build --preset windows --parallel "$(nproc)" > /dev/null
+(cd build-windows && rm -f ./*.zip && cpack > cpack.log 2>&1) \
+  || chyba "cpack failed, see build-windows/cpack.log"
+zip=$zdroj/build-windows/numerika-$verze-win64.zip
 [ -f "$zip" ] || chyba "cpack made no $(basename "$zip")"
 mkdir "$docasne/zip"
 unzip -q "$zip" -d "$docasne/zip"
@@ -167,7 +167,7 @@ wine cmd /c exit > /dev/null 2>&1 || chyba "Wine does not start"
   || chyba "numerika.exe --version does not print 'numerika $verze'"
 cmake -DEMULATOR=wine -DPROGRAM="$exe" -DPRIPAD="$zdroj/tests/e2e/puleni_4_sestava" \
       -DSABLONY="$windows/sablony" -DPRACOVNI="$(nova_slozka windows)/relace" \
-      -P cmake/relace_pod_emulatorem.cmake \
+      -DWINDOWS=ON -P cmake/relace.cmake \
   || chyba "a session of the unpacked numerika.exe under Wine differs from the recording (above)"
 
 echo "instalace: all packages install and run (${SECONDS}s)"

@@ -7,9 +7,4 @@ cd "$(dirname "$0")/.."
 
 bash tests/doinstaluj.sh cmake g++ libgtest-dev chromium clang libclang-rt-14-dev
 
-for preset in vychozi sanitizery fuzz; do
-  echo "== $preset"
-  cmake --preset "$preset" > /dev/null
-  cmake --build --preset "$preset"
-  ctest --preset "$preset"
-done
+bash tests/sestav_a_testuj.sh vychozi sanitizery fuzz

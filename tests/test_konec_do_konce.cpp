@@ -63,40 +63,6 @@ private:
     fs::path zachyceno_;
 };
 
-std::vector<fs::path> nahrane_relace() {
-    std::vector<fs::path> relace;
-    for (const fs::directory_entry& e : fs::directory_iterator(NUMERIKA_PRIPADY))
-        if (e.path().extension() == ".vstup") relace.push_back(e.path());
-    std::sort(relace.begin(), relace.end());
-    return relace;
-}
-
-// Each recorded session: its input, the exact transcript, and where given the
-// exact messages, step data file and chart page.
-TEST_F(relace, nahrane_relace_presne) {
-    std::vector<fs::path> vsechny = nahrane_relace();
-    ASSERT_GE(vsechny.size(), 10u);
-    for (const fs::path& vstup : vsechny) {
-        fs::path nazev = vstup.stem();
-        auto vedle = [&](const char* pripona) { return fs::path(vstup).replace_extension(pripona); };
-        beh b = spust("< '" + vstup.string() + "'");
-        EXPECT_EQ(b.navrat, 0) << nazev;
-        EXPECT_EQ(b.vystup, precti(vedle(".vystup"))) << nazev;
-        EXPECT_EQ(b.chyby, fs::exists(vedle(".chyby")) ? precti(vedle(".chyby")) : "") << nazev;
-        if (fs::exists(vedle(".pomoc"))) {
-            EXPECT_EQ(precti("pomoc.txt"), precti(vedle(".pomoc"))) << nazev;
-        }
-        // A session that chose 7 leaves the built-in pair joined around its steps.
-        if (fs::exists("graf.html")) {
-            EXPECT_EQ(precti("graf.html"), precti(fs::path(NUMERIKA_ZDROJ_SABLON) / "px1.html") +
-                                               "\n['osa x',  'hodnota']\n\n" + precti(vedle(".pomoc")) +
-                                               precti(fs::path(NUMERIKA_ZDROJ_SABLON) / "px2.html"))
-                << nazev;
-        }
-        for (const char* soubor : {"pomoc.txt", "graf.html"}) fs::remove(soubor);
-    }
-}
-
 TEST_F(relace, sestava_s_uzivatelovymi_sablonami) {
     zapis("px1.html", "<html>\r\n<script>var d = [");
     zapis("px2.html", "];</script>");

@@ -6,6 +6,4 @@ cd "$(dirname "$0")/.."
 
 bash tests/doinstaluj.sh cmake g++-mingw-w64-x86-64 wine wine64
 
-cmake --preset windows > /dev/null
-cmake --build --preset windows
-ctest --preset windows
+bash tests/sestav_a_testuj.sh windows

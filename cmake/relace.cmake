@@ -1,12 +1,15 @@
-# Runs one recorded session against the cross-built program under its emulator, in a
-# fresh directory, and compares the exact bytes of what it wrote with the recording
-# turned into the platform's text: CRLF line ends, and the closing pause at the end
-# (none after a session marked NAME.bez_pauzy, whose input runs out before choice 0).
-# A program built with the accurate sin and pow (-DPRESNE=ON) is held to NAME.presne.vystup
-# and NAME.presne.pomoc where they exist: the correctly rounded digits of a session in
-# which the Linux C library's are not.
-# cmake -DEMULATOR=wine -DPROGRAM=numerika.exe -DPRIPAD=tests/e2e/NAME -DSABLONY=templates
-#       -DPRACOVNI=dir [-DPRESNE=ON] -P relace_pod_emulatorem.cmake
+# Runs one recorded session in a fresh directory and compares the exact bytes of what
+# the program wrote with the recording: standard output, messages, pomoc.txt and, after
+# choice 7, graf.html as the templates joined around the header row and the steps.
+# The one runner for every build: natively, and a cross-built program under its
+# emulator (Wine), where the recording is turned into Windows text: CRLF line ends and
+# the command interpreter's closing pause (none after a session marked NAME.bez_pauzy,
+# whose input runs out before choice 0). A program built with the accurate sin and pow
+# (-DPRESNE=ON) is held to NAME.presne.vystup and NAME.presne.pomoc where they exist.
+# In NAME.chyby, @PRACOVNI@ stands for the session's working folder as the program
+# names it.
+# cmake [-DEMULATOR=wine -DWINDOWS=ON] -DPROGRAM=numerika -DPRIPAD=tests/e2e/NAME
+#       -DSABLONY=templates -DPRACOVNI=dir [-DPRESNE=ON] -P relace.cmake
 
 # What the command interpreter's PAUSE writes under Wine, with the input at its end.
 set(PAUZA "Press any key to continue... ")
@@ -17,9 +20,11 @@ function(bajty promenna soubor)
   set(${promenna} "${hex}" PARENT_SCOPE)
 endfunction()
 
-# The bytes of a recorded text as the platform writes it: CRLF line ends.
+# The bytes of a recorded text as the platform writes it.
 function(bajty_textu promenna text)
-  string(REPLACE "\n" "\r\n" text "${text}")
+  if(WINDOWS)
+    string(REPLACE "\n" "\r\n" text "${text}")
+  endif()
   file(WRITE "${PRACOVNI}.text" "${text}")
   bajty(hex "${PRACOVNI}.text")
   file(REMOVE "${PRACOVNI}.text")
@@ -43,6 +48,7 @@ endfunction()
 
 file(REMOVE_RECURSE "${PRACOVNI}")
 file(MAKE_DIRECTORY "${PRACOVNI}")
+get_filename_component(PRACOVNI "${PRACOVNI}" ABSOLUTE)
 execute_process(
   COMMAND ${EMULATOR} "${PROGRAM}"
   INPUT_FILE "${PRIPAD}.vstup"
@@ -58,7 +64,7 @@ endif()
 bajty(vystup "${PRACOVNI}.vystup")
 nahravka(soubor .vystup)
 file(READ "${soubor}" text)
-if(NOT EXISTS "${PRIPAD}.bez_pauzy")
+if(WINDOWS AND NOT EXISTS "${PRIPAD}.bez_pauzy")
   string(APPEND text "${PAUZA}")
 endif()
 bajty_textu(ocekavany_vystup "${text}")
@@ -68,6 +74,13 @@ bajty(chyby "${PRACOVNI}.chyby")
 set(text "")
 if(EXISTS "${PRIPAD}.chyby")
   file(READ "${PRIPAD}.chyby" text)
+  # The folder as the program sees it: under Wine, a Windows path.
+  set(slozka "${PRACOVNI}")
+  if(WINDOWS)
+    execute_process(COMMAND winepath -w "${PRACOVNI}" OUTPUT_VARIABLE slozka OUTPUT_STRIP_TRAILING_WHITESPACE)
+    string(REPLACE "@PRACOVNI@/" "@PRACOVNI@\\" text "${text}")
+  endif()
+  string(REPLACE "@PRACOVNI@" "${slozka}" text "${text}")
 endif()
 bajty_textu(ocekavane_chyby "${text}")
 porovnej("standard error" "${chyby}" "${ocekavane_chyby}")
@@ -83,7 +96,9 @@ if(EXISTS "${PRIPAD}.pomoc")
     bajty(graf "${PRACOVNI}/graf.html")
     bajty(hlavicka "${SABLONY}/px1.html")
     bajty(paticka "${SABLONY}/px2.html")
-    bajty_textu(radek_hlavicky "\n['osa x',  'hodnota']\n\n")
+    get_filename_component(nahravky "${PRIPAD}" DIRECTORY)
+    file(READ "${nahravky}/radek_hlavicky.txt" text)
+    bajty_textu(radek_hlavicky "${text}")
     porovnej("graf.html" "${graf}" "${hlavicka}${radek_hlavicky}${ocekavana_pomoc}${paticka}")
   endif()
 endif()
