@@ -6,6 +6,8 @@ set -euo pipefail
 program=$(realpath "${1:-build/numerika}")
 velikost=${2:-300}
 kol=${3:-5}
+# The row the program writes between the templates, as recorded for the tests.
+radek_hlavicky=$(realpath "$(dirname "$0")/../tests/e2e/radek_hlavicky.txt")
 command -v /usr/bin/time > /dev/null || { echo "needs GNU time (apt-get install time)"; exit 1; }
 
 slozka=$(mktemp -d)
@@ -15,7 +17,7 @@ cd "$slozka"
 { yes "$(printf "%099d" 0)" || true; } | head -c "${velikost}M" > px1.html
 { yes "$(printf "%099d" 1)" || true; } | head -c "${velikost}M" > px2.html
 printf '2 0 2 0' | "$program" > /dev/null
-printf "\n['osa x',  'hodnota']\n\n" > hlavicka_grafu
+cp "$radek_hlavicky" hlavicka_grafu
 
 # One timed run: wall seconds and peak memory in kB.
 zmer() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kroky.hpp"
 #include "pomocne.hpp"
 
 namespace {
@@ -84,7 +85,7 @@ TEST_F(relace, sestava_z_kroku_minuleho_behu_s_vestavenymi_sablonami) {
     EXPECT_EQ(b.navrat, 0);
     EXPECT_EQ(b.vystup, menu_text + menu_text);
     EXPECT_EQ(precti("graf.html"), precti(fs::path(NUMERIKA_ZDROJ_SABLON) / "px1.html") +
-                                       "\n['osa x',  'hodnota']\n\n" + kroky +
+                                       radek_hlavicky() + kroky +
                                        precti(fs::path(NUMERIKA_ZDROJ_SABLON) / "px2.html"));
 }
 
