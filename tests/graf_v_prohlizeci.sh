@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Loads the built-in chart page of each data set below in headless Chromium, with no
-# network, through graf_mereni.html, and checks: the view the page chose, one point per
-# finite row, a table row per row, the exact values of the first point on keyboard focus,
-# no text box overlapping another or leaving its drawing, and no script error.
-# The screenshots stay in ARTIFACT_DIR.
+# network, through graf_mereni.html, once at a desktop width and once at a phone's, and
+# checks: the view the page chose, one point per finite row, the table's rows and its
+# first row, the CSV it offers, the exact values of the first point on keyboard focus,
+# no text box overlapping another, leaving its drawing or covering a point, no text
+# under 11 px, no page wider than its window, and no script error.
+# The screenshots stay in ARTIFACT_DIR, named by data set and width.
 # Usage: graf_v_prohlizeci.sh NUMERIKA ARTIFACT_DIR
 set -euo pipefail
 program=$1
@@ -27,47 +29,63 @@ spust_prohlizec() {
     --enable-logging=stderr --v=0 "$@" 2> >(cat >> log.txt)
 }
 
-# name | program input, or "@" and the step file written by hand (then only 7 runs)
-#      | view the page must choose | text the page must show
+# name # program input, "@" and the step file written by hand, or "=N" for an
+#      integration of N panels written by awk (then only 7 runs)
+#      # view the page must choose # text the page must show # text it must not show
+#      # what the CSV begins with, lines split by \n
 pripady=(
-  "integrace_sin|1 0 3.14159265358979|integrace|na intervalu od 0 do 3.14159: 100 panelu sirky 0.0314159"
-  "integrace_polynom2|2 0 2|integrace|na intervalu od 0 do 2: 100 panelu"
-  "integrace_polynom3|3 -2 2|integrace|na intervalu od -2 do 2: 100 panelu"
-  "integrace_siroka|1 0 1e12|integrace|na intervalu od 0 do 1e+12"
-  "integrace_posunuta|2 1e15 1.00000000001e15|integrace|sirky 100."
-  "integrace_drobna|3 -1e-9 1e-9|integrace|lezi v jednom bode"
-  "puleni_1_krok|5 0 2|puleni|Vysledek (posledni stred): x = 1.000000"
-  "puleni_2_kroky|4 -1 1|puleni|x = -0.500000, |f(x)| = 0.500000"
-  "puleni_12_kroku|6 -1000 999|puleni|Vysledek (posledni stred): x = -0.988037"
-  "puleni_siroke|4 -1e12 1e12|puleni|Vysledek (posledni stred)"
-  "puleni_bez_korene|5 10 20|puleni|koren nebyl nalezen"
-  "puleni_drobne|4 -1e-9 1e-9|puleni|koren nebyl nalezen"
-  "puleni_1e300|4 -1e300 1e300|puleni|Vysledek (posledni stred)"
-  "nekonecne|1 -1e308 1e308|zadny|Zadny z 100 kroku nema konecne hodnoty"
-  "rucne|@,[3.000000 ,-1.500000\n],[-2.000000 ,4.000000\n],[inf ,1.000000\n],[0.500000 ,-nan\n],[-7.250000 ,-0.000000\n],[3.000000 ,2.000000\n],[12.000000 ,-3.500000\n]|obecna|z toho nekonecnych nebo neciselnych: 2"
-  "bez_kroku|@|zadny|neobsahuje zadna data"
+  "integrace_sin#1 0 3.14159265358979#integrace#na intervalu od 0 do 3.14159: 100 panelu sirky 0.0314159#Pozor:#panel;zacatek panelu;konec panelu;f(zacatek panelu)\n1;0,000000;0,031416;0,000000\n2;0,031416;0,062832;0,063808"
+  "integrace_polynom2#2 0 2#integrace#na intervalu od 0 do 2: 100 panelu#Pozor:#panel;zacatek panelu;konec panelu;f(zacatek panelu)\n1;0,000000;0,020000;-2,000000"
+  "integrace_polynom3#3 -2 2#integrace#na intervalu od -2 do 2: 100 panelu#Pozor:#"
+  "integrace_siroka#1 0 1e12#integrace#na intervalu od 0 do 1e+12##"
+  "integrace_posunuta#2 1e15 1.00000000001e15#integrace#sirky 100.##"
+  "integrace_drobna#3 -1e-9 1e-9#integrace#lezi v jednom bode##"
+  "integrace_pod_rozlisenim#2 0 0.00005#integrace#na intervalu priblizne od 0 do 5e-05: 100 panelu sirky priblizne 5e-07#od -1e-06#"
+  "integrace_nahodna#1 0 1000#integrace#Pozor: panely jsou pro tuto funkci prilis siroke##"
+  "integrace_1e5#=100000#integrace#100000 panelu#Pozor:#panel;zacatek panelu;konec panelu;f(zacatek panelu)\n1;0,000000;0,001000;0,000000"
+  "integrace_2_panely#@,[1.000000 ,-2.000000\n],[2.000000 ,-1.000000\n]#integrace#od 0 do 2: 2 panelu sirky 1.##"
+  "puleni_1_krok#5 0 2#puleni#Vysledek (posledni stred): x = 1.000000#koren nebyl nalezen#krok;a_k;b_k;x_k;|f(x_k)|;polosirka\n1;;;1,000000;0,000000;"
+  "puleni_2_kroky#4 -1 1#puleni#x = -0.500000, |f(x)| = 0.500000##krok;a_k;b_k;x_k;|f(x_k)|;polosirka\n1;-1,000000;1,000000;0,000000;3,000000;1,000000\n2;-1,000000;0,000000;-0,500000;0,500000;0,500000"
+  "puleni_meze#5 2 5#puleni#Vysledek (posledni stred): x = 2.750000##krok;a_k;b_k;x_k;|f(x_k)|;polosirka\n1;2,000000;5,000000;3,500000;1,250000;1,500000\n2;2,000000;3,500000;2,750000;0,437500;0,750000"
+  "puleni_12_kroku#6 -1000 999#puleni#Vysledek (posledni stred): x = -0.988037##krok;a_k;b_k;x_k;|f(x_k)|;polosirka\n1;-1000,000000;999,000000;-0,500000;2,375000;999,500000"
+  "puleni_siroke#4 -1e12 1e12#puleni#Vysledek (posledni stred)##"
+  "puleni_bez_korene#5 10 20#puleni#koren nebyl nalezen#znamenko#"
+  "puleni_koren_v_kraji#5 1 4#puleni#rika radek programu v konzoli#znamenko#"
+  "puleni_mimo_double#6 -1e200 1e200#puleni#koren nebyl nalezen#znamenko#"
+  "puleni_drobne#4 -1e-9 1e-9#puleni#koren nebyl nalezen#znamenko#"
+  "puleni_1e300#4 -1e300 1e300#puleni#Vysledek (posledni stred)##"
+  "nekonecne#1 -1e308 1e308#zadny#Zadny z 100 kroku nema konecne hodnoty##"
+  "rucne#@,[3.000000 ,-1.500000\n],[-2.000000 ,4.000000\n],[inf ,1.000000\n],[0.500000 ,-nan\n],[-7.250000 ,-0.000000\n],[3.000000 ,2.000000\n],[12.000000 ,-3.500000\n]#obecna#z toho nekonecnych nebo neciselnych: 2##krok;osa x;hodnota\n1;3,000000;-1,500000\n2;-2,000000;4,000000\n3;inf;1,000000"
+  "bez_kroku#@#zadny#neobsahuje zadna data##"
 )
+sirky=(900 420)
 
 selhani=0
+for sirka in "${sirky[@]}"; do
 for pripad in "${pripady[@]}"; do
-  IFS='|' read -r nazev vstup druh text <<< "$pripad"
+  IFS='#' read -r nazev vstup druh text nesmi csv <<< "$pripad"
   : > log.txt
   rm -f pomoc.txt graf.html
   if [ "${vstup:0:1}" = "@" ]; then
     printf '%b' "${vstup:1}" > pomoc.txt
+    vstup="7 0"
+  elif [ "${vstup:0:1}" = "=" ]; then
+    # The program's own row format: the panel's end, then f at the panel's start.
+    awk -v n="${vstup:1}" 'BEGIN { h = 100 / n
+      for (k = 1; k <= n; k++) { x = (k - 1) * h; printf ",[%f ,%f\n]", k * h, sin(x) * (2 + x) } }' > pomoc.txt
     vstup="7 0"
   else
     vstup="$vstup 7 0"
   fi
   printf '%s' "$vstup" | "$program" > /dev/null 2> chyby.txt
   if [ ! -f graf.html ]; then
-    echo "FAIL $nazev: no graf.html written: $(cat chyby.txt)"
+    echo "FAIL $nazev ($sirka px): no graf.html written: $(cat chyby.txt)"
     selhani=$((selhani + 1))
     continue
   fi
   # The screenshot shows the page as measured, with the first point's tooltip open.
-  spust_prohlizec --window-size=900,1150 --screenshot="$artefakty/$nazev.png" \
-    --dump-dom "file://$slozka/mereni.html" > dom.html
+  spust_prohlizec --window-size="$sirka,1150" --screenshot="$artefakty/${nazev}_$sirka.png" \
+    --dump-dom "file://$slozka/mereni.html?sirka=$sirka" > dom.html
   vysledek=$(sed -n '/<pre id="vysledek">/,/<\/pre>/p' dom.html | sed -e 's/<[^>]*>//g' -e 's/&lt;/</g; s/&gt;/>/g; s/&amp;/\&/g')
   hodnota() { sed -n "s/^$1=//p" <<< "$vysledek"; }
 
@@ -78,22 +96,42 @@ for pripad in "${pripady[@]}"; do
   chyby=()
   [ "$(hodnota druh)" = "$druh" ] || chyby+=("view '$(hodnota druh)', expected '$druh'")
   [ "$(hodnota bodu)" = "$bodu" ] || chyby+=("$(hodnota bodu) points, expected $bodu")
-  [ "$(hodnota radku_tabulky)" = "$radku" ] || chyby+=("$(hodnota radku_tabulky) table rows, expected $radku")
+  # A reduced line keeps at most four points per pixel column.
+  [ -z "$(hodnota bodu_cary)" ] || [ "$(hodnota bodu_cary)" -le $((4 * sirka)) ] ||
+    chyby+=("line of $(hodnota bodu_cary) points is not reduced")
+  [ "$(hodnota radku_tabulky)" = "$radku" ] || chyby+=("table of $(hodnota radku_tabulky) rows, expected $radku")
+  na_strance=$(hodnota na_strance)
+  zobrazeno=$(( radku < na_strance ? radku : na_strance ))
+  [ "$(hodnota radku_zobrazeno)" = "$zobrazeno" ] || chyby+=("$(hodnota radku_zobrazeno) table rows shown, expected $zobrazeno")
   grep -qF -- "$text" <<< "$(hodnota text)" || chyby+=("text '$text' missing")
+  [ -z "$nesmi" ] || ! grep -qF -- "$nesmi" <<< "$(hodnota text)" || chyby+=("text '$nesmi' shown")
   if [ "$bodu" -gt 0 ]; then
     prvni=$(head -n 1 <<< "$konecne")
     for cast in "${prvni% ,*}" "${prvni#* ,}"; do
       grep -qF -- "$cast" <<< "$(hodnota popis)" || chyby+=("first point's tooltip lacks $cast: '$(hodnota popis)'")
     done
   fi
+  if [ "$radku" -gt 0 ]; then
+    [ "$(hodnota csv_radku)" = "$radku" ] || chyby+=("CSV of $(hodnota csv_radku) rows, expected $radku")
+    [ "$(hodnota csv_soubor)" = "numerika_kroky.csv" ] || chyby+=("CSV file name '$(hodnota csv_soubor)'")
+    # The table's first row is the CSV's, with decimal points.
+    [ "$(hodnota tabulka_1)" = "$(hodnota csv | sed -n 2p | tr ',' '.')" ] ||
+      chyby+=("table's first row '$(hodnota tabulka_1)' is not the CSV's '$(hodnota csv | sed -n 2p)'")
+  fi
+  if [ -n "$csv" ]; then
+    ocekavano=$(printf '%b' "$csv")
+    [ "$(hodnota csv | head -n "$(wc -l <<< "$ocekavano")")" = "$ocekavano" ] ||
+      chyby+=("CSV begins '$(hodnota csv | head -n 3 | paste -sd '/')', expected '$(paste -sd '/' <<< "$ocekavano")'")
+  fi
   while IFS= read -r radek; do [ -z "$radek" ] || chyby+=("$radek"); done < <(grep '^CHYBA' <<< "$vysledek" || true)
-  while IFS= read -r radek; do [ -z "$radek" ] || chyby+=("$radek"); done < <(grep -E 'CONSOLE|Uncaught' log.txt || true)
+  while IFS= read -r radek; do [ -z "$radek" ] || chyby+=("$radek"); done < <(grep -E 'CONSOLE|Uncaught' log.txt | grep -v 'source: chrome://' || true)
   if [ ${#chyby[@]} -eq 0 ]; then
-    echo "ok   $nazev: $(hodnota druh), $bodu points"
+    echo "ok   $nazev ($sirka px): $(hodnota druh), $bodu points"
   else
-    echo "FAIL $nazev:"
+    echo "FAIL $nazev ($sirka px):"
     printf '       %s\n' "${chyby[@]}"
     selhani=$((selhani + 1))
   fi
+done
 done
 exit "$selhani"
