@@ -33,8 +33,9 @@ struct dil_grafu {
 // The copy has a large buffer of its own; stdio's would only add a second copy.
 void bez_bufferu(std::FILE* soubor) { std::setvbuf(soubor, nullptr, _IONBF, 0); }
 
-bool otevri(dil_grafu& dil, std::ostream& chyby) {
-    dil.soubor = otevri_pro_cteni(dil.jmeno, chyby);
+// A template goes into a page that runs it: only the user's own (or root's) is used.
+bool otevri(dil_grafu& dil, std::ostream& chyby, bool sablona) {
+    dil.soubor = otevri_pro_cteni(dil.jmeno, chyby, sablona);
     if (!dil.soubor) return false;
     bez_bufferu(dil.soubor.get());
     return true;
@@ -52,28 +53,31 @@ bool zapis_dil(const dil_grafu& dil, novy_soubor& cil, std::ostream& chyby,
                kontrola_kroku* kontrola = nullptr) {
     if (!dil.soubor) return zapis_text(dil.vestaveny, cil);
     if (!kontrola) platforma::zkopiruj_v_jadru(dil.soubor.get(), cil.soubor());
+    auto vadny_radek = [&] {
+        nahlas(chyby, dil.jmeno, "nelze pouzit",
+               "radek " + std::to_string(kontrola->cislo_radku()) + " neni radek kroku vypoctu");
+        return false;
+    };
     static char buffer[1 << 18];
     std::size_t precteno;
     while ((precteno = std::fread(buffer, 1, sizeof buffer, dil.soubor.get())) > 0) {
         std::string_view kus(buffer, precteno);
-        if (kontrola && !kontrola->pridej(kus)) break;
+        if (kontrola && !kontrola->pridej(kus)) return vadny_radek();
         if (!zapis_text(kus, cil)) return false;
     }
     if (std::ferror(dil.soubor.get())) {
         nahlas(chyby, dil.jmeno, "nelze cist", popis_chyby(errno));
         return false;
     }
-    if (kontrola && (!std::feof(dil.soubor.get()) || !kontrola->konec())) {
-        nahlas(chyby, dil.jmeno, "nelze pouzit",
-               "radek " + std::to_string(kontrola->cislo_radku()) + " neni radek kroku vypoctu");
-        return false;
-    }
+    if (kontrola && !kontrola->konec()) return vadny_radek();
     return true;
 }
 
+// The name itself, a link not followed: a template whose link leads nowhere is told,
+// not silently replaced by the built-in one.
 bool existuje(const char* jmeno) {
-    std::error_code chyba;
-    return std::filesystem::exists(jmeno, chyba);
+    platforma::udaje_jmena u = platforma::zjisti(jmeno);
+    return u.co != platforma::druh::nic || u.chyba != ENOENT;
 }
 
 }  // namespace
@@ -101,11 +105,11 @@ void program::sestava(std::ostream& chyby) const {
     }
     // Every piece is opened before the page is begun, and the page is written aside
     // and put in place only when complete, so that a good old page is never lost.
-    if (ma_hlavicku && !otevri(hlavicka, chyby)) return;
-    if (!otevri(kroky, chyby)) return;
-    if (ma_hlavicku && !otevri(paticka, chyby)) return;
+    if (ma_hlavicku && !otevri(hlavicka, chyby, true)) return;
+    if (!otevri(kroky, chyby, false)) return;
+    if (ma_hlavicku && !otevri(paticka, chyby, true)) return;
 
-    novy_soubor graf(graf_jmeno, false, chyby);
+    novy_soubor graf(graf_jmeno, false, chyby, true);
     if (!graf) return;
     bez_bufferu(graf.soubor());
     kontrola_kroku kontrola;

@@ -39,17 +39,18 @@ std::string radek_hlavicky() {
 
 bool kontrola_kroku::pridej(std::string_view text) {
     for (char c : text) {
-        if (uzavreno_) return false;
+        // Anything after the editor's newline, a blank line too, is no step file.
+        if (vadny_ || uzavreno_) return !(vadny_ = true);
         if (c == '\n') {
             if (posledni_radek()) {
                 uzavreno_ = true;  // an editor's newline after the last bracket
             } else if (!radek_v_poradku()) {
-                return false;
+                return !(vadny_ = true);
             }
             ++cislo_radku_;
             radek_.clear();
         } else if (radek_.size() == nejdelsi_radek) {
-            return false;
+            return !(vadny_ = true);
         } else {
             radek_.push_back(c);
         }
@@ -58,7 +59,10 @@ bool kontrola_kroku::pridej(std::string_view text) {
 }
 
 // The last line holds only the closing bracket of the last row.
-bool kontrola_kroku::konec() const { return cislo_radku_ == 1 ? radek_.empty() : uzavreno_ || radek() == "]"; }
+bool kontrola_kroku::konec() const {
+    if (vadny_) return false;
+    return cislo_radku_ == 1 ? radek_.empty() : uzavreno_ || radek() == "]";
+}
 
 std::string_view kontrola_kroku::radek() const {
     std::string_view s = radek_;
@@ -85,7 +89,7 @@ bool jsou_radky_kroku(std::string_view text) {
 }
 
 soubor_kroku::soubor_kroku(std::ostream& chyby)
-    : soubor_(std::make_unique<novy_soubor>(soubor_kroku_jmeno, true, chyby)) {}
+    : soubor_(std::make_unique<novy_soubor>(soubor_kroku_jmeno, true, chyby, false)) {}
 
 soubor_kroku::~soubor_kroku() = default;
 

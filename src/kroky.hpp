@@ -22,9 +22,9 @@ std::string radek_hlavicky();
 // on Windows and an editor's newline after the last row are accepted.
 class kontrola_kroku {
 public:
-    // False at the first line that cannot be part of a step file.
+    // False at the first line that cannot be part of a step file, and ever after.
     bool pridej(std::string_view text);
-    // True when what was added is a whole step file.
+    // True when what was added is a whole step file and nothing else.
     bool konec() const;
     // The line that failed, or the last line.
     long long cislo_radku() const { return cislo_radku_; }
@@ -37,6 +37,7 @@ private:
     std::string radek_;
     long long cislo_radku_ = 1;
     bool uzavreno_ = false;
+    bool vadny_ = false;
 };
 
 // True when text is a whole step file.

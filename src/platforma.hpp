@@ -16,28 +16,40 @@ extern const std::string_view konec_radku;
 
 enum class druh { nic, soubor, slozka, odkaz, jiny };
 
-// One name as it is, a link not followed.
+// One name as it is, a link not followed. What the system cannot tell keeps its
+// default: a system without owners has no name of another user.
 struct udaje_jmena {
     druh co = druh::nic;
-    int chyba = 0;        // errno, when co is nic
-    bool cizi = false;    // belongs to neither the user nor root
-    int mod = -1;         // permission bits, where the system keeps them
+    int chyba = 0;          // errno, when co is nic
+    bool cizi = false;      // belongs to neither the user nor root
+    int mod = -1;           // permission bits, where the system keeps them
+    int odkazu = 1;         // hard links: the names the file has
+    bool jini_meni = false; // a folder in which another user can rename or replace names
 };
 udaje_jmena zjisti(const std::string& jmeno);
 
 // Where a link leads, as it is written in it; empty, with errno in chyba, on failure.
 std::string cil_odkazu(const std::string& jmeno, int& chyba);
 
+// The permissions a new file gets when no old file passes its own on.
+constexpr int mod_noveho = 0666;
 // Creates jmeno exclusively: an existing file or link of that name is never opened.
-// mod, when not -1, gives the new file those permissions. Null, with errno in chyba,
-// on failure.
+// The file is created with the permissions mod less the umask, never wider for a
+// moment. Null, with errno in chyba, on failure.
 std::FILE* vytvor_vyhradne(const std::string& jmeno, bool textovy, int mod, int& chyba);
 
 // Returned in chyba for a name that is no plain file.
 constexpr int neni_obycejny = -1;
 // Opens jmeno for reading only if it is a plain file once open; a FIFO or a device
-// is refused without waiting on it. Null, with errno or neni_obycejny in chyba.
-std::FILE* otevri_obycejny(const std::string& jmeno, int& chyba);
+// is refused without waiting on it. udaje describe the file that was opened (not the
+// name, which may have changed meanwhile). Null, with errno or neni_obycejny in chyba.
+std::FILE* otevri_obycejny(const std::string& jmeno, udaje_jmena& udaje, int& chyba);
+
+// Writes what is buffered and waits until the disk holds it; false, with errno.
+bool uloz_na_disk(std::FILE* soubor);
+// Waits until the disk holds the names in the folder (a rename done there); empty
+// for the working folder.
+void uloz_slozku_na_disk(const std::string& slozka);
 
 // Puts z in the place of na, replacing it; errno in chyba on failure.
 bool prejmenuj(const std::string& z, const std::string& na, int& chyba);

@@ -23,7 +23,27 @@ namespace {
 char docasny_pro_signal[4096];
 std::atomic<int> docasny_existuje{0};  // lock-free: safe in a handler
 
-const int uklizeci_signaly[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+// Every signal whose default action ends the program, but the faults of the program
+// itself (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS), which the
+// sanitizers report, and SIGKILL and SIGSTOP, which cannot be caught.
+const int uklizeci_signaly[] = {SIGINT,  SIGTERM, SIGHUP,    SIGPIPE, SIGQUIT, SIGUSR1, SIGUSR2,
+                                SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
+#ifdef SIGPOLL
+                                SIGPOLL,
+#endif
+#ifdef SIGPWR
+                                SIGPWR,
+#endif
+};
+
+// The real-time signals end a program too; their numbers are known only at run time.
+template <class F>
+void pro_kazdy_uklizeci(F f) {
+    for (int s : uklizeci_signaly) f(s);
+#ifdef SIGRTMIN
+    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) f(s);
+#endif
+}
 
 sigset_t drzene_puvodne;
 
@@ -52,6 +72,10 @@ udaje_jmena zjisti(const std::string& jmeno) {
                                  : druh::jiny;
     u.cizi = st.st_uid != geteuid() && st.st_uid != 0;
     u.mod = static_cast<int>(st.st_mode & 07777);
+    u.odkazu = static_cast<int>(st.st_nlink);
+    // Its owner can rename names in it; so can everyone where it is writable by others
+    // and not sticky.
+    u.jini_meni = S_ISDIR(st.st_mode) && (u.cizi || ((st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX)));
     return u;
 }
 
@@ -63,13 +87,14 @@ std::string cil_odkazu(const std::string& jmeno, int& chyba) {
 }
 
 std::FILE* vytvor_vyhradne(const std::string& jmeno, bool, int mod, int& chyba) {
-    // 0666 less the umask: the mode any new file of the user's gets.
-    int popisovac = open(jmeno.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+    // O_EXCL: an existing file or link is never opened. The mode is given at once, so
+    // that the file is never readable by more users than it will be.
+    int popisovac = open(jmeno.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                         static_cast<mode_t>(mod & 0666));
     if (popisovac < 0) {
         chyba = errno;
         return nullptr;
     }
-    if (mod >= 0) static_cast<void>(fchmod(popisovac, static_cast<mode_t>(mod)));
     std::FILE* soubor = fdopen(popisovac, "w");
     if (!soubor) {
         chyba = errno;
@@ -79,7 +104,7 @@ std::FILE* vytvor_vyhradne(const std::string& jmeno, bool, int mod, int& chyba) 
     return soubor;
 }
 
-std::FILE* otevri_obycejny(const std::string& jmeno, int& chyba) {
+std::FILE* otevri_obycejny(const std::string& jmeno, udaje_jmena& udaje, int& chyba) {
     // Without O_NONBLOCK a FIFO put there would hold the program until someone writes
     // to it; the name is checked again once open, in case it changed meanwhile.
     int popisovac = open(jmeno.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
@@ -93,6 +118,10 @@ std::FILE* otevri_obycejny(const std::string& jmeno, int& chyba) {
         chyba = neni_obycejny;
         return nullptr;
     }
+    udaje.co = druh::soubor;
+    udaje.cizi = st.st_uid != geteuid() && st.st_uid != 0;
+    udaje.mod = static_cast<int>(st.st_mode & 07777);
+    udaje.odkazu = static_cast<int>(st.st_nlink);
     fcntl(popisovac, F_SETFL, fcntl(popisovac, F_GETFL) & ~O_NONBLOCK);
     std::FILE* soubor = fdopen(popisovac, "rb");
     if (!soubor) {
@@ -106,6 +135,15 @@ bool prejmenuj(const std::string& z, const std::string& na, int& chyba) {
     if (std::rename(z.c_str(), na.c_str()) == 0) return true;
     chyba = errno;
     return false;
+}
+
+bool uloz_na_disk(std::FILE* soubor) { return std::fflush(soubor) == 0 && fsync(fileno(soubor)) == 0; }
+
+void uloz_slozku_na_disk(const std::string& slozka) {
+    int popisovac = open(slozka.empty() ? "." : slozka.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (popisovac < 0) return;
+    fsync(popisovac);
+    close(popisovac);
 }
 
 void smaz(const std::string& jmeno) { unlink(jmeno.c_str()); }
@@ -124,16 +162,16 @@ void zkopiruj_v_jadru([[maybe_unused]] std::FILE* zdroj, [[maybe_unused]] std::F
 }
 
 void hlidej_signaly() {
-    for (int s : uklizeci_signaly) {
+    pro_kazdy_uklizeci([](int s) {
         struct sigaction puvodni;
         sigaction(s, nullptr, &puvodni);
         // A signal ignored by whoever started the program (nohup, say) stays ignored.
-        if (puvodni.sa_handler == SIG_IGN) continue;
+        if (puvodni.sa_handler == SIG_IGN) return;
         struct sigaction akce{};
         akce.sa_handler = uklid_a_skonci;
         sigemptyset(&akce.sa_mask);
         sigaction(s, &akce, nullptr);
-    }
+    });
     // Past the file size limit a write then fails with EFBIG and is reported, instead
     // of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -150,7 +188,7 @@ void zrus_docasny() { docasny_existuje = 0; }
 bez_signalu::bez_signalu() {
     sigset_t sada;
     sigemptyset(&sada);
-    for (int s : uklizeci_signaly) sigaddset(&sada, s);
+    pro_kazdy_uklizeci([&sada](int s) { sigaddset(&sada, s); });
     sigprocmask(SIG_BLOCK, &sada, &drzene_puvodne);
 }
 

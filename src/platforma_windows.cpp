@@ -49,6 +49,13 @@ int errno_z(DWORD chyba) {
         return ENOSPC;
     case ERROR_WRITE_PROTECT:
         return EROFS;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return EAGAIN;  // another program holds the file
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return EMFILE;
+    case ERROR_DIRECTORY:
+        return ENOTDIR;
     default:
         return EIO;
     }
@@ -59,7 +66,8 @@ int errno_z(DWORD chyba) {
 const std::string_view konec_radku = "\r\n";
 
 // Making a link takes privileges on Windows, and owners are not cheap to ask: every
-// name counts as the user's own, and permissions are not carried over.
+// name counts as the user's own, no folder as changed by others, and permissions are
+// not carried over.
 udaje_jmena zjisti(const std::string& jmeno) {
     udaje_jmena u;
     std::error_code chyba;
@@ -68,6 +76,8 @@ udaje_jmena zjisti(const std::string& jmeno) {
         u.co = druh::odkaz;
     } else if (fs::is_regular_file(stav)) {
         u.co = druh::soubor;
+        std::uintmax_t odkazu = fs::hard_link_count(jmeno, chyba);
+        if (!chyba) u.odkazu = static_cast<int>(odkazu);
     } else if (fs::is_directory(stav)) {
         u.co = druh::slozka;
     } else if (fs::exists(stav)) {
@@ -111,20 +121,55 @@ std::FILE* vytvor_vyhradne(const std::string& jmeno, bool textovy, int, int& chy
     return vysledek;
 }
 
-std::FILE* otevri_obycejny(const std::string& jmeno, int& chyba) {
+std::FILE* otevri_obycejny(const std::string& jmeno, udaje_jmena& udaje, int& chyba) {
     std::error_code e;
     if (!fs::is_regular_file(fs::status(jmeno, e))) {
         chyba = e ? e.value() : neni_obycejny;
         return nullptr;
     }
-    std::FILE* soubor = std::fopen(jmeno.c_str(), "rb");
-    if (!soubor) chyba = errno;
+    HANDLE otevreny = CreateFileW(fs::path(jmeno).wstring().c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (otevreny == INVALID_HANDLE_VALUE) {
+        chyba = errno_z(GetLastError());
+        return nullptr;
+    }
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(otevreny, &info) || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        CloseHandle(otevreny);
+        chyba = neni_obycejny;
+        return nullptr;
+    }
+    udaje.co = druh::soubor;
+    udaje.odkazu = static_cast<int>(info.nNumberOfLinks);
+    int popisovac = _open_osfhandle(reinterpret_cast<intptr_t>(otevreny), _O_RDONLY | _O_BINARY);
+    if (popisovac < 0) {
+        CloseHandle(otevreny);
+        chyba = EIO;
+        return nullptr;
+    }
+    std::FILE* soubor = _fdopen(popisovac, "rb");
+    if (!soubor) {
+        chyba = errno;
+        _close(popisovac);
+    }
     return soubor;
 }
 
+bool uloz_na_disk(std::FILE* soubor) {
+    if (std::fflush(soubor) != 0) return false;
+    if (FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(soubor))))) return true;
+    errno = errno_z(GetLastError());
+    return false;
+}
+
+// The rename itself is written through (MOVEFILE_WRITE_THROUGH); Windows has no
+// flush of a folder.
+void uloz_slozku_na_disk(const std::string&) {}
+
 bool prejmenuj(const std::string& z, const std::string& na, int& chyba) {
     if (MoveFileExW(fs::path(z).wstring().c_str(), fs::path(na).wstring().c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED))
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED | MOVEFILE_WRITE_THROUGH))
         return true;
     chyba = errno_z(GetLastError());
     return false;

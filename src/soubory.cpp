@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <random>
+#include <vector>
 
 #include "platforma.hpp"
 
@@ -19,6 +20,10 @@ constexpr int nejvic_odkazu = 40;
 constexpr std::size_t nejdelsi_docasny = 4095;
 constexpr const char* text_neni_obycejny = "neni obycejny soubor";
 constexpr const char* text_cizi_odkaz = "je to odkaz jineho uzivatele, program ho nenasleduje";
+constexpr const char* text_odkaz_v_cizi_slozce =
+    "je to odkaz ve slozce, kde ho muze zmenit jiny uzivatel, program ho nenasleduje";
+constexpr const char* text_cizi_soubor = "patri jinemu uzivateli, program ho nepouzije";
+constexpr const char* text_vic_jmen = "ma vice pevnych odkazu, program ho nepouzije";
 
 // A unique name next to cil: cil.XXXXXX.tmp with six random letters or digits.
 std::string docasne_jmeno(const std::string& cil) {
@@ -33,43 +38,93 @@ std::string docasne_jmeno(const std::string& cil) {
 // What a name leads to after its links.
 struct konec_odkazu {
     std::string cesta;
+    std::string slozka;  // the folder it lies in; empty for the working folder
     druh co = druh::nic;
-    int chyba = 0;  // why it could not be looked at, when co is nic
-    int mod = -1;   // the permissions of a file of the user's own
+    int chyba = 0;                     // why it could not be looked at, when co is nic
+    int mod = platforma::mod_noveho;   // the permissions a new file may have at most
 };
 
-// Follows the links of jmeno to the name they lead to. Only links of the user's own
-// (or root's) are followed, for reading and for writing alike: another user's link in
-// a shared folder must not point the program at the user's files. Empty, with the
-// reason in duvod, for another user's link or a loop.
+konec_odkazu popis_konce(std::string cesta, std::string slozka, const platforma::udaje_jmena& u) {
+    konec_odkazu konec{std::move(cesta), std::move(slozka), u.co, u.chyba};
+    // Only a file of the user's own with no other name passes its permissions on, and
+    // only to narrow them: a file open to all that another user planted or
+    // hard-linked there must not make the new file open to all.
+    if (u.co == druh::soubor && !u.cizi && u.odkazu == 1 && u.mod >= 0) konec.mod &= u.mod;
+    return konec;
+}
+
+std::string pres(const std::filesystem::path& cast, const char* proc) {
+    return "odkaz vede pres \"" + cast.string() + "\", " + proc + ", program ho nenasleduje";
+}
+
+// Follows the links of jmeno, a part of the path at a time, to the name they lead
+// to. A link is followed only when nobody else can change where it leads: each link
+// and each folder on the way belongs to the user or root, and none of them lies in a
+// folder where another user can rename or replace names. So no other user can
+// point the program at the user's files, for reading or for writing, neither before
+// the check nor after it. Empty, with the reason in duvod, otherwise.
 std::optional<konec_odkazu> projdi_odkazy(const char* jmeno, std::string& duvod) {
-    konec_odkazu konec{jmeno};
-    for (int i = 0; i < nejvic_odkazu; ++i) {
-        platforma::udaje_jmena u = platforma::zjisti(konec.cesta);
-        if (u.co != druh::odkaz) {
-            konec.co = u.co;
-            konec.chyba = u.chyba;
-            // Another user's permissions are not carried over: a planted file open to
-            // all must not make the user's new file open to all.
-            if (u.co == druh::soubor && !u.cizi && u.mod >= 0) konec.mod = u.mod & 0777;
-            return konec;
+    namespace fs = std::filesystem;
+    platforma::udaje_jmena u = platforma::zjisti(jmeno);
+    if (u.co != druh::odkaz) return popis_konce(jmeno, "", u);
+
+    fs::path slozka;                      // where the walk is, with no link in it
+    std::vector<fs::path> zbyva{jmeno};   // the parts still to walk, the next last
+    int odkazu = 0;
+    while (!zbyva.empty()) {
+        const fs::path cast = zbyva.back();
+        zbyva.pop_back();
+        const fs::path cesta = slozka / cast;
+        u = platforma::zjisti(cesta.string());
+        const bool vlastni_jmeno = cesta == jmeno;
+        if (u.co == druh::odkaz || !zbyva.empty()) {
+            if (u.co == druh::nic && u.chyba == ENOENT) {
+                duvod = "odkaz vede do slozky \"" + cesta.string() + "\", ktera neexistuje";
+                return std::nullopt;
+            }
+            if (u.co == druh::nic || (u.co != druh::odkaz && u.co != druh::slozka)) {
+                duvod = popis_chyby(u.co == druh::nic ? u.chyba : ENOTDIR);
+                return std::nullopt;
+            }
+            if (u.cizi) {
+                duvod = vlastni_jmeno ? text_cizi_odkaz : pres(cesta, "ktery patri jinemu uzivateli");
+                return std::nullopt;
+            }
+            // Nobody can rename "..", but the names in a folder another user can change.
+            if (cast != ".." && platforma::zjisti(slozka.empty() ? "." : slozka.string()).jini_meni) {
+                duvod = vlastni_jmeno ? text_odkaz_v_cizi_slozce
+                                      : pres(cesta, "ktery lezi ve slozce, kde ho muze zmenit jiny uzivatel");
+                return std::nullopt;
+            }
         }
-        if (u.cizi) {
-            duvod = text_cizi_odkaz;
+        if (u.co != druh::odkaz) {
+            if (!zbyva.empty()) {
+                slozka = cesta;
+                continue;
+            }
+            return popis_konce(cesta.string(), slozka.string(), u);
+        }
+        if (++odkazu > nejvic_odkazu) {
+            duvod = popis_chyby(ELOOP);
             return std::nullopt;
         }
         int chyba = 0;
-        std::string kam = platforma::cil_odkazu(konec.cesta, chyba);
+        fs::path kam = platforma::cil_odkazu(cesta.string(), chyba);
         if (chyba) {
             duvod = popis_chyby(chyba);
             return std::nullopt;
         }
-        std::filesystem::path cesta(kam);
-        if (cesta.is_relative()) cesta = std::filesystem::path(konec.cesta).parent_path() / cesta;
-        konec.cesta = cesta.string();
+        if (kam.has_root_path()) {
+            slozka = kam.root_path();
+            kam = kam.relative_path();
+        }
+        std::vector<fs::path> casti;
+        for (const fs::path& c : kam)
+            if (!c.empty() && c != ".") casti.push_back(c);
+        zbyva.insert(zbyva.end(), casti.rbegin(), casti.rend());
     }
-    duvod = popis_chyby(ELOOP);
-    return std::nullopt;
+    // A link to a root folder alone.
+    return popis_konce(slozka.string(), slozka.parent_path().string(), platforma::zjisti(slozka.string()));
 }
 
 std::string popis(int chyba) { return chyba == platforma::neni_obycejny ? text_neni_obycejny : popis_chyby(chyba); }
@@ -106,13 +161,23 @@ std::string popis_chyby(int cislo_chyby) {
         return "prilis dlouhe jmeno";
     case EIO:
         return "chyba cteni nebo zapisu na disku";
+    case EMFILE:
+    case ENFILE:
+        return "prilis mnoho otevrenych souboru";
+    case EAGAIN:
+#if EWOULDBLOCK != EAGAIN
+    case EWOULDBLOCK:
+#endif
+        return "soubor drzi jiny program";
+    case ENOTDIR:
+        return "cesta vede pres neco, co neni slozka";
     default:
         return "systemova chyba " + std::to_string(cislo_chyby);
     }
 }
 
-novy_soubor::novy_soubor(const char* jmeno, bool textovy, std::ostream& chyby)
-    : jmeno_(jmeno), chyby_(chyby) {
+novy_soubor::novy_soubor(const char* jmeno, bool textovy, std::ostream& chyby, bool na_disk)
+    : jmeno_(jmeno), chyby_(chyby), na_disk_(na_disk) {
     std::string duvod;
     std::optional<konec_odkazu> cil = projdi_odkazy(jmeno, duvod);
     // Only a plain file is replaced, never a folder, a FIFO or a device.
@@ -124,6 +189,7 @@ novy_soubor::novy_soubor(const char* jmeno, bool textovy, std::ostream& chyby)
         return;
     }
     cil_ = cil->cesta;
+    slozka_ = cil->slozka;
 
     int chyba = 0;
     {
@@ -134,7 +200,8 @@ novy_soubor::novy_soubor(const char* jmeno, bool textovy, std::ostream& chyby)
                 chyba = ENAMETOOLONG;
                 break;
             }
-            // The replaced file's permissions go on: a page the user made private stays so.
+            // The replaced file's permissions narrow the new one's: a page the user made
+            // private stays so, from the moment it is created.
             soubor_ = platforma::vytvor_vyhradne(docasny_, textovy, cil->mod, chyba);
             if (!soubor_ && chyba != EEXIST) break;
         }
@@ -170,7 +237,9 @@ bool novy_soubor::dokonci() {
     if (!soubor_) return false;
     std::FILE* soubor = soubor_;
     soubor_ = nullptr;
-    bool zapsano = std::fflush(soubor) == 0 && !std::ferror(soubor);
+    // Flushed to the disk before the rename where asked, so that a power cut leaves
+    // the old file or the new one, never an empty one.
+    bool zapsano = (na_disk_ ? platforma::uloz_na_disk(soubor) : std::fflush(soubor) == 0) && !std::ferror(soubor);
     int chyba = errno;
     if (std::fclose(soubor) != 0 && zapsano) {
         zapsano = false;
@@ -194,6 +263,7 @@ bool novy_soubor::dokonci() {
         nahlas(chyby_, jmeno_, "nelze nahradit", popis_chyby(chyba));
         return false;
     }
+    if (na_disk_) platforma::uloz_slozku_na_disk(slozka_);
     return true;
 }
 
@@ -205,7 +275,7 @@ void novy_soubor::zahod() {
     docasny_.clear();
 }
 
-otevreny_soubor otevri_pro_cteni(const char* jmeno, std::ostream& chyby) {
+otevreny_soubor otevri_pro_cteni(const char* jmeno, std::ostream& chyby, bool jen_vlastni) {
     std::string duvod;
     std::optional<konec_odkazu> konec = projdi_odkazy(jmeno, duvod);
     if (!konec) {
@@ -221,9 +291,16 @@ otevreny_soubor otevri_pro_cteni(const char* jmeno, std::ostream& chyby) {
         return nullptr;
     }
     int chyba = 0;
-    otevreny_soubor soubor(platforma::otevri_obycejny(konec->cesta, chyba));
+    platforma::udaje_jmena udaje;
+    otevreny_soubor soubor(platforma::otevri_obycejny(konec->cesta, udaje, chyba));
     if (!soubor) {
         nahlas(chyby, jmeno, chyba == platforma::neni_obycejny ? "nelze cist" : "nelze otevrit", popis(chyba));
+        return nullptr;
+    }
+    // Asked of the file that was opened, so that nothing swapped in after a check counts.
+    if (jen_vlastni && (udaje.cizi || udaje.odkazu != 1)) {
+        nahlas(chyby, jmeno, "nelze pouzit", udaje.cizi ? text_cizi_soubor : text_vic_jmen);
+        return nullptr;
     }
     return soubor;
 }

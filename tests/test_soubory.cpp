@@ -2,14 +2,18 @@
 // with two runs at once: no file of the user's is ever half-written or written
 // through someone else's link, and no temporary file stays.
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -43,6 +47,28 @@ struct beh {
     std::string chyby;
 };
 
+// From here on every change of a file's mode fails: whatever mode a file of the
+// program has, it got when it was created, and never was wider.
+void zakaz_zmenu_prav() {
+    const unsigned volani[] = {__NR_fchmod, __NR_fchmodat,
+#ifdef __NR_chmod
+                               __NR_chmod,
+#endif
+#ifdef __NR_fchmodat2
+                               __NR_fchmodat2,
+#endif
+    };
+    const unsigned n = sizeof volani / sizeof volani[0];
+    std::vector<sock_filter> filtr{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    for (unsigned i = 0; i < n; ++i)
+        filtr.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, volani[i], static_cast<unsigned char>(n - i), 0));
+    filtr.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    filtr.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM));
+    sock_fprog program{static_cast<unsigned short>(filtr.size()), filtr.data()};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+        _exit(126);
+}
+
 // Starts the program in the working folder with its input through a pipe, which
 // stays open until the caller closes it.
 pid_t spust(const nastaveni& n, int& vstup) {
@@ -63,6 +89,7 @@ pid_t spust(const nastaveni& n, int& vstup) {
         umask(n.maska);
         rlimit limit{n.nejvetsi_soubor, n.nejvetsi_soubor};
         setrlimit(RLIMIT_FSIZE, &limit);
+        zakaz_zmenu_prav();
         execl(NUMERIKA_PROGRAM, NUMERIKA_PROGRAM, static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -95,6 +122,7 @@ class soubory : public v_ciste_slozce {
 protected:
     void SetUp() override {
         v_ciste_slozce::SetUp();
+        umask(022);  // folders made by the test are writable by their owner only
         zapis("obet.txt", tajemstvi);
         fs::create_directory("prace");
         fs::current_path("prace");
@@ -123,8 +151,10 @@ TEST_F(soubory, sdilena_slozka) {
         std::string vstup;
         std::string zpravy;
         std::function<void()> over;
+        mode_t maska = 022;
     };
     const std::string stranka = "<p>" + radek_hlavicky_grafu + kroky + "</p>";
+    const std::string zbytek = "graf.html.Zb9x2Q.tmp";  // left by a run that was killed
     auto stara_stranka = [] { EXPECT_EQ(precti("graf.html"), "stara stranka"); };
     auto se_sablonami = [] {
         zapis("px1.html", "<p>");
@@ -132,38 +162,19 @@ TEST_F(soubory, sdilena_slozka) {
         zapis("pomoc.txt", kroky);
         zapis("graf.html", "stara stranka");
     };
+    // The victim's templates, out of the shared folder.
+    auto vlastni_sablony = [] {
+        fs::create_directory("../tpl");
+        zapis("../tpl/px1.html", "<p>");
+        zapis("../tpl/px2.html", "</p>");
+    };
+    auto sablony_beze_zmeny = [] {
+        EXPECT_EQ(precti("../tpl/px1.html"), "<p>");
+        EXPECT_EQ(precti("../tpl/px2.html"), "</p>");
+    };
+    auto cizi = [](const char* jmeno) { ASSERT_EQ(lchown(jmeno, nikdo, nikdo), 0); };
+    const std::string ve_slozce_jinych = "je to odkaz ve slozce, kde ho muze zmenit jiny uzivatel, program ho nenasleduje";
     const pripad pripady[] = {
-        {"planted temporary link", false,
-         [&] {
-             se_sablonami();
-             fs::create_symlink("../obet.txt", "graf.html.tmp");
-         },
-         "7 0", "",
-         [&] {
-             EXPECT_EQ(precti("graf.html"), stranka);
-             EXPECT_FALSE(je_odkaz("graf.html"));
-             EXPECT_TRUE(je_odkaz("graf.html.tmp"));
-         }},
-        {"planted temporary hard link", false,
-         [&] {
-             se_sablonami();
-             fs::create_hard_link("../obet.txt", "graf.html.tmp");
-         },
-         "7 0", "", [&] { EXPECT_EQ(precti("graf.html"), stranka); }},
-        {"planted temporary file of another user", true,
-         [&] {
-             se_sablonami();
-             zapis("graf.html.tmp", "");
-             fs::permissions("graf.html.tmp", fs::perms(0666));
-             ASSERT_EQ(lchown("graf.html.tmp", nikdo, nikdo), 0);
-         },
-         "7 0", "",
-         [&] {
-             struct stat st;
-             ASSERT_EQ(stat("graf.html", &st), 0);
-             EXPECT_EQ(st.st_uid, geteuid());
-             EXPECT_EQ(precti("graf.html"), stranka);
-         }},
         {"step file linked by another user", true,
          [] {
              fs::create_symlink("../obet.txt", "pomoc.txt");
@@ -192,10 +203,10 @@ TEST_F(soubory, sdilena_slozka) {
          "7 0",
          "soubor \"px1.html\" nelze cist: je to odkaz jineho uzivatele, program ho nenasleduje\n",
          stara_stranka},
-        {"planted page of another user open to all", true,
+        {"planted page of another user passes no mode on", true,
          [&] {
              se_sablonami();
-             fs::permissions("graf.html", fs::perms(0666));
+             fs::permissions("graf.html", fs::perms(0600));
              ASSERT_EQ(lchown("graf.html", nikdo, nikdo), 0);
          },
          "7 0", "",
@@ -210,10 +221,10 @@ TEST_F(soubory, sdilena_slozka) {
              fs::create_directory("data");
              fs::create_symlink("data/kroky.txt", "pomoc.txt");
          },
-         "4 -1 1 0", "",
+         "2 0 2 0", "",
          [&] {
              EXPECT_TRUE(je_odkaz("pomoc.txt"));
-             EXPECT_EQ(precti("data/kroky.txt"), kroky);
+             EXPECT_EQ(pocet(precti("data/kroky.txt"), "\n]"), 100u);
          }},
         {"own link of the page", false,
          [&] {
@@ -257,11 +268,172 @@ TEST_F(soubory, sdilena_slozka) {
         {"tail template links to a leftover temporary page", false,
          [&] {
              se_sablonami();
-             zapis("graf.html.tmp", "zbytek");
+             zapis(zbytek, "zbytek");
              fs::remove("px2.html");
-             fs::create_symlink("graf.html.tmp", "px2.html");
+             fs::create_symlink(zbytek, "px2.html");
          },
          "7 0", "", [&] { EXPECT_EQ(precti("graf.html"), "<p>" + radek_hlavicky_grafu + kroky + "zbytek"); }},
+        // The victim's own links to the templates, renamed by another user to the
+        // names the program writes.
+        {"own links moved in a folder open to all", false,
+         [&] {
+             vlastni_sablony();
+             fs::permissions(".", fs::perms(0777));
+             fs::create_symlink("../tpl/px1.html", "pomoc.txt");
+             fs::create_symlink("../tpl/px2.html", "graf.html");
+         },
+         "2 0 2 7 0",
+         "soubor \"pomoc.txt\" nelze zapsat: " + ve_slozce_jinych + "\n"
+         "soubor \"pomoc.txt\" nelze cist: " + ve_slozce_jinych + "\n",
+         sablony_beze_zmeny},
+        {"own links moved in a sticky folder of another user", true,
+         [&] {
+             vlastni_sablony();
+             fs::permissions(".", fs::perms(01777));
+             cizi(".");
+             fs::create_symlink("../tpl/px1.html", "pomoc.txt");
+             fs::create_symlink("../tpl/px2.html", "graf.html");
+             zapis("px1.html", "<p>");
+             zapis("px2.html", "</p>");
+         },
+         "7 0",
+         "soubor \"pomoc.txt\" nelze cist: " + ve_slozce_jinych + "\n",
+         sablony_beze_zmeny},
+        // The victim's page links into a folder that another user made a link to the
+        // victim's documents.
+        {"own link through a link of another user", true,
+         [&] {
+             se_sablonami();
+             fs::permissions(".", fs::perms(01777));
+             fs::create_directory("../docs");
+             zapis("../docs/graf.html", "dokument");
+             fs::remove("graf.html");
+             fs::create_symlink("out/graf.html", "graf.html");
+             fs::create_symlink("../docs", "out");
+             cizi("out");
+         },
+         "7 0",
+         "soubor \"graf.html\" nelze zapsat: odkaz vede pres \"out\", ktery patri jinemu uzivateli, "
+         "program ho nenasleduje\n",
+         [] { EXPECT_EQ(precti("../docs/graf.html"), "dokument"); }},
+        {"own link into a folder that does not exist", false,
+         [&] {
+             se_sablonami();
+             fs::remove("graf.html");
+             fs::create_symlink("out/graf.html", "graf.html");
+         },
+         "7 0", "soubor \"graf.html\" nelze zapsat: odkaz vede do slozky \"out\", ktera neexistuje\n",
+         [] { EXPECT_FALSE(fs::exists("out")); }},
+        {"own link through a folder open to all", false,
+         [&] {
+             se_sablonami();
+             fs::create_directories("sdilena/web");
+             fs::permissions("sdilena", fs::perms(0777));
+             zapis("sdilena/web/graf.html", "stara stranka");
+             fs::remove("graf.html");
+             fs::create_symlink("sdilena/web/graf.html", "graf.html");
+         },
+         "7 0",
+         "soubor \"graf.html\" nelze zapsat: odkaz vede pres \"sdilena/web\", ktery lezi ve slozce, kde ho "
+         "muze zmenit jiny uzivatel, program ho nenasleduje\n",
+         [] { EXPECT_EQ(precti("sdilena/web/graf.html"), "stara stranka"); }},
+        {"own link through a folder of another user", true,
+         [&] {
+             se_sablonami();
+             fs::create_directories("../jiny/web");
+             cizi("../jiny");
+             zapis("../jiny/web/graf.html", "stara stranka");
+             fs::remove("graf.html");
+             fs::create_symlink("../jiny/web/graf.html", "graf.html");
+         },
+         "7 0",
+         "soubor \"graf.html\" nelze zapsat: odkaz vede pres \"../jiny\", ktery patri jinemu uzivateli, "
+         "program ho nenasleduje\n",
+         [] { EXPECT_EQ(precti("../jiny/web/graf.html"), "stara stranka"); }},
+        {"templates of another user", true,
+         [&] {
+             se_sablonami();
+             zapis("px1.html", "<script>utok()</script>");
+             cizi("px1.html");
+             cizi("px2.html");
+         },
+         "7 0", "soubor \"px1.html\" nelze pouzit: patri jinemu uzivateli, program ho nepouzije\n",
+         stara_stranka},
+        {"template hard-linked to a private file of another user", true,
+         [&] {
+             se_sablonami();
+             zapis("../cizi_tajne.txt", "cizi tajemstvi");
+             fs::permissions("../cizi_tajne.txt", fs::perms(0600));
+             cizi("../cizi_tajne.txt");
+             fs::remove("px2.html");
+             fs::create_hard_link("../cizi_tajne.txt", "px2.html");
+         },
+         "7 0", "soubor \"px2.html\" nelze pouzit: patri jinemu uzivateli, program ho nepouzije\n",
+         stara_stranka},
+        {"template with a second name", false,
+         [&] {
+             se_sablonami();
+             fs::remove("px1.html");
+             fs::create_hard_link("../obet.txt", "px1.html");
+         },
+         "7 0", "soubor \"px1.html\" nelze pouzit: ma vice pevnych odkazu, program ho nepouzije\n",
+         stara_stranka},
+        {"templates that are dangling links", false,
+         [&] {
+             se_sablonami();
+             fs::remove("px1.html");
+             fs::remove("px2.html");
+             fs::create_symlink("nikde/px1.html", "px1.html");
+             fs::create_symlink("nikde/px2.html", "px2.html");
+         },
+         "7 0", "soubor \"px1.html\" nelze cist: odkaz vede do slozky \"nikde\", ktera neexistuje\n",
+         stara_stranka},
+        // Another user hard-links a file of the victim's open to all as the page.
+        {"page hard-linked to an own file open to all", false,
+         [&] {
+             se_sablonami();
+             fs::permissions("../obet.txt", fs::perms(0666));
+             fs::remove("graf.html");
+             fs::create_hard_link("../obet.txt", "graf.html");
+         },
+         "7 0", "",
+         [&] {
+             EXPECT_EQ(precti("graf.html"), stranka);
+             EXPECT_EQ(prava("graf.html"), 0644u);
+             EXPECT_EQ(prava("../obet.txt"), 0666u);
+         }},
+        {"page with a second name passes no mode on", false,
+         [&] {
+             se_sablonami();
+             fs::permissions("../obet.txt", fs::perms(0600));
+             fs::remove("graf.html");
+             fs::create_hard_link("../obet.txt", "graf.html");
+         },
+         "7 0", "", [&] { EXPECT_EQ(prava("graf.html"), 0644u); }},
+        {"old page narrows only what the umask gives", false,
+         [&] {
+             se_sablonami();
+             fs::permissions("graf.html", fs::perms(0644));
+         },
+         "7 0", "", [&] { EXPECT_EQ(prava("graf.html"), 0600u); }, 077},
+        {"step file with a blank line after the last row", false,
+         [&] {
+             se_sablonami();
+             zapis("pomoc.txt", ",[1.000000 ,2.000000\n]\n\n");
+         },
+         "7 0", "soubor \"pomoc.txt\" nelze pouzit: radek 3 neni radek kroku vypoctu\n", stara_stranka},
+        {"step file with a script after the editor's newline", false,
+         [&] {
+             se_sablonami();
+             zapis("pomoc.txt", ",[1.000000 ,2.000000\n]\n<script>alert(1)</script>\n");
+         },
+         "7 0", "soubor \"pomoc.txt\" nelze pouzit: radek 3 neni radek kroku vypoctu\n", stara_stranka},
+        {"step file with a bad row in the middle", false,
+         [&] {
+             se_sablonami();
+             zapis("pomoc.txt", ",[1.000000 ,2.000000\n],[1 ,2\n],[3.000000 ,4.000000\n]");
+         },
+         "7 0", "soubor \"pomoc.txt\" nelze pouzit: radek 2 neni radek kroku vypoctu\n", stara_stranka},
         {"step file with script", false,
          [&] {
              se_sablonami();
@@ -294,8 +466,11 @@ TEST_F(soubory, sdilena_slozka) {
             continue;
         }
         vycisti();
+        fs::permissions(".", fs::perms(0755));
+        ASSERT_EQ(lchown(".", geteuid(), getegid()), 0);
         c.priprav();
         nastaveni n;
+        n.maska = c.maska;
         beh b = spust_se_vstupem(c.vstup, n);
         EXPECT_TRUE(WIFEXITED(b.stav) && WEXITSTATUS(b.stav) == 0) << c.nazev;
         EXPECT_EQ(b.chyby, c.zpravy) << c.nazev;
@@ -305,8 +480,8 @@ TEST_F(soubory, sdilena_slozka) {
         c.over();
         EXPECT_EQ(precti("../obet.txt"), tajemstvi) << c.nazev;
         std::vector<std::string> docasne = docasne_soubory();
-        // A planted one is the attacker's and stays; the program's own never do.
-        docasne.erase(std::remove(docasne.begin(), docasne.end(), "graf.html.tmp"), docasne.end());
+        // A planted one stays; the program's own never do.
+        docasne.erase(std::remove(docasne.begin(), docasne.end(), zbytek), docasne.end());
         EXPECT_TRUE(docasne.empty()) << c.nazev << ": " << docasne.front();
     }
 }
