@@ -1,0 +1,108 @@
+# The browser version: the console program's sources with the web entry point, built
+# by Emscripten into one folder, web/ in the build tree, that opens from disk
+# (file://) or from any static host. Its numerika.js also runs the console program
+# under node. Tests: every recorded session under node, the folder's size, and the
+# page in headless Chromium.
+#
+# Run as a script, it checks the size of the built folder:
+# cmake -DSLOZKA=build-web/web -DNEJVIC=614400 -P web.cmake
+if(CMAKE_SCRIPT_MODE_FILE)
+  file(GLOB soubory "${SLOZKA}/*")
+  set(velikost 0)
+  foreach(soubor IN LISTS soubory)
+    file(SIZE "${soubor}" bajtu)
+    math(EXPR velikost "${velikost} + ${bajtu}")
+  endforeach()
+  math(EXPR kib "(${velikost} + 1023) / 1024")
+  message(STATUS "web folder: ${velikost} bytes (${kib} KiB) in ${SLOZKA}")
+  if(velikost GREATER NEJVIC OR velikost EQUAL 0)
+    message(FATAL_ERROR "the web folder must hold between 1 and ${NEJVIC} bytes")
+  endif()
+  return()
+endif()
+
+set(web_slozka ${CMAKE_BINARY_DIR}/web)
+set(web_stranka index.html stranka.js stranka.css)
+
+# The C library's sin and pow are a unit off at large x; the web build takes the
+# correctly rounded ones, as the accurate build does on Windows.
+target_sources(numerika_jadro PRIVATE web/matematika_web.cpp)
+target_compile_definitions(numerika_jadro PUBLIC NUMERIKA_PRESNA_MATEMATIKA=1)
+set(NUMERIKA_PRESNA_MATEMATIKA ON)
+
+# The console entry point has nothing to do here.
+set_target_properties(numerika PROPERTIES EXCLUDE_FROM_ALL ON)
+
+add_executable(numerika_web web/numerika_web.cpp src/volby.cpp)
+target_link_libraries(numerika_web PRIVATE numerika_jadro)
+target_compile_definitions(numerika_web PRIVATE NUMERIKA_VERZE="${PROJECT_VERSION}")
+set_target_properties(numerika_web PROPERTIES
+  OUTPUT_NAME numerika
+  SUFFIX .js
+  RUNTIME_OUTPUT_DIRECTORY ${web_slozka})
+target_link_options(numerika_web PRIVATE
+  # The page waits for a line in the middle of the menu code. Only the functions that
+  # may be under a wait are rewritten for it: the list names those that never are
+  # (output, formatting, files), which keeps the folder small.
+  -sASYNCIFY
+  -sASYNCIFY_REMOVE=@${PROJECT_SOURCE_DIR}/web/asyncify_bez.json
+  -Oz
+  # One file: the wasm inside the script, which a page opened from disk can load, and
+  # node 18 or later too.
+  -sSINGLE_FILE
+  -sENVIRONMENT=web,node
+  -sFORCE_FILESYSTEM
+  -lnodefs.js
+  -sEXIT_RUNTIME
+  -sALLOW_MEMORY_GROWTH
+  # A fresh program for every run in the page.
+  -sMODULARIZE
+  -sEXPORT_NAME=Numerika
+  -sEXPORTED_RUNTIME_METHODS=FS
+  --pre-js ${PROJECT_SOURCE_DIR}/web/pred.js
+  --extern-post-js ${PROJECT_SOURCE_DIR}/web/po.js)
+set_property(TARGET numerika_web APPEND PROPERTY LINK_DEPENDS
+  ${PROJECT_SOURCE_DIR}/web/pred.js ${PROJECT_SOURCE_DIR}/web/po.js
+  ${PROJECT_SOURCE_DIR}/web/asyncify_bez.json)
+
+set(web_kopie)
+foreach(soubor IN LISTS web_stranka)
+  add_custom_command(OUTPUT ${web_slozka}/${soubor}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/${soubor} ${web_slozka}/${soubor}
+    DEPENDS ${PROJECT_SOURCE_DIR}/web/${soubor})
+  list(APPEND web_kopie ${web_slozka}/${soubor})
+endforeach()
+add_custom_target(numerika_web_stranka ALL DEPENDS ${web_kopie})
+
+if(NOT NUMERIKA_TESTY)
+  return()
+endif()
+enable_testing()
+find_program(NUMERIKA_NODE NAMES node nodejs REQUIRED)
+
+# Every recorded session through numerika.js under node, byte for byte.
+include(${PROJECT_SOURCE_DIR}/cmake/relace_testy.cmake)
+numerika_relace_testy(${web_slozka}/numerika.js EMULATOR ${NUMERIKA_NODE})
+
+add_test(NAME web_velikost_slozky
+         COMMAND ${CMAKE_COMMAND} -DSLOZKA=${web_slozka} -DNEJVIC=614400
+                 -P ${PROJECT_SOURCE_DIR}/cmake/web.cmake)
+
+# The page in Chromium, driven by puppeteer-core from the lock file, installed into
+# the build tree.
+find_program(NUMERIKA_NPM npm)
+find_program(NUMERIKA_CHROMIUM NAMES chromium chromium-browser)
+if(NOT NUMERIKA_NPM OR NOT NUMERIKA_CHROMIUM)
+  message(STATUS "npm or Chromium not found: the web page is not tested in a browser")
+  return()
+endif()
+set(web_npm ${CMAKE_BINARY_DIR}/npm)
+add_test(NAME web_puppeteer
+         COMMAND sh -c "mkdir -p '${web_npm}' && cp '${PROJECT_SOURCE_DIR}/tests/web/package.json' \
+'${PROJECT_SOURCE_DIR}/tests/web/package-lock.json' '${web_npm}/' && cd '${web_npm}' && \
+'${NUMERIKA_NPM}' ci --no-audit --no-fund --loglevel=error")
+set_tests_properties(web_puppeteer PROPERTIES FIXTURES_SETUP puppeteer)
+add_test(NAME web_prohlizec
+         COMMAND ${NUMERIKA_NODE} ${PROJECT_SOURCE_DIR}/tests/web_prohlizec.mjs
+                 ${web_slozka} ${web_npm} ${NUMERIKA_CHROMIUM} ${CMAKE_BINARY_DIR}/artefakty)
+set_tests_properties(web_prohlizec PROPERTIES FIXTURES_REQUIRED puppeteer)

@@ -1,0 +1,209 @@
+// The web page in headless Chromium, used as a person would: types a session into the
+// input line (an integration with a mistyped bound, a root search, choice 7, 0), and
+// checks that the transcript shows exactly what the program writes, the typed lines
+// and the messages set apart; that the chart of each computation is drawn; that the
+// files are offered for download; that a new run starts and takes the user's own
+// templates. Fails on any page error or any request off the disk. Leaves screenshots
+// at 1200 and 420 px and prints the time from opening the page to the first menu.
+// Usage: node web_prohlizec.mjs WEB_DIR NPM_DIR CHROMIUM ARTIFACT_DIR
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import { createRequire } from "node:module";
+import os from "node:os";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+
+const [slozkaStranky, slozkaNpm, prohlizec, artefakty] = process.argv.slice(2);
+const puppeteer = createRequire(path.resolve(slozkaNpm, "package.json"))("puppeteer-core");
+const koren = path.resolve(path.dirname(new URL(import.meta.url).pathname), "..");
+const sablona = (jmeno) => fs.readFileSync(path.join(koren, "templates", jmeno), "utf8");
+fs.mkdirSync(artefakty, { recursive: true });
+
+const KONEC_MENU = "0-konec programu:\n\n\n";
+const chyby = [];
+const selhani = [];
+function over(podminka, co) {
+  if (!podminka) selhani.push(co);
+}
+
+// The program's own stdout and stderr for the input, from the same build under node.
+function podNode(vstup) {
+  const slozka = fs.mkdtempSync(path.join(os.tmpdir(), "numerika-web-"));
+  try {
+    const vystup = execFileSync("node", [path.resolve(slozkaStranky, "numerika.js")], {
+      cwd: slozka, input: vstup, encoding: "utf8", stdio: ["pipe", "pipe", "pipe"],
+    });
+    return vystup;
+  } finally {
+    fs.rmSync(slozka, { recursive: true, force: true });
+  }
+}
+
+const profil = fs.mkdtempSync(path.join(os.tmpdir(), "numerika-chromium-"));
+const browser = await puppeteer.launch({
+  executablePath: prohlizec,
+  headless: true,
+  userDataDir: profil,
+  args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+         "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+});
+
+try {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1200, height: 900 });
+  page.on("pageerror", (e) => chyby.push("page error: " + e.message));
+  page.on("console", (m) => { if (m.type() === "error") chyby.push("console: " + m.text()); });
+  await page.setRequestInterception(true);
+  page.on("request", (r) => {
+    const adresa = r.url();
+    if (/^(file|data|blob|about):/.test(adresa)) return r.continue();
+    chyby.push("request off the disk: " + adresa);
+    return r.abort();
+  });
+
+  const prepis = () => page.$eval("#prepis", (e) => e.textContent);
+  // Waits until the transcript has shown the menu n times, as the program writes it.
+  async function cekejNaMenu(n) {
+    return page.waitForFunction((konec, n) => {
+      const text = document.getElementById("prepis").textContent;
+      return text.split(konec).length - 1 >= n && performance.now();
+    }, { polling: "mutation", timeout: 30000 }, KONEC_MENU, n).then((h) => h.jsonValue());
+  }
+  async function cekejNaText(text) {
+    await page.waitForFunction((t) => document.getElementById("prepis").textContent.includes(t),
+                               { polling: "mutation", timeout: 30000 }, text);
+  }
+  async function napis(radek) {
+    await page.click("#radek");
+    await page.keyboard.type(radek);
+    await page.keyboard.press("Enter");
+  }
+  // The chart frame's page, once it shows the text.
+  async function cekejNaGraf(text) {
+    const ramec = await (await page.$("#graf")).contentFrame();
+    for (;;) {
+      try {
+        await ramec.waitForFunction((t) => document.body && document.body.textContent.includes(t) &&
+                                           document.querySelectorAll("svg.graf .bod").length > 0,
+                                    { polling: "mutation", timeout: 30000 }, text);
+        return ramec;
+      } catch (e) {
+        if (!/context was destroyed|detached|navigat/i.test(String(e))) throw e;
+      }
+    }
+  }
+  const odkaz = (jmeno) => page.$eval(`#soubory a[download="${jmeno}"]`,
+                                      (a) => fetch(a.href).then((r) => r.text())).catch(() => null);
+
+  await page.goto(pathToFileURL(path.resolve(slozkaStranky, "index.html")).href);
+  const doMenu = await cekejNaMenu(1);
+  console.log(`first menu shown ${Math.round(doMenu)} ms after the page began to load`);
+
+  // The session: an integration with a mistyped bound and both bounds on one line,
+  // a root search, choice 7, the history of lines, 0.
+  const radky = ["1", "x", "0 2", "4", "-1 1", "7"];
+  await napis(radky[0]);
+  await cekejNaText("vloz dolni mez a : ");
+  await napis(radky[1]);
+  await cekejNaText("neni cislo, zadejte cislo znovu");
+  await napis(radky[2]);
+  await cekejNaMenu(2);
+  await cekejNaGraf("na intervalu od 0 do 2: 100 panelu");
+  await napis(radky[3]);
+  await cekejNaText("vloz x1: \n");
+  await napis(radky[4]);
+  await cekejNaMenu(3);
+  const ramec = await cekejNaGraf("x = -0.500000");
+  await napis(radky[5]);
+  await cekejNaMenu(4);
+  await page.waitForSelector('#soubory a[download="graf.html"]');
+
+  // Arrow keys bring back the lines sent before, and the line being typed.
+  await page.click("#radek");
+  await page.keyboard.type("0");
+  const historie = [];
+  for (const klavesa of ["ArrowUp", "ArrowUp", "ArrowDown", "ArrowDown"]) {
+    await page.keyboard.press(klavesa);
+    historie.push(await page.$eval("#radek", (e) => e.value));
+  }
+  over(JSON.stringify(historie) === JSON.stringify(["7", "-1 1", "7", "0"]),
+       "arrow keys gave " + JSON.stringify(historie));
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => !document.getElementById("znovu").hidden, { polling: "mutation" });
+
+  // The transcript: stdout exactly, each typed line after the output it answered,
+  // stderr in pieces of its own.
+  const vstup = radky.join("\n") + "\n0\n";
+  const ocekavane = podNode(vstup);
+  const kusy = await page.$$eval("#prepis > span", (s) => s.map((e) => [e.className, e.textContent]));
+  const jenVystup = kusy.filter(([druh]) => druh === "vystup").map(([, t]) => t).join("");
+  over(jenVystup === ocekavane, "transcript output differs from the program's stdout under node");
+  const zadano = kusy.filter(([druh]) => druh === "zadano").map(([, t]) => t).join("");
+  over(zadano === vstup, "typed lines in the transcript: " + JSON.stringify(zadano));
+  const chybove = kusy.filter(([druh]) => druh === "chyby").map(([, t]) => t);
+  over(JSON.stringify(chybove) === JSON.stringify(['zadany text "x" neni cislo, zadejte cislo znovu\n']),
+       "stderr in the transcript: " + JSON.stringify(chybove));
+  over(kusy.findIndex(([d]) => d === "zadano") > kusy.findIndex(([d, t]) => d === "vystup" && t.includes("MENU")),
+       "the first typed line shows before the menu");
+  over((await page.$eval("#prepis", (e) => e.getAttribute("role"))) === "log", "transcript is no log");
+  over((await page.$eval("#stav", (e) => e.textContent)) === "Program skoncil.", "no end of the program told");
+  over(await page.$eval("#radek", (e) => e.disabled), "the input line stays open after the end");
+
+  // Choice 7 left graf.html: the built-in templates around the steps, both offered.
+  const kroky = await odkaz("pomoc.txt");
+  const graf = await odkaz("graf.html");
+  over(kroky && kroky.startsWith(",[0.000000 ,3.000000\n]"), "pomoc.txt offered: " + String(kroky).slice(0, 40));
+  over(graf === sablona("px1.html") + "\n['osa x',  'hodnota']\n\n" + kroky + sablona("px2.html"),
+       "graf.html offered is not the built-in templates around the steps");
+  const body = await ramec.$$eval("svg.graf", (g) => g.map((s) => s.querySelectorAll(".bod").length));
+  over(body.length > 0 && body.every((n) => n === 2), "points in the charts of a 2-step root search: " + body);
+
+  // Screenshots: the chart beside the dialog, then below it.
+  const rozlozeni = () => page.evaluate(() => {
+    const d = document.querySelector(".dialog").getBoundingClientRect();
+    const g = document.querySelector(".graf").getBoundingClientRect();
+    return { vedle: g.left >= d.right, pod: g.top >= d.bottom, sirka: document.documentElement.scrollWidth };
+  });
+  await page.screenshot({ path: path.join(artefakty, "web_1200.png"), fullPage: true });
+  const siroka = await rozlozeni();
+  over(siroka.vedle, "at 1200 px the chart is not beside the dialog");
+  await page.setViewport({ width: 420, height: 900 });
+  const uzka = await rozlozeni();
+  over(uzka.pod, "at 420 px the chart is not below the dialog");
+  over(uzka.sirka <= 420, "at 420 px the page is wider than the screen: " + uzka.sirka);
+  await page.screenshot({ path: path.join(artefakty, "web_420.png"), fullPage: true });
+  await page.setViewport({ width: 1200, height: 900 });
+
+  // A new run: the folder's files stay, the user's templates serve choice 7.
+  const px1 = path.join(profil, "px1.html"), px2 = path.join(profil, "px2.html");
+  fs.writeFileSync(px1, "<html><body><pre id=data>[");
+  fs.writeFileSync(px2, "]</pre></body></html>");
+  await page.click("summary");
+  await (await page.$("#px1")).uploadFile(px1);
+  await (await page.$("#px2")).uploadFile(px2);
+  await page.waitForFunction(() => document.getElementById("sablony").textContent.includes("px2.html"),
+                             { polling: "mutation" });
+  await page.click("#znovu");
+  await cekejNaMenu(1);
+  over((await prepis()).split(KONEC_MENU).length === 2, "the new run does not start with a clean transcript");
+  await napis("7");
+  await cekejNaMenu(2);
+  await page.waitForFunction((k) => [...document.querySelectorAll("#soubory a")].length === 2, { polling: "mutation" });
+  const vlastni = await page.waitForFunction(async () => {
+    const a = document.querySelector('#soubory a[download="graf.html"]');
+    const text = await fetch(a.href).then((r) => r.text());
+    return text.startsWith("<html>") && text;
+  }, { polling: 200 }).then((h) => h.jsonValue());
+  over(vlastni === "<html><body><pre id=data>[\n['osa x',  'hodnota']\n\n" + kroky + "]</pre></body></html>",
+       "choice 7 with the user's templates gave: " + String(vlastni).slice(0, 80));
+} finally {
+  await browser.close();
+  fs.rmSync(profil, { recursive: true, force: true });
+}
+
+for (const c of chyby) selhani.push(c);
+if (selhani.length) {
+  for (const s of selhani) console.log("FAIL " + s);
+  process.exit(1);
+}
+console.log("web page: session, chart, downloads, new run with own templates: ok");
