@@ -29,6 +29,8 @@ constexpr std::string_view text_neni_cislo_pred = "zadany text \"";
 constexpr std::string_view text_neni_cislo_za = "\" neni cislo, zadejte cislo znovu";
 constexpr std::string_view text_neni_volba_pred = "zadana volba \"";
 constexpr std::string_view text_neni_volba_za = "\" neni cele cislo, program konci";
+constexpr std::string_view text_blizko_nuly_pred = "zadane cislo \"";
+constexpr std::string_view text_blizko_nuly_za = "\" je prilis blizko nuly, cetlo by se jako 0; zadejte cislo znovu";
 constexpr std::string_view text_pauza = "Pro ukonceni programu stisknete Enter...";
 
 struct slovo {
@@ -98,14 +100,31 @@ bool je_desetinne_cislo(std::string_view s) {
     return i == s.size();
 }
 
-std::optional<double> desetinne_cislo(const slovo& s) {
-    if (!s.cele || !je_desetinne_cislo(s.text)) return std::nullopt;
+enum class cteni_cisla { cislo, neni_cislo, blizko_nuly };
+
+struct prectene_cislo {
+    cteni_cisla stav;
+    double hodnota;
+};
+
+bool ma_nenulovou_cislici(std::string_view s) {
+    for (char c : s) {
+        if (c == 'e' || c == 'E') return false;
+        if (c >= '1' && c <= '9') return true;
+    }
+    return false;
+}
+
+prectene_cislo precti_cislo(std::string_view s) {
+    if (!je_desetinne_cislo(s)) return {cteni_cisla::neni_cislo, 0};
     // The program never sets a locale, so strtod reads a decimal point.
-    std::string text = s.text;
+    std::string text(s);
     if (std::size_t carka = text.find(','); carka != std::string::npos) text[carka] = '.';
     double x = std::strtod(text.c_str(), nullptr);
-    if (!std::isfinite(x)) return std::nullopt;
-    return x;
+    if (!std::isfinite(x)) return {cteni_cisla::neni_cislo, 0};
+    // 1e-400 is no zero, though strtod makes it one.
+    if (x == 0 && ma_nenulovou_cislici(s)) return {cteni_cisla::blizko_nuly, 0};
+    return {cteni_cisla::cislo, x};
 }
 
 enum class format_cisla { g, lf };
@@ -129,24 +148,30 @@ std::string na_text(double x, format_cisla format) {
 
 }  // namespace
 
-std::optional<int> nacti_volbu(std::istream& vstup, std::ostream& chyby) {
+std::optional<volba_menu> nacti_volbu(std::istream& vstup, std::ostream& chyby) {
     std::optional<slovo> s = nacti_slovo(vstup);
     if (!s) return std::nullopt;
     std::string_view text = s->text;
     std::size_t i = preskoc_znamenko(text);
     if (!s->cele || i == text.size() || preskoc_cislice(text, i) != text.size()) {
         chyby << text_neni_volba_pred << ukazka(s->text, nejdelsi_ukazka) << text_neni_volba_za << std::endl;
-        return 0;
+        return volba_menu{0, s->text};
     }
 
     long long hodnota = 0;
     for (char c : text.substr(i)) {
         hodnota = hodnota * 10 + (c - '0');
-        if (hodnota > static_cast<long long>(INT_MAX) + 1) return -1;
+        if (hodnota > static_cast<long long>(INT_MAX) + 1) return volba_menu{-1, s->text};
     }
     if (text[0] == '-') hodnota = -hodnota;
-    if (hodnota < INT_MIN || hodnota > INT_MAX) return -1;
-    return static_cast<int>(hodnota);
+    if (hodnota < INT_MIN || hodnota > INT_MAX) return volba_menu{-1, s->text};
+    return volba_menu{static_cast<int>(hodnota), s->text};
+}
+
+std::optional<double> desetinne_cislo(std::string_view text) {
+    prectene_cislo c = precti_cislo(text);
+    if (c.stav == cteni_cisla::neni_cislo) return std::nullopt;
+    return c.hodnota;
 }
 
 std::optional<double> nacti_mez(std::istream& vstup, std::ostream& vystup,
@@ -155,9 +180,14 @@ std::optional<double> nacti_mez(std::istream& vstup, std::ostream& vystup,
         vystup << vyzva << std::flush;
         std::optional<slovo> s = nacti_slovo(vstup);
         if (!s) return std::nullopt;
-        if (std::optional<double> x = desetinne_cislo(*s)) return x;
+        prectene_cislo c = s->cele ? precti_cislo(s->text) : prectene_cislo{cteni_cisla::neni_cislo, 0};
+        if (c.stav == cteni_cisla::cislo) return c.hodnota;
 
-        chyby << text_neni_cislo_pred << ukazka(s->text, nejdelsi_ukazka) << text_neni_cislo_za << std::endl;
+        if (c.stav == cteni_cisla::blizko_nuly) {
+            chyby << text_blizko_nuly_pred << ukazka(s->text, nejdelsi_ukazka) << text_blizko_nuly_za << std::endl;
+        } else {
+            chyby << text_neni_cislo_pred << ukazka(s->text, nejdelsi_ukazka) << text_neni_cislo_za << std::endl;
+        }
         if (!s->konec_radku) {
             vstup.ignore(nejdelsi_zahozeny_radek, '\n');
             if (vstup.gcount() == nejdelsi_zahozeny_radek) return std::nullopt;
@@ -168,6 +198,31 @@ std::optional<double> nacti_mez(std::istream& vstup, std::ostream& vystup,
 std::string cislo_g(double x) { return na_text(x, format_cisla::g); }
 
 std::string cislo_lf(double x) { return na_text(x, format_cisla::lf); }
+
+std::string cislo_presne(double x) {
+    char buffer[64];
+#ifdef __cpp_lib_to_chars
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, x).ptr);
+#else
+    // The fewest digits that read back as x; 17 always do.
+    int delka = 0;
+    for (int cislic = 1; cislic <= 17; ++cislic) {
+        delka = std::snprintf(buffer, sizeof buffer, "%.*g", cislic, x);
+        if (std::strtod(buffer, nullptr) == x) break;
+    }
+    return std::string(buffer, static_cast<std::size_t>(delka));
+#endif
+}
+
+std::string cislo_odhadu(double x) {
+    char buffer[64];
+#ifdef __cpp_lib_to_chars
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 2).ptr);
+#else
+    int delka = std::snprintf(buffer, sizeof buffer, "%.2g", x);
+    return std::string(buffer, static_cast<std::size_t>(delka));
+#endif
+}
 
 void pauza(std::istream& vstup, std::ostream& vystup) {
     vystup.flush();

@@ -6,14 +6,24 @@
 #include <string>
 #include <string_view>
 
+struct volba_menu {
+    int cislo;
+    std::string text;  // as typed, for a message
+};
+
 // A menu choice; empty at end of input. A token that is not a whole number is
 // reported on chyby and read as 0, which ends the program; an integer beyond int's
 // range comes back as -1, which is no menu item either.
-std::optional<int> nacti_volbu(std::istream& vstup, std::ostream& chyby);
+std::optional<volba_menu> nacti_volbu(std::istream& vstup, std::ostream& chyby);
+
+// A finite decimal number written as the end points are (a decimal point or comma),
+// or nothing. A number too close to zero for a double reads as 0.
+std::optional<double> desetinne_cislo(std::string_view text);
 
 // Writes the prompt and reads one end point, with a decimal point or comma. A token
 // that is not a finite decimal number is reported on chyby, the rest of its line is
-// dropped and the prompt is written again. Empty at end of input.
+// dropped and the prompt is written again; so is a number that would read as 0 but
+// is not zero. Empty at end of input.
 std::optional<double> nacti_mez(std::istream& vstup, std::ostream& vystup,
                                 std::ostream& chyby, std::string_view vyzva);
 
@@ -23,6 +33,10 @@ std::string ukazka(std::string_view text, std::size_t nejvic);
 
 std::string cislo_g(double x);   // as %g: 6 significant digits
 std::string cislo_lf(double x);  // as %lf: fixed, 6 decimals
+// The shortest text that reads back as exactly x.
+std::string cislo_presne(double x);
+// With 2 significant digits, as an estimate deserves.
+std::string cislo_odhadu(double x);
 
 // Keeps a console window open until the user has read it.
 void pauza(std::istream& vstup, std::ostream& vystup);

@@ -1,15 +1,65 @@
 // numerika: Simpson integration and interval halving on six built-in functions.
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <new>
 
 #include "konzole.hpp"
 #include "menu.hpp"
 #include "platforma.hpp"
 #include "volby.hpp"
 
-int main(int argc, char** argv) {
-    if (argc > 1) return volby(argc, argv, std::cout, std::cerr);
+namespace {
+
+constexpr const char* text_pamet = "nedostatek pameti, program konci\n";
+
+// Memory set aside for the exception that reports the lack of memory: where the C++
+// library's own reserve could not be made, throwing would end the program at once,
+// with the temporary file left behind.
+void* rezerva = nullptr;
+constexpr std::size_t velikost_rezervy = 64 * 1024;
+
+void dosla_pamet() {
+    std::free(rezerva);
+    rezerva = nullptr;
+    std::set_new_handler(nullptr);
+    throw std::bad_alloc();
+}
+
+int spust(int argc, char** argv) {
+    prikazova_radka radka = rozeber_volby(argc, argv, std::cerr);
+    switch (radka.akce) {
+    case akce_behu::chyba:
+        return navrat_spatny_parametr;
+    case akce_behu::napoveda:
+        return vypis_napovedu(std::cout, std::cerr);
+    case akce_behu::verze:
+        return vypis_verzi(std::cout, std::cerr);
+    case akce_behu::menu:
+        break;
+    }
     platforma::hlidej_signaly();
-    konec_menu konec = menu(std::cin, std::cout, std::cerr);
+    radka.nastaveni.terminal = platforma::vstup_je_terminal();
+    konec_menu konec = menu(std::cin, std::cout, std::cerr, radka.nastaveni);
     if (konec == konec_menu::volba_konec) pauza(std::cin, std::cout);
     return stav_vystupu(std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    rezerva = std::malloc(velikost_rezervy);
+    if (rezerva == nullptr) {
+        std::fputs(text_pamet, stderr);
+        return 1;
+    }
+    std::set_new_handler(dosla_pamet);
+    try {
+        return spust(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // Caught, so that the stack unwinds and the temporary file goes with it.
+        std::cout.flush();
+        std::fputs(text_pamet, stderr);
+        return 1;
+    }
 }

@@ -26,10 +26,33 @@ constexpr std::string_view text_koren_v_krajnim_bode_pred =
     "pulenim nebyl nalezen koren, ale krajni bod x = ";
 constexpr std::string_view text_koren_v_krajnim_bode_za = " je koren";
 
+// How far a result may be trusted, on the error stream after the result.
+constexpr std::string_view text_odchylka_pred = "integral muze byt daleko od presne hodnoty: odhad chyby je ";
+constexpr std::string_view text_odchylka_za =
+    " (dilky jsou na tuto funkci prilis siroke); pomuze vic dilku (--panelu N) nebo kratsi interval";
+constexpr std::string_view text_posunuty_konec_pred =
+    "integral muze byt daleko od presne hodnoty: meze dilku se zaokrouhluji a posledni dilek konci v ";
+constexpr std::string_view text_posunuty_konec_stred = " misto v b (chyba muze byt az ";
+constexpr std::string_view text_posunuty_konec_za = "); pomuze mene dilku (--panelu N)";
+constexpr std::string_view text_nula_pred = "integral je v mezich zaokrouhleni nula: zaokrouhleni muze byt az ";
+constexpr std::string_view text_zaokrouhleni_pred = "integral muze byt zatizen zaokrouhlenim az ";
+constexpr std::string_view text_zaokrouhleni_za = " (scitaji se velka cisla opacnych znamenek)";
+constexpr std::string_view text_nekonecny =
+    "integral neni konecne cislo: cisla prekrocila rozsah typu double";
+constexpr std::string_view text_interval_korene = "koren lezi v intervalu <";
+constexpr std::string_view text_bez_intervalu =
+    "|f(x)| je v mezich presnosti, ale interval, na kterem funkce meni znamenko, znam neni";
+constexpr std::string_view text_volba_pred = "volba ";
+constexpr std::string_view text_volba_za = " v nabidce neni";
+
+// A choice is shown shortened like any other text the user typed.
+constexpr std::size_t nejdelsi_ukazka_volby = 24;
+
 struct konzole {
     std::istream& vstup;
     std::ostream& vystup;
     std::ostream& chyby;
+    const nastaveni_menu& nastaveni;
 };
 
 struct interval {
@@ -38,13 +61,42 @@ struct interval {
 };
 
 // Both end points, or nothing when the input ended.
+std::optional<double> mez(konzole& k, std::string_view vyzva) {
+    std::optional<double> x = nacti_mez(k.vstup, k.vystup, k.chyby, vyzva);
+    if (!x && k.nastaveni.terminal && !vyzva.empty() && vyzva.back() != '\n') k.chyby << std::endl;
+    return x;
+}
+
 std::optional<interval> nacti_interval(konzole& k, std::string_view vyzva_a,
                                        std::string_view vyzva_b) {
-    std::optional<double> a = nacti_mez(k.vstup, k.vystup, k.chyby, vyzva_a);
+    std::optional<double> a = mez(k, vyzva_a);
     if (!a) return std::nullopt;
-    std::optional<double> b = nacti_mez(k.vstup, k.vystup, k.chyby, vyzva_b);
+    std::optional<double> b = mez(k, vyzva_b);
     if (!b) return std::nullopt;
     return interval{*a, *b};
+}
+
+void zprava_duvery(konzole& k, const posudek_integrace& p, const vysledek_integrace& v) {
+    switch (p.stav) {
+    case duvera_integralu::v_poradku:
+        break;
+    case duvera_integralu::odchylka:
+        k.chyby << text_odchylka_pred << cislo_odhadu(p.chyba) << text_odchylka_za << std::endl;
+        break;
+    case duvera_integralu::posunuty_konec:
+        k.chyby << text_posunuty_konec_pred << cislo_presne(v.konec) << text_posunuty_konec_stred
+                << cislo_odhadu(p.chyba) << text_posunuty_konec_za << std::endl;
+        break;
+    case duvera_integralu::nula_v_zaokrouhleni:
+        k.chyby << text_nula_pred << cislo_odhadu(p.chyba) << std::endl;
+        break;
+    case duvera_integralu::zaokrouhleni:
+        k.chyby << text_zaokrouhleni_pred << cislo_odhadu(p.chyba) << text_zaokrouhleni_za << std::endl;
+        break;
+    case duvera_integralu::nekonecny:
+        k.chyby << text_nekonecny << std::endl;
+        break;
+    }
 }
 
 bool integrace(konzole& k, program& problem, const funkce_katalogu& funkce) {
@@ -52,8 +104,15 @@ bool integrace(konzole& k, program& problem, const funkce_katalogu& funkce) {
     std::optional<interval> meze = nacti_interval(k, text_dolni_mez, text_horni_mez);
     if (!meze) return false;
     problem.zadej(meze->a, meze->b, funkce.volba);
-    vysledek_integrace v = problem.integrace_s(k.chyby);
-    k.vystup << text_integral << cislo_g(v.integral) << '\n' << std::endl;
+    vysledek_integrace v = problem.integrace_s(k.chyby, k.nastaveni.panelu);
+    posudek_integrace p = posud_integral(v, meze->a, meze->b, k.nastaveni.panelu);
+    k.vystup << text_integral << cislo_g(v.integral) << '\n';
+    // The message follows the result's own line, before the blank line.
+    if (p.stav != duvera_integralu::v_poradku) {
+        k.vystup.flush();
+        zprava_duvery(k, p, v);
+    }
+    k.vystup << std::endl;
     return true;
 }
 
@@ -61,6 +120,11 @@ void vysledek_korene(konzole& k, const funkce_katalogu& funkce, const vysledek_p
     switch (v.konec) {
     case konec_puleni::koren:
         k.vystup << funkce.popisek << cislo_g(v.x) << std::endl;
+        if (std::optional<interval_korene> i = ohraniceni_korene(v)) {
+            k.chyby << text_interval_korene << cislo_presne(i->od) << "; " << cislo_presne(i->po) << '>' << std::endl;
+        } else {
+            k.chyby << text_bez_intervalu << std::endl;
+        }
         break;
     case konec_puleni::koren_v_krajnim_bode:
         k.vystup << text_koren_v_krajnim_bode_pred << cislo_g(v.krajni_bod) << text_koren_v_krajnim_bode_za
@@ -81,31 +145,36 @@ bool hledani_korene(konzole& k, program& problem, const funkce_katalogu& funkce)
     std::optional<interval> meze = nacti_interval(k, text_x1, text_x2);
     if (!meze) return false;
     problem.zadej(meze->a, meze->b, funkce.volba);
-    vysledek_korene(k, funkce, problem.program_intervalu(k.vystup, k.chyby));
+    vysledek_korene(k, funkce, problem.program_intervalu(k.vystup, k.chyby, k.nastaveni.presnost));
     return true;
 }
 
 // False when the input ended inside the task.
-bool spust_ulohu(konzole& k, program& problem, int volba) {
-    if (const funkce_katalogu* funkce = funkce_volby(volba)) {
+bool spust_ulohu(konzole& k, program& problem, const volba_menu& volba) {
+    if (const funkce_katalogu* funkce = funkce_volby(volba.cislo)) {
         return funkce->druh == druh_ulohy::integrace ? integrace(k, problem, *funkce)
                                                      : hledani_korene(k, problem, *funkce);
     }
-    if (volba == 7) problem.sestava(k.chyby);
+    if (volba.cislo == 7) {
+        problem.sestava(k.chyby);
+    } else {
+        k.chyby << text_volba_pred << ukazka(volba.text, nejdelsi_ukazka_volby) << text_volba_za << std::endl;
+    }
     return true;
 }
 
 }  // namespace
 
-konec_menu menu(std::istream& vstup, std::ostream& vystup, std::ostream& chyby) {
-    konzole k{vstup, vystup, chyby};
+konec_menu menu(std::istream& vstup, std::ostream& vystup, std::ostream& chyby,
+                const nastaveni_menu& nastaveni) {
+    konzole k{vstup, vystup, chyby, nastaveni};
     // Every task sets the fields it uses; the braces only keep a fresh record tidy.
     program problem{};
     for (;;) {
         vystup << text_menu() << std::flush;
-        std::optional<int> volba = nacti_volbu(vstup, chyby);
+        std::optional<volba_menu> volba = nacti_volbu(vstup, chyby);
         if (!volba) return konec_menu::konec_vstupu;
-        if (*volba == 0) return konec_menu::volba_konec;
+        if (volba->cislo == 0) return konec_menu::volba_konec;
         if (!spust_ulohu(k, problem, *volba)) return konec_menu::konec_vstupu;
     }
 }

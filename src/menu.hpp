@@ -3,11 +3,25 @@
 
 #include <iosfwd>
 
+#include "metody.hpp"
+
 enum class konec_menu {
     volba_konec,   // choice 0, or a choice that is not a whole number
     konec_vstupu,  // no more input: nobody is there to answer a pause
 };
 
+// What the command line may change: the methods' parameters, and how the dialog ends
+// a line at a terminal.
+struct nastaveni_menu {
+    int panelu = vychozi_panelu;
+    double presnost = vychozi_presnost;
+    // The input is typed at a terminal: when it ends at a prompt, the prompt's line is
+    // ended, so that the shell's prompt starts on a line of its own.
+    bool terminal = false;
+};
+
 // Shows the menu and runs the chosen tasks until the user chooses 0 or the input
-// ends. Results go to vystup, problems the user can mend to chyby.
-konec_menu menu(std::istream& vstup, std::ostream& vystup, std::ostream& chyby);
+// ends. Results go to vystup; problems the user can mend, and how far a result may
+// be trusted, to chyby.
+konec_menu menu(std::istream& vstup, std::ostream& vystup, std::ostream& chyby,
+                const nastaveni_menu& nastaveni = {});

@@ -1,24 +1,79 @@
-// Simpson's rule and interval halving.
+// Simpson's rule with its error estimate, and interval halving.
 #include "metody.hpp"
 
 #include <cmath>
+#include <limits>
 
 vysledek_integrace simpson(const funkce_x& f, double a, double b, int panelu, const krok_metody& krok) {
     double h = (b - a) / panelu;
     double soucet = 0;
+    // Two-point Gauss nodes lie at the midpoint +- this part of the panel's width.
+    const double gaussuv_bod = 0.5 / std::sqrt(3.0);
+    double polovina = 0, dvojnasobek = 0, gauss = 0, velikost = 0;
+    double zacatek_dvojice = a, f_zacatku_dvojice = 0;
     for (int i = 0; i < panelu; ++i) {
         double x1 = a + h;
         // The weight comes from x1 - a in every panel, not from h / 6: rounding
         // makes them differ, and the result depends on it.
         double k = (x1 - a) / 6;
+        double stred = (a + x1) / 2;
         double fa = f(a);
-        double t = fa + f((a + x1) / 2) * 4;
-        soucet = soucet + (f(x1) + t) * k;
+        double fm = f(stred);
+        double f1 = f(x1);
+        double t = fa + fm * 4;
+        soucet = soucet + (f1 + t) * k;
+
+        velikost += std::fabs(k) * (std::fabs(fa) + 4 * std::fabs(fm) + std::fabs(f1));
+        dvojnasobek += k / 2 * (fa + 4 * f((a + stred) / 2) + 2 * fm + 4 * f((stred + x1) / 2) + f1);
+        double odstup = (x1 - a) * gaussuv_bod;
+        gauss += (x1 - a) / 2 * (f(stred - odstup) + f(stred + odstup));
+        // Two neighbouring panels make one panel of the halved rule, with the shared
+        // end as its midpoint.
+        if (i % 2 == 0) {
+            zacatek_dvojice = a;
+            f_zacatku_dvojice = fa;
+        } else {
+            polovina += (x1 - zacatek_dvojice) / 6 * (f_zacatku_dvojice + 4 * fa + f1);
+        }
+
         a = a + h;
         // The step pairs the panel's end with the integrand at the panel's start.
         krok(a, fa);
     }
-    return {soucet, a};
+    if (panelu % 2 != 0) polovina = std::numeric_limits<double>::quiet_NaN();
+    return {soucet, a, polovina, dvojnasobek, gauss, velikost};
+}
+
+posudek_integrace posud_integral(const vysledek_integrace& v, double a, double b, int panelu) {
+    const double s = v.integral;
+    if (!std::isfinite(s)) return {duvera_integralu::nekonecny, 0};
+    // Recursive summation of n terms may be off by n * epsilon * the sum of their
+    // magnitudes: a bound, seldom reached.
+    const double zaokrouhleni = v.velikost * std::numeric_limits<double>::epsilon() * panelu;
+    // Each difference estimates the error of s where the rule's error term holds: it
+    // shrinks 16 times when the panels are halved, and the Gauss rule's is -2/3 of
+    // Simpson's. Where they do not hold (panels too wide), the differences are as
+    // large as the result, and so is the largest of them.
+    double rozdily[] = {16.0 / 15 * std::fabs(s - v.dvojnasobek), 0.6 * std::fabs(s - v.gauss),
+                        std::isnan(v.polovina) ? 0 : std::fabs(v.polovina - s) / 15};
+    double odhad = 0;
+    for (double d : rozdily) {
+        // A rule that left the range of double says nothing good.
+        odhad = std::fmax(odhad, std::isnan(d) ? HUGE_VAL : d);
+    }
+    // Panels narrower than the spacing of doubles near x grow or shrink to it: the
+    // rules then agree on an interval that does not end at b. What lies between holds
+    // about the mean magnitude of f per unit of length.
+    double posun = 0;
+    if (v.konec != b && v.konec != a) posun = std::fabs(v.konec - b) * (v.velikost / std::fabs(v.konec - a));
+    const double mez = hranice_duvery * std::fabs(s);
+    // The other rules round too: what is below a few rounding bounds says nothing.
+    const double sum = 4 * zaokrouhleni;
+    if (posun > odhad && posun > sum && posun > mez) return {duvera_integralu::posunuty_konec, posun};
+    if (odhad > sum && odhad > mez) return {duvera_integralu::odchylka, odhad};
+    if (zaokrouhleni > 0 && std::fabs(s) <= zaokrouhleni) return {duvera_integralu::nula_v_zaokrouhleni, zaokrouhleni};
+    if (zaokrouhleni > mez) return {duvera_integralu::zaokrouhleni, zaokrouhleni};
+    return {duvera_integralu::v_poradku, odhad};
 }
 
 vysledek_puleni puleni(const funkce_x& f, double a, double b, double presnost, const krok_metody& krok) {
@@ -46,7 +101,7 @@ vysledek_puleni puleni(const funkce_x& f, double a, double b, double presnost, c
         // one is; the residual would then never drop.
     } while (r > presnost && (b + a) / 2 != m && ++kroku < nejvic_kroku);
 
-    vysledek_puleni v{m, a, b, konec_puleni::koren, 0};
+    vysledek_puleni v{m, a, b, konec_puleni::koren, 0, fa, fb};
     if (std::isfinite(m) && r <= presnost) return v;
     // Why no root was found, from the values at the end points as given. With a
     // strict change of sign halving keeps a root between its end points down to
@@ -61,4 +116,11 @@ vysledek_puleni puleni(const funkce_x& f, double a, double b, double presnost, c
         v.konec = konec_puleni::mimo_rozsah;
     }
     return v;
+}
+
+std::optional<interval_korene> ohraniceni_korene(const vysledek_puleni& v) {
+    bool zmena = (v.fa < 0 && v.fb > 0) || (v.fa > 0 && v.fb < 0) || v.fa == 0 || v.fb == 0;
+    if (!zmena) return std::nullopt;
+    // Adding 0 turns -0 into 0, which reads better and bounds the same.
+    return interval_korene{std::fmin(v.a, v.b) + 0.0, std::fmax(v.a, v.b) + 0.0};
 }

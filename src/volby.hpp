@@ -1,9 +1,30 @@
-// The command line: help, version, and a clear refusal of anything else.
+// The command line: help, version, the methods' parameters, and a clear refusal of
+// anything else.
 #pragma once
 
 #include <iosfwd>
 
-// Handles the arguments of a run that has some, and returns its exit status: 0 after
-// the help or the version, 1 when they could not be written, 2 for an argument the
-// program does not know (named on chyby). The menu is never shown.
-int volby(int argc, char** argv, std::ostream& vystup, std::ostream& chyby);
+#include "menu.hpp"
+
+enum class akce_behu {
+    menu,      // the dialog, with the parameters given
+    napoveda,  // --help
+    verze,     // --version
+    chyba,     // an argument that was refused, named on chyby
+};
+
+struct prikazova_radka {
+    akce_behu akce;
+    nastaveni_menu nastaveni;
+};
+
+// Reads the arguments; a refused one gets one line on chyby.
+prikazova_radka rozeber_volby(int argc, char** argv, std::ostream& chyby);
+
+// Writes the help or the version, and returns the exit status: 0, or 1 when they
+// could not be written.
+int vypis_napovedu(std::ostream& vystup, std::ostream& chyby);
+int vypis_verzi(std::ostream& vystup, std::ostream& chyby);
+
+// The exit status of a refused argument.
+constexpr int navrat_spatny_parametr = 2;

@@ -4,6 +4,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <random>
@@ -50,7 +53,8 @@ TEST(volba, cte_cele_cislo_jako_volbu) {
         std::string nazev = '"' + c.vstup.substr(0, 30) + '"';
         std::istringstream vstup(c.vstup);
         std::ostringstream chyby;
-        EXPECT_EQ(nacti_volbu(vstup, chyby), c.volba) << nazev;
+        std::optional<volba_menu> v = nacti_volbu(vstup, chyby);
+        EXPECT_EQ(v ? std::optional<int>(v->cislo) : std::nullopt, c.volba) << nazev;
         EXPECT_EQ(chyby.str(), c.chyba) << nazev;
     }
 }
@@ -58,7 +62,9 @@ TEST(volba, cte_cele_cislo_jako_volbu) {
 TEST(volba, obri_slovo_se_necte_cele) {
     std::istringstream vstup(std::string(5'000'000, '\0') + " 3");
     std::ostringstream chyby;
-    EXPECT_EQ(nacti_volbu(vstup, chyby), 0);
+    std::optional<volba_menu> v = nacti_volbu(vstup, chyby);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->cislo, 0);
     EXPECT_LT(vstup.tellg(), 10000);
 }
 
@@ -84,7 +90,9 @@ const pripad_meze meze[] = {
     {".5", 0.5, 0, ""},
     {"5.", 5.0, 0, ""},
     {"+1E+2", 100.0, 0, ""},
-    {"1e-400", 0.0, 0, ""},
+    // Too close to zero for a double: refused, not read as 0. A zero is a zero.
+    {"1e-400\n-1,5e-999\n0.000e-500", 0.0, 2, ""},
+    {"4.9e-324", 4.9e-324, 0, ""},
     {"3\r\n4", 3.0, 0, "\n4"},
     {"nan 3\n4", 4.0, 1, ""},
     {"inf\n-inf\n2", 2.0, 2, ""},
@@ -131,6 +139,13 @@ TEST(mez, zprava_jmenuje_odmitnuty_text) {
     EXPECT_EQ(chyby.str(), "zadany text \"abc\" neni cislo, zadejte cislo znovu\n");
 }
 
+TEST(mez, cislo_blizko_nuly_ma_vlastni_zpravu) {
+    std::istringstream vstup("1e-400\n1");
+    std::ostringstream vystup, chyby;
+    nacti_mez(vstup, vystup, chyby, "");
+    EXPECT_EQ(chyby.str(), "zadane cislo \"1e-400\" je prilis blizko nuly, cetlo by se jako 0; zadejte cislo znovu\n");
+}
+
 TEST(mez, nekonecny_radek_ukonci_vstup) {
     std::istringstream vstup("1 " + std::string(70u << 20, '\0'));
     std::ostringstream vystup, chyby;
@@ -163,6 +178,28 @@ TEST(format, cisla_jako_printf) {
     EXPECT_EQ(cislo_g(std::numeric_limits<double>::infinity()), "inf");
     EXPECT_EQ(cislo_g(-std::numeric_limits<double>::infinity()), "-inf");
     EXPECT_EQ(cislo_lf(std::numeric_limits<double>::infinity()), "inf");
+}
+
+// The ends of a root's interval must read back as the very doubles, or the printed
+// interval might not hold the root.
+TEST(format, nejkratsi_presny_zapis) {
+    struct pripad {
+        double x;
+        const char* text;
+    };
+    const pripad pevne[] = {{2.75, "2.75"},   {3.5, "3.5"},    {0, "0"},         {-0.4375, "-0.4375"},
+                            {1e22, "1e+22"},  {0.1, "0.1"},    {1.0 / 3, "0.3333333333333333"},
+                            {2.9999999999417923, "2.9999999999417923"}, {4.9e-324, "5e-324"}};
+    for (const pripad& c : pevne) EXPECT_EQ(cislo_presne(c.x), c.text) << c.text;
+    std::mt19937_64 nahoda(20261216);
+    std::uniform_int_distribution<std::uint64_t> bity;
+    for (int i = 0; i < 20000; ++i) {
+        std::uint64_t b = bity(nahoda);
+        double x;
+        std::memcpy(&x, &b, sizeof x);
+        if (!std::isfinite(x)) continue;
+        ASSERT_EQ(std::strtod(cislo_presne(x).c_str(), nullptr), x) << cislo_presne(x);
+    }
 }
 
 }  // namespace

@@ -20,20 +20,21 @@ struct pripad_menu {
 const pripad_menu pripady[] = {
     {"0", 1, 0, 0},
     {"", 1, 0, 0},
-    {"8\n100\n-1\n0\n", 4, 0, 0},
-    {"99999999999\n0", 2, 0, 0},
+    {"8\n100\n-1\n0\n", 4, 0, 3},
+    {"99999999999\n0", 2, 0, 1},
     {"x 2 0 2", 1, 0, 1},
     {"2 0 2 0", 2, 1, 0},
     {"1", 1, 0, 0},
     {"1 0", 1, 0, 0},
     {"4", 1, 0, 0},
     {"4 -1", 1, 0, 0},
-    {"4 -1 1", 2, 1, 0},
+    {"4 -1 1", 2, 1, 1},
     {"3 nan\ninf\n0x1\n1e999\n0 1", 2, 1, 4},
     {"3 nan inf 0 1", 1, 0, 1},  // the rest of a rejected line goes with it
     {"5 a\n", 1, 0, 1},
     {"7\n7\n0", 3, 0, 2},  // no step file yet
-    {"1 0 1 2 0 1 3 0 1 4 -1 1 5 2 5 6 -3 0 7 0", 8, 6, 0},
+    // The integral of choice 2 on 0 and 1 is 0: a note on rounding.
+    {"1 0 1 2 0 1 3 0 1 4 -1 1 5 2 5 6 -3 0 7 0", 8, 6, 4},
     {std::string("2 \0\0\0", 5), 1, 0, 1},
 };
 
@@ -95,6 +96,58 @@ TEST_F(menu_smycka, hledani_bez_korene_rekne_proc) {
         EXPECT_EQ(text.substr(za_stopou, c.zprava.size() + 3), c.zprava + "\n\n*") << c.vstup;
         EXPECT_EQ(pocet(text, "intervalu--> x = "), 0u) << c.vstup;
         EXPECT_EQ(chyby.str(), "") << c.vstup;
+    }
+}
+
+// What the dialog says on the error stream besides the results: how far a result may
+// be trusted, where a root lies, a choice that is not in the menu, and the line ended
+// at a terminal when the input ends at a prompt.
+TEST_F(menu_smycka, zpravy_o_vysledcich) {
+    const std::string daleko =
+        " (dilky jsou na tuto funkci prilis siroke); pomuze vic dilku (--panelu N) nebo kratsi interval\n";
+    const nastaveni_menu vychozi{}, terminal{vychozi_panelu, vychozi_presnost, true};
+    struct pripad {
+        const char* vstup;
+        nastaveni_menu nastaveni;
+        std::string chyby;
+    };
+    const pripad pripady[] = {
+        {"2 0 2 0", vychozi, ""},
+        {"1 0 3.14159265358979 0", vychozi, ""},
+        {"1 0 1000 0", vychozi, "integral muze byt daleko od presne hodnoty: odhad chyby je 3.4e+03" + daleko},
+        {"1 -1e12 1e12 0", vychozi, "integral muze byt daleko od presne hodnoty: odhad chyby je 4.4e+22" + daleko},
+        {"1 0 1000 0", {10000, vychozi_presnost, false}, ""},
+        {"1 1e15 1.0000000001e15 0", {nejvic_panelu, vychozi_presnost, false},
+         "integral muze byt daleko od presne hodnoty: meze dilku se zaokrouhluji a posledni dilek konci v "
+         "1000000000125000 misto v b (chyba muze byt az 1.6e+19); pomuze mene dilku (--panelu N)\n"},
+        {"3 -2 2 0", vychozi, "integral je v mezich zaokrouhleni nula: zaokrouhleni muze byt az 2.2e-13\n"},
+        {"3 -1e12 1e12 0", vychozi, "integral je v mezich zaokrouhleni nula: zaokrouhleni muze byt az 2.2e+34\n"},
+        {"2 0 1e308 0", vychozi, "integral neni konecne cislo: cisla prekrocila rozsah typu double\n"},
+        {"5 2 5 0", vychozi, "koren lezi v intervalu <2.75; 3.5>\n"},
+        {"5 5 2 0", vychozi, "koren lezi v intervalu <2.75; 3.5>\n"},
+        {"5 2 5 0", {vychozi_panelu, 1e-9, false}, "koren lezi v intervalu <2.9999999990686774; 3.0000000004656613>\n"},
+        {"4 -1 1 0", vychozi, "koren lezi v intervalu <-0.5; 0>\n"},
+        {"5 3 3 0", vychozi, "koren lezi v intervalu <3; 3>\n"},
+        // |f| = 0.0975 at the first midpoint, but the ends agree in sign.
+        {"5 0.9 5 0", vychozi,
+         "|f(x)| je v mezich presnosti, ale interval, na kterem funkce meni znamenko, znam neni\n"},
+        {"9 0", vychozi, "volba 9 v nabidce neni\n"},
+        {"-1 0", vychozi, "volba -1 v nabidce neni\n"},
+        {"+08 0", vychozi, "volba +08 v nabidce neni\n"},
+        {"99999999999999999999999999999 0", vychozi, "volba 999999999999999999999999... v nabidce neni\n"},
+        {"1 0", terminal, "\n"},
+        {"1", terminal, "\n"},
+        {"1 0", vychozi, ""},
+        // The prompt for x2 ends its own line.
+        {"4 -1", terminal, ""},
+        {"", terminal, ""},
+    };
+    for (const pripad& c : pripady) {
+        std::istringstream vstup(c.vstup);
+        std::ostringstream vystup, chyby;
+        menu(vstup, vystup, chyby, c.nastaveni);
+        EXPECT_EQ(chyby.str(), c.chyby) << '"' << c.vstup << "\" with " << c.nastaveni.panelu << " panels, tolerance "
+                                        << c.nastaveni.presnost << (c.nastaveni.terminal ? " at a terminal" : "");
     }
 }
 

@@ -1,6 +1,8 @@
 // Interval halving: the trace, the step rows and the result, and searches that
 // cannot succeed.
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,6 +84,63 @@ TEST_F(puleni, siroky_interval_se_zmenou_znamenka) {
     vysledek_puleni v = p.program_intervalu(vystup, chyby);
     EXPECT_EQ(v.konec, konec_puleni::koren);
     EXPECT_LE(std::fabs(7 * v.x + 3), 0.5);
+}
+
+// The interval said to hold the root holds it: each search against the function's
+// exact roots, with the default and other tolerances.
+TEST_F(puleni, interval_korene_obsahuje_presny_koren) {
+    struct pripad {
+        int typ;
+        double x1, x2, presnost;
+        long double koren;  // the exact root between x1 and x2
+    };
+    const long double koren_4 = -3.0L / 7;
+    const pripad pripady[] = {
+        {4, -1, 1, 0.5, koren_4},          {4, 1, -1, 0.5, koren_4},       {4, -1, 1, 1e-12, koren_4},
+        {4, -1e300, 1e300, 0.5, koren_4},  {4, -1, 1, 5, koren_4},         {5, 2, 5, 0.5, 3},
+        {5, 5, 2, 1e-15, 3},               {5, 0, 2, 0.5, 1},              {5, 0.5, 1.7, 1e-9, 1},
+        {5, -1e22, 2, 0.5, 1},             {5, 2.5, 1e22, 0.5, 3},         {5, 3, 3, 0.5, 3},
+        {6, -3, 0, 0.5, -1},               {6, -1e22, 1e22, 0.5, -1},      {6, -3, 0, 1e-13, -1},
+        {6, -2, 0, 0.5, -1},               {6, -1.5, 1e10, 1e-300, -1},
+    };
+    for (const pripad& c : pripady) {
+        std::string nazev = "typ " + std::to_string(c.typ) + " on [" + cislo_presne(c.x1) + ", " +
+                            cislo_presne(c.x2) + "] to " + cislo_presne(c.presnost);
+        std::ostringstream vystup, chyby;
+        program p{};
+        p.zadej(c.x1, c.x2, c.typ);
+        vysledek_puleni v = p.program_intervalu(vystup, chyby, c.presnost);
+        ASSERT_EQ(v.konec, konec_puleni::koren) << nazev;
+        EXPECT_LE(std::fabs(p.fx(v.x)), c.presnost) << nazev;
+        std::optional<interval_korene> i = ohraniceni_korene(v);
+        ASSERT_TRUE(i) << nazev;
+        // As printed, read back.
+        long double od = std::strtod(cislo_presne(i->od).c_str(), nullptr);
+        long double po = std::strtod(cislo_presne(i->po).c_str(), nullptr);
+        EXPECT_LE(od, c.koren) << nazev << ": <" << cislo_presne(i->od) << "; " << cislo_presne(i->po) << ">";
+        EXPECT_GE(po, c.koren) << nazev << ": <" << cislo_presne(i->od) << "; " << cislo_presne(i->po) << ">";
+        EXPECT_LE(std::fabs(c.koren - v.x), po - od) << nazev << ": the midpoint lies in the interval";
+    }
+}
+
+// |f(x)| within the tolerance with no change of sign on the last interval: no
+// interval is claimed.
+TEST_F(puleni, bez_zmeny_znamenka_neni_interval) {
+    struct pripad {
+        int typ;
+        double x1, x2, presnost;
+    };
+    const pripad pripady[] = {{5, 0.9, 5, 0.5}, {5, 2.8, 2.8, 0.5}, {5, 0, 4, 1.5}, {6, -5, -4, 1e6}};
+    for (const pripad& c : pripady) {
+        std::string nazev = "typ " + std::to_string(c.typ) + " on [" + cislo_presne(c.x1) + ", " +
+                            cislo_presne(c.x2) + "] to " + cislo_presne(c.presnost);
+        std::ostringstream vystup, chyby;
+        program p{};
+        p.zadej(c.x1, c.x2, c.typ);
+        vysledek_puleni v = p.program_intervalu(vystup, chyby, c.presnost);
+        ASSERT_EQ(v.konec, konec_puleni::koren) << nazev;
+        EXPECT_FALSE(ohraniceni_korene(v)) << nazev;
+    }
 }
 
 struct bez_korene {

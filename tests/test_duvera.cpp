@@ -1,0 +1,122 @@
+// How far an integral may be trusted: on a table of cases with exact integrals, a
+// wrong result is reported, a right one is not, and a zero is told as one.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "katalog.hpp"
+#include "konzole.hpp"
+#include "metody.hpp"
+
+namespace {
+
+// The antiderivatives, in long double: sin(x) * (2 + x) has sin x - (2 + x) cos x,
+// whose sinl and cosl reduce even 1e15 correctly.
+long double primitivni(int typ, long double x) {
+    switch (typ) {
+    case 1:
+        return std::sin(x) - (2 + x) * std::cos(x);
+    case 2:
+        return x * x * x + x * x - 2 * x;
+    default:
+        return x * x * x * x / 2 - x * x;
+    }
+}
+
+struct pripad_integralu {
+    int typ;
+    double a, b;
+    int panelu;
+    duvera_integralu posudek;
+};
+
+using d = duvera_integralu;
+
+const pripad_integralu pripady[] = {
+    // Right results: the panels are narrow enough for the function.
+    {1, 0, 3.14159265358979, 100, d::v_poradku},
+    {1, -5, 3, 100, d::v_poradku},
+    {1, 0, 10, 100, d::v_poradku},
+    {1, 0, 30, 100, d::v_poradku},
+    {1, 100000, 100010, 100, d::v_poradku},
+    {1, 0, 1000, 10000, d::v_poradku},
+    {1, 0, 1000, 1000000, d::v_poradku},
+    {2, 0, 2, 100, d::v_poradku},
+    {2, 0, 2, 1, d::v_poradku},
+    {2, 2, 0, 100, d::v_poradku},
+    {3, -1, 2, 100, d::v_poradku},
+    {3, 1e15, 2e15, 100, d::v_poradku},
+    {3, -1e12, 1.1e12, 100, d::v_poradku},
+    {2, 1, 1, 100, d::v_poradku},
+    // Panels wider than sin's period: the samples alias.
+    {1, 0, 1000, 100, d::odchylka},
+    {1, 0, 1e6, 100, d::odchylka},
+    {1, -1e12, 1e12, 100, d::odchylka},
+    {1, 1e15, 1.0000000001e15, 100, d::odchylka},
+    {1, 0, 500, 100, d::odchylka},
+    {1, 0, 300, 100, d::odchylka},
+    // Nodes on multiples of pi for every power-of-two refinement: only the Gauss
+    // nodes see the function.
+    {1, 0, 1256.637, 100, d::odchylka},
+    // Wrong by a few parts in 10^4: told too.
+    {1, 0, 100, 100, d::odchylka},
+    {1, 0, 1000, 1000, d::odchylka},
+    {1, 0, 1, 1, d::odchylka},
+    {1, 0, 3, 3, d::odchylka},
+    {1, 0, 1e6, 1000000, d::odchylka},
+    // Panels of 0.1 at 1e15 round to 0.125: the panels end 25000 past b.
+    {1, 1e15, 1.0000000001e15, 1000000, d::posunuty_konec},
+    // Odd functions on symmetric intervals: 0, up to rounding.
+    {3, -2, 2, 100, d::nula_v_zaokrouhleni},
+    {3, -1, 1, 100, d::nula_v_zaokrouhleni},
+    {3, -1e12, 1e12, 100, d::nula_v_zaokrouhleni},
+    {3, -2, 2, 1000000, d::nula_v_zaokrouhleni},
+};
+
+std::string nazev(const pripad_integralu& c) {
+    return "typ " + std::to_string(c.typ) + " on [" + cislo_presne(c.a) + ", " + cislo_presne(c.b) + "] with " +
+           std::to_string(c.panelu) + " panels";
+}
+
+TEST(duvera_integralu, spatny_vysledek_varuje_spravny_ne) {
+    for (const pripad_integralu& c : pripady) {
+        vysledek_integrace v = simpson(funkce_druhu(druh_ulohy::integrace, c.typ).hodnota, c.a, c.b, c.panelu,
+                                       [](double, double) {});
+        posudek_integrace p = posud_integral(v, c.a, c.b, c.panelu);
+        long double presne = primitivni(c.typ, c.b) - primitivni(c.typ, c.a);
+        double chyba = static_cast<double>(std::fabs(v.integral - presne));
+        double relativni = chyba == 0 ? 0 : presne == 0 ? HUGE_VAL : chyba / static_cast<double>(std::fabs(presne));
+        // Any state but v_poradku prints a line.
+        bool radek = p.stav != d::v_poradku;
+        std::string popis = nazev(c) + ": result " + cislo_g(v.integral) + ", exact " +
+                            cislo_g(static_cast<double>(presne)) + ", relative error " + cislo_odhadu(relativni) +
+                            ", estimate " + cislo_odhadu(p.chyba);
+
+        EXPECT_EQ(p.stav, c.posudek) << popis;
+        // A right result gets no line, a wrong one always does.
+        if (relativni < 1e-8) {
+            EXPECT_FALSE(radek) << popis;
+        }
+        if (relativni > 1e-3) {
+            EXPECT_TRUE(radek) << popis;
+        }
+        // The size a line says is not much below the true error.
+        if (radek) {
+            EXPECT_GE(p.chyba, chyba / 2) << popis;
+        }
+        if (p.stav == d::nula_v_zaokrouhleni) {
+            EXPECT_EQ(presne, 0) << popis;
+            EXPECT_LE(std::fabs(v.integral), p.chyba) << popis;
+        }
+    }
+}
+
+TEST(duvera_integralu, cisla_mimo_rozsah) {
+    for (double b : {1e308, -1.7e308}) {
+        vysledek_integrace v = simpson(funkce_druhu(druh_ulohy::integrace, 2).hodnota, 0, b, 100, [](double, double) {});
+        EXPECT_EQ(posud_integral(v, 0, b, 100).stav, duvera_integralu::nekonecny) << b;
+    }
+}
+
+}  // namespace
