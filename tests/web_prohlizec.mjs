@@ -17,6 +17,7 @@ const [slozkaStranky, slozkaNpm, prohlizec, artefakty] = process.argv.slice(2);
 const puppeteer = createRequire(path.resolve(slozkaNpm, "package.json"))("puppeteer-core");
 const koren = path.resolve(path.dirname(new URL(import.meta.url).pathname), "..");
 const sablona = (jmeno) => fs.readFileSync(path.join(koren, "templates", jmeno), "utf8");
+const radekHlavicky = fs.readFileSync(path.join(koren, "tests", "e2e", "radek_hlavicky.txt"), "utf8");
 fs.mkdirSync(artefakty, { recursive: true });
 
 const KONEC_MENU = "0-konec programu:\n\n\n";
@@ -153,7 +154,7 @@ try {
   const kroky = await odkaz("pomoc.txt");
   const graf = await odkaz("graf.html");
   over(kroky && kroky.startsWith(",[0.000000 ,3.000000\n]"), "pomoc.txt offered: " + String(kroky).slice(0, 40));
-  over(graf === sablona("px1.html") + "\n['osa x',  'hodnota']\n\n" + kroky + sablona("px2.html"),
+  over(graf === sablona("px1.html") + radekHlavicky + kroky + sablona("px2.html"),
        "graf.html offered is not the built-in templates around the steps");
   const body = await ramec.$$eval("svg.graf", (g) => g.map((s) => s.querySelectorAll(".bod").length));
   over(body.length > 0 && body.every((n) => n === 2), "points in the charts of a 2-step root search: " + body);
@@ -188,14 +189,14 @@ try {
   over((await prepis()).split(KONEC_MENU).length === 2, "the new run does not start with a clean transcript");
   await napis("7");
   await cekejNaMenu(2);
-  await page.waitForFunction((k) => [...document.querySelectorAll("#soubory a")].length === 2, { polling: "mutation" });
-  const vlastni = await page.waitForFunction(async () => {
+  // The offer is renewed when the file changes: its size tells the new page.
+  const ocekavany = "<html><body><pre id=data>[" + radekHlavicky + kroky + "]</pre></body></html>";
+  await page.waitForFunction((velikost) => {
     const a = document.querySelector('#soubory a[download="graf.html"]');
-    const text = await fetch(a.href).then((r) => r.text());
-    return text.startsWith("<html>") && text;
-  }, { polling: 200 }).then((h) => h.jsonValue());
-  over(vlastni === "<html><body><pre id=data>[\n['osa x',  'hodnota']\n\n" + kroky + "]</pre></body></html>",
-       "choice 7 with the user's templates gave: " + String(vlastni).slice(0, 80));
+    return a && a.parentElement.textContent.endsWith(", " + velikost + " B");
+  }, { polling: "mutation" }, Buffer.byteLength(ocekavany));
+  const vlastni = await odkaz("graf.html");
+  over(vlastni === ocekavany, "choice 7 with the user's templates gave: " + String(vlastni).slice(0, 80));
 } finally {
   await browser.close();
   fs.rmSync(profil, { recursive: true, force: true });

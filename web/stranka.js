@@ -243,6 +243,15 @@
     radek.focus();
   });
 
+  // A transcript that showed its end keeps showing it when the layout changes its size.
+  var naKonci = true;
+  prepis.addEventListener("scroll", function () {
+    naKonci = prepis.scrollTop + prepis.clientHeight >= prepis.scrollHeight - 2;
+  });
+  new ResizeObserver(function () {
+    if (naKonci) prepis.scrollTop = prepis.scrollHeight;
+  }).observe(prepis);
+
   var adresa = new URLSearchParams(window.location.search);
   Object.keys(poleVoleb).forEach(function (volba) {
     if (adresa.has(volba)) poleVoleb[volba].value = adresa.get(volba);
