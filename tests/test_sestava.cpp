@@ -1,6 +1,7 @@
 // The chart page: the byte-exact join, the built-in templates, and missing pieces.
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "kroky.hpp"
 #include "pomocne.hpp"
@@ -118,6 +119,63 @@ TEST_F(sestava, chybejici_dil_necha_starou_stranku) {
         EXPECT_EQ(precti("graf.html"), "stara stranka") << c.nazev;
         EXPECT_TRUE(docasne_soubory().empty()) << c.nazev;
         std::filesystem::remove_all(c.chybi);
+    }
+}
+
+// Good rows of exactly delka bytes (at least 22): the first row's x takes the rest.
+std::string radky_delky(std::size_t delka) {
+    const std::string radek = ",[1.000000 ,2.000000\n]";
+    std::size_t dalsich = delka / radek.size() - 1;
+    std::string prvni = ",[" + std::string(delka - dalsich * radek.size() - 21, '1') + ".000000 ,2.000000\n]";
+    std::string vysledek = prvni;
+    for (std::size_t i = 0; i < dalsich; ++i) vysledek += radek;
+    return vysledek;
+}
+
+// A step file with anything but rows and the editor's one newline after the last
+// row, wherever the bad part lies against the blocks it is read in: the line is
+// named and the old page stays.
+TEST_F(sestava, vadne_kroky_necha_starou_stranku) {
+    struct pripad {
+        std::string nazev;
+        std::string kroky;
+        long long radek;  // the line named; 0 for a good step file
+    };
+    std::vector<pripad> pripady = {
+        {"bad row in the middle", ",[1.000000 ,2.000000\n],[x ,2.000000\n],[3.000000 ,4.000000\n]", 2},
+        {"row without decimals in the middle", ",[1.000000 ,2.000000\n],[1 ,2\n],[3.000000 ,4.000000\n]", 2},
+        {"first row bad", ",[1.0 ,2.000000\n],[3.000000 ,4.000000\n]", 1},
+        {"blank line after the last row", kroky + "\n\n", 4},
+        {"script after the editor's newline", kroky + "\n<script>alert(1)</script>\n", 4},
+        {"script after the last row", kroky + "<script>", 3},
+    };
+    constexpr std::size_t blok = std::size_t{1} << 18;
+    for (long long posun : {-2, -1, 0, 1}) {
+        std::string radky = radky_delky(blok + posun);
+        long long posledni = static_cast<long long>(pocet(radky, "\n]")) + 1;
+        for (const char* za : {"\n", "<"}) {
+            pripady.push_back({"newline at block end " + std::to_string(posun) + ", then " + za,
+                               radky + "\n" + za, posledni + 1});
+        }
+        pripady.push_back({"editor's newline at block end " + std::to_string(posun), radky + "\n", 0});
+    }
+    for (const pripad& c : pripady) {
+        zapis("pomoc.txt", c.kroky);
+        zapis("graf.html", "stara stranka");
+        std::ostringstream chyby;
+        program{}.sestava(chyby);
+        if (c.radek == 0) {
+            EXPECT_EQ(chyby.str(), "") << c.nazev;
+            EXPECT_EQ(precti("graf.html"), std::string(vychozi_hlavicka) + radek_hlavicky_grafu + c.kroky +
+                                               std::string(vychozi_paticka))
+                << c.nazev;
+        } else {
+            EXPECT_EQ(chyby.str(), "soubor \"pomoc.txt\" nelze pouzit: radek " + std::to_string(c.radek) +
+                                       " neni radek kroku vypoctu\n")
+                << c.nazev;
+            EXPECT_EQ(precti("graf.html"), "stara stranka") << c.nazev;
+        }
+        EXPECT_TRUE(docasne_soubory().empty()) << c.nazev;
     }
 }
 

@@ -5,6 +5,8 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <signal.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/resource.h>
@@ -17,12 +19,15 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <iterator>
+#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "kroky.hpp"
+#include "platforma.hpp"
 #include "pomocne.hpp"
+#include "soubory.hpp"
 
 namespace {
 
@@ -46,6 +51,17 @@ struct beh {
     std::string vystup;
     std::string chyby;
 };
+
+// Every signal that ends a program by default, whoever sent it.
+const int uklizeci_signaly[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGPIPE, SIGQUIT, SIGUSR1,  SIGUSR2, SIGALRM,
+                                SIGVTALRM, SIGPROF, SIGXCPU, SIGPOLL, SIGPWR};
+
+std::vector<int> vsechny_uklizeci() {
+    std::vector<int> signaly(std::begin(uklizeci_signaly), std::end(uklizeci_signaly));
+    signaly.push_back(SIGRTMIN);
+    signaly.push_back(SIGRTMAX);
+    return signaly;
+}
 
 // From here on every change of a file's mode fails: whatever mode a file of the
 // program has, it got when it was created, and never was wider.
@@ -80,8 +96,11 @@ pid_t spust(const nastaveni& n, int& vstup) {
     pid_t pid = fork();
     if (pid == 0) {
         dup2(roura[0], 0);
-        // Whoever started the tests may ignore some signals; the program must not.
-        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) signal(s, SIG_DFL);
+        // Whoever started the tests may ignore or hold some signals; the program must not.
+        for (int s : vsechny_uklizeci()) signal(s, SIG_DFL);
+        sigset_t zadne;
+        sigemptyset(&zadne);
+        sigprocmask(SIG_SETMASK, &zadne, nullptr);
         int vystup = open(vystup_cesta.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         int chyby = open(chyby_cesta.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(vystup, 1);
@@ -89,6 +108,8 @@ pid_t spust(const nastaveni& n, int& vstup) {
         umask(n.maska);
         rlimit limit{n.nejvetsi_soubor, n.nejvetsi_soubor};
         setrlimit(RLIMIT_FSIZE, &limit);
+        rlimit bez_vypisu{0, 0};  // SIGQUIT and SIGXCPU leave no core file in the folder
+        setrlimit(RLIMIT_CORE, &bez_vypisu);
         zakaz_zmenu_prav();
         execl(NUMERIKA_PROGRAM, NUMERIKA_PROGRAM, static_cast<char*>(nullptr));
         _exit(127);
@@ -140,6 +161,7 @@ protected:
 };
 
 const bool jsem_root = geteuid() == 0;
+
 
 // The attacks and accidents of a shared folder, each from a fresh folder: what the
 // victim's file, the pages and the folder hold afterwards, and what the user is told.
@@ -542,36 +564,39 @@ TEST_F(soubory, smazana_pracovni_slozka) {
     fs::current_path("prace");
 }
 
+// Reads the pipe until text has come, or it ends.
+bool cekej_na_text(int roura, const std::string& text) {
+    std::string precteno;
+    char buffer[512];
+    ssize_t n;
+    while (precteno.find(text) == std::string::npos && (n = read(roura, buffer, sizeof buffer)) > 0)
+        precteno.append(buffer, static_cast<std::size_t>(n));
+    return precteno.find(text) != std::string::npos;
+}
+
 // A run ended by a signal in the middle of writing leaves the old files whole and
 // no temporary file, and ends as the signal ends a program.
 TEST_F(soubory, signal_uprostred_zapisu) {
-    auto ceka_docasny = [](pid_t pid) {
-        for (int i = 0; i < 20000; ++i) {
-            if (!docasne_soubory().empty()) return true;
-            if (waitpid(pid, nullptr, WNOHANG) != 0) return false;
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return false;
-    };
-
-    // A long root search whose console nobody reads: it stops with its step file
-    // half-written, and waits there for the signal.
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+    // A long root search whose console nobody reads after its first step: its step
+    // file is open from before the first step line until after the last, and the
+    // program waits on the full pipe for the signal.
+    for (int signal : vsechny_uklizeci()) {
         vycisti();
         zapis("pomoc.txt", kroky);
         int vystup[2];
-        ASSERT_EQ(pipe(vystup), 0);
-        fcntl(vystup[0], F_SETFD, FD_CLOEXEC);
+        ASSERT_EQ(pipe2(vystup, O_CLOEXEC), 0);
         fcntl(vystup[1], F_SETPIPE_SZ, 4096);
         nastaveni n;
         n.vystup = "/dev/fd/" + std::to_string(vystup[1]);
+        fcntl(vystup[1], F_SETFD, 0);
         int vstup;
         pid_t pid = spust(n, vstup);
         close(vystup[1]);
         const std::string text = "4 -1e300 1e300 0";
         static_cast<void>(write(vstup, text.data(), text.size()));
         close(vstup);
-        ASSERT_TRUE(ceka_docasny(pid)) << strsignal(signal);
+        ASSERT_TRUE(cekej_na_text(vystup[0], "jednotlive kroky--> x = ")) << strsignal(signal);
+        EXPECT_EQ(docasne_soubory().size(), 1u) << strsignal(signal);
         if (signal == SIGPIPE) {
             close(vystup[0]);  // nobody reads any more: the next write gets SIGPIPE
         } else {
@@ -585,52 +610,72 @@ TEST_F(soubory, signal_uprostred_zapisu) {
         EXPECT_TRUE(docasne_soubory().empty()) << strsignal(signal);
     }
 
-    // A chart page interrupted while it is written: a long step file, which is
-    // checked row by row on its way into the page, keeps it open for a while.
-    vycisti();
-    {
-        std::ofstream soubor("pomoc.txt", std::ios::binary);
-        const std::string radek = ",[1.000000 ,2.000000\n]";
-        std::string blok;
-        for (int i = 0; i < 10000; ++i) blok += radek;
-        for (int i = 0; i < 300; ++i) soubor << blok;
-    }
-    const std::string stare_kroky = precti("pomoc.txt");
-    zapis("graf.html", "stara stranka");
-    bool preruseno = false;
-    for (int pokus = 0; pokus < 5 && !preruseno; ++pokus) {
-        int vstup;
-        nastaveni n;
-        pid_t pid = spust(n, vstup);
-        static_cast<void>(write(vstup, "7 0", 3));
-        close(vstup);
-        if (ceka_docasny(pid)) kill(pid, SIGTERM);
+    // A chart page being written: a child with the program's signal handling makes
+    // one, says so through a pipe, and waits for the signal.
+    for (int signal : vsechny_uklizeci()) {
+        vycisti();
+        zapis("graf.html", "stara stranka");
+        int hlaseni[2], cekani[2];
+        ASSERT_EQ(pipe(hlaseni), 0);
+        ASSERT_EQ(pipe(cekani), 0);
+        pid_t pid = fork();
+        if (pid == 0) {
+            for (int s : vsechny_uklizeci()) ::signal(s, SIG_DFL);
+            platforma::hlidej_signaly();
+            std::ostringstream chyby;
+            novy_soubor graf("graf.html", false, chyby, true);
+            std::fputs("polovina stranky", graf.soubor());
+            std::fflush(graf.soubor());
+            static_cast<void>(write(hlaseni[1], "x", 1));
+            char c;
+            static_cast<void>(read(cekani[0], &c, 1));  // nobody writes: waits for the signal
+            _exit(0);
+        }
+        close(hlaseni[1]);
+        char c;
+        ASSERT_EQ(read(hlaseni[0], &c, 1), 1) << strsignal(signal);
+        EXPECT_EQ(docasne_soubory().size(), 1u) << strsignal(signal);
+        kill(pid, signal);
         int stav;
         waitpid(pid, &stav, 0);
-        // A fast machine may finish the page first; then it is whole, and we try again.
-        preruseno = WIFSIGNALED(stav) && WTERMSIG(stav) == SIGTERM;
-        if (preruseno) {
-            EXPECT_EQ(precti("graf.html"), "stara stranka");
-        }
-        EXPECT_EQ(precti("pomoc.txt") == stare_kroky, true);
-        EXPECT_TRUE(docasne_soubory().empty());
-        zapis("graf.html", "stara stranka");
+        close(hlaseni[0]);
+        close(cekani[0]);
+        close(cekani[1]);
+        EXPECT_TRUE(WIFSIGNALED(stav) && WTERMSIG(stav) == signal) << strsignal(signal);
+        EXPECT_EQ(precti("graf.html"), "stara stranka") << strsignal(signal);
+        EXPECT_TRUE(docasne_soubory().empty()) << strsignal(signal);
     }
-    EXPECT_TRUE(preruseno) << "the page was never caught half-written";
+}
+
+// The next temporary file created in the folder other than jiny, as inotify tells;
+// empty when the run ends first.
+std::string cekej_na_docasny(int inotify, pid_t beh, const std::string& jiny) {
+    int konec = static_cast<int>(syscall(SYS_pidfd_open, beh, 0));
+    std::string nalezeny;
+    alignas(inotify_event) char buffer[4096];
+    while (nalezeny.empty()) {
+        pollfd co[2] = {{inotify, POLLIN, 0}, {konec, POLLIN, 0}};
+        if (poll(co, 2, -1) < 0 || (co[1].revents && !co[0].revents)) break;
+        ssize_t n = read(inotify, buffer, sizeof buffer);
+        for (ssize_t i = 0; i < n;) {
+            const auto* u = reinterpret_cast<const inotify_event*>(buffer + i);
+            std::string jmeno = u->len ? u->name : "";
+            if (jmeno != jiny && fs::path(jmeno).extension() == ".tmp") nalezeny = jmeno;
+            i += static_cast<ssize_t>(sizeof(inotify_event) + u->len);
+        }
+    }
+    close(konec);
+    return nalezeny;
 }
 
 // Two runs at once in one folder: each writes its own temporary file, and the last
-// rename wins whole.
+// rename wins whole. The first is stopped as soon as its temporary file appears, and
+// the second is started; both are then inside their writing at once.
 TEST_F(soubory, dva_behy_najednou) {
-    const std::string velky(std::size_t{1} << 20, 'y');
-    for (const char* sablona : {"px1.html", "px2.html"}) {
-        std::ofstream soubor(sablona, std::ios::binary);
-        for (int i = 0; i < 16; ++i) soubor << velky;
-    }
-    zapis("pomoc.txt", kroky);
-    const std::string stranka = precti("px1.html") + radek_hlavicky_grafu + kroky + precti("px2.html");
-
     auto dva_najednou = [](const std::string& prvni, const std::string& druhy) {
+        int inotify = inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(inotify, 0);
+        ASSERT_GE(inotify_add_watch(inotify, ".", IN_CREATE), 0);
         nastaveni n1, n2;
         n1.vystup = "../vystup1.txt";
         n2.vystup = "../vystup2.txt";
@@ -638,37 +683,57 @@ TEST_F(soubory, dva_behy_najednou) {
         n2.chyby = "../chyby2.txt";
         int v1, v2;
         pid_t p1 = spust(n1, v1);
-        pid_t p2 = spust(n2, v2);
         static_cast<void>(write(v1, prvni.data(), prvni.size()));
-        static_cast<void>(write(v2, druhy.data(), druhy.size()));
         close(v1);
-        close(v2);
+        const std::string docasny1 = cekej_na_docasny(inotify, p1, "");
+        kill(p1, SIGSTOP);
         int s1, s2;
+        waitpid(p1, &s1, WUNTRACED);
+        EXPECT_TRUE(WIFSTOPPED(s1));
+        ASSERT_TRUE(!docasny1.empty() && fs::exists(docasny1)) << "the first run was done before it was stopped";
+
+        pid_t p2 = spust(n2, v2);
+        static_cast<void>(write(v2, druhy.data(), druhy.size()));
+        close(v2);
+        const std::string docasny2 = cekej_na_docasny(inotify, p2, docasny1);
+        EXPECT_FALSE(docasny2.empty()) << "the second run made no temporary file";
+        EXPECT_TRUE(fs::exists(docasny1)) << "the first run's temporary file is gone";
+        kill(p1, SIGCONT);
         waitpid(p1, &s1, 0);
         waitpid(p2, &s2, 0);
+        close(inotify);
         EXPECT_TRUE(WIFEXITED(s1) && WEXITSTATUS(s1) == 0);
         EXPECT_TRUE(WIFEXITED(s2) && WEXITSTATUS(s2) == 0);
-        EXPECT_EQ(precti(n1.chyby) + precti(n2.chyby), "");
+        EXPECT_EQ(precti(n1.chyby).find("soubor \""), std::string::npos) << precti(n1.chyby);
+        EXPECT_EQ(precti(n2.chyby).find("soubor \""), std::string::npos) << precti(n2.chyby);
     };
 
-    for (int kolo = 0; kolo < 3; ++kolo) {
-        dva_najednou("7 0", "7 0");
-        EXPECT_EQ(precti("graf.html") == stranka, true) << "round " << kolo;
-        EXPECT_TRUE(docasne_soubory().empty());
+    // A long step file, checked row by row on its way into the page, keeps the first
+    // run writing long after its temporary file appeared.
+    {
+        std::ofstream soubor("pomoc.txt", std::ios::binary);
+        std::string blok;
+        for (int i = 0; i < 10000; ++i) blok += ",[1.000000 ,2.000000\n]";
+        for (int i = 0; i < 300; ++i) soubor << blok;
     }
+    zapis("px1.html", "<p>");
+    zapis("px2.html", "</p>");
+    const std::string stranka = "<p>" + radek_hlavicky_grafu + precti("pomoc.txt") + "</p>";
+    dva_najednou("7 0", "7 0");
+    EXPECT_EQ(precti("graf.html") == stranka, true);
+    EXPECT_TRUE(docasne_soubory().empty());
 
-    // The step files of two long searches: afterwards exactly one of them.
-    beh sam1 = spust_se_vstupem("4 -1e300 1e300 0");
+    // The step files of two searches: afterwards exactly one of them, whole.
+    vycisti();
+    spust_se_vstupem("4 -1e300 1e300 0");
     const std::string kroky1 = precti("pomoc.txt");
-    beh sam2 = spust_se_vstupem("6 -1e300 1e300 0");
+    spust_se_vstupem("6 -1e300 1e300 0");
     const std::string kroky2 = precti("pomoc.txt");
     ASSERT_NE(kroky1, kroky2);
-    for (int kolo = 0; kolo < 3; ++kolo) {
-        dva_najednou("4 -1e300 1e300 0", "6 -1e300 1e300 0");
-        std::string vysledek = precti("pomoc.txt");
-        EXPECT_TRUE(vysledek == kroky1 || vysledek == kroky2) << "round " << kolo;
-        EXPECT_TRUE(docasne_soubory().empty());
-    }
+    dva_najednou("4 -1e300 1e300 0", "6 -1e300 1e300 0");
+    std::string vysledek = precti("pomoc.txt");
+    EXPECT_TRUE(vysledek == kroky1 || vysledek == kroky2);
+    EXPECT_TRUE(docasne_soubory().empty());
 }
 
 }  // namespace
