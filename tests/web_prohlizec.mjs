@@ -6,7 +6,7 @@
 // templates. Fails on any page error or any request off the disk. Leaves screenshots
 // at 1200 and 420 px and prints the time from opening the page to the first menu.
 // Usage: node web_prohlizec.mjs WEB_DIR NPM_DIR CHROMIUM ARTIFACT_DIR
-import { execFileSync } from "node:child_process";
+import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import { createRequire } from "node:module";
 import os from "node:os";
@@ -31,10 +31,9 @@ function over(podminka, co) {
 function podNode(vstup) {
   const slozka = fs.mkdtempSync(path.join(os.tmpdir(), "numerika-web-"));
   try {
-    const vystup = execFileSync("node", [path.resolve(slozkaStranky, "numerika.js")], {
-      cwd: slozka, input: vstup, encoding: "utf8", stdio: ["pipe", "pipe", "pipe"],
-    });
-    return vystup;
+    const beh = spawnSync(process.execPath, [path.resolve(slozkaStranky, "numerika.js")],
+                          { cwd: slozka, input: vstup, encoding: "utf8" });
+    return { vystup: beh.stdout, chyby: beh.stderr };
   } finally {
     fs.rmSync(slozka, { recursive: true, force: true });
   }
@@ -138,11 +137,11 @@ try {
   const ocekavane = podNode(vstup);
   const kusy = await page.$$eval("#prepis > span", (s) => s.map((e) => [e.className, e.textContent]));
   const jenVystup = kusy.filter(([druh]) => druh === "vystup").map(([, t]) => t).join("");
-  over(jenVystup === ocekavane, "transcript output differs from the program's stdout under node");
+  over(jenVystup === ocekavane.vystup, "transcript output differs from the program's stdout under node");
   const zadano = kusy.filter(([druh]) => druh === "zadano").map(([, t]) => t).join("");
   over(zadano === vstup, "typed lines in the transcript: " + JSON.stringify(zadano));
   const chybove = kusy.filter(([druh]) => druh === "chyby").map(([, t]) => t);
-  over(JSON.stringify(chybove) === JSON.stringify(['zadany text "x" neni cislo, zadejte cislo znovu\n']),
+  over(chybove.join("") === ocekavane.chyby && chybove[0] === 'zadany text "x" neni cislo, zadejte cislo znovu\n',
        "stderr in the transcript: " + JSON.stringify(chybove));
   over(kusy.findIndex(([d]) => d === "zadano") > kusy.findIndex(([d, t]) => d === "vystup" && t.includes("MENU")),
        "the first typed line shows before the menu");

@@ -185,10 +185,23 @@ int main(int argc, char** argv) {
     vstupni_buffer vstupni(vystup, chyby, node);
     std::istream vstup(&vstupni);
 
-    if (argc > 1) return skonci(volby(argc, argv, vystup, chyby));
-    konec_menu konec = menu(vstup, vystup, chyby);
+    prikazova_radka radka = rozeber_volby(argc, argv, chyby);
+    switch (radka.akce) {
+    case akce_behu::chyba:
+        return skonci(navrat_spatny_parametr);
+    case akce_behu::napoveda:
+        return skonci(vypis_napovedu(vystup, chyby));
+    case akce_behu::verze:
+        return skonci(vypis_verzi(vystup, chyby));
+    case akce_behu::menu:
+        break;
+    }
+    // Only a person at a terminal under node ends the input at a prompt; the page's
+    // input never ends.
+    radka.nastaveni.terminal = node && node_vstup_z_terminalu();
+    konec_menu konec = menu(vstup, vystup, chyby, radka.nastaveni);
     if (!node) vstupni.obnov_nahled();  // the last computation may come with choice 0 on its line
     // The page has no pause: it says itself that the program ended.
-    if (konec == konec_menu::volba_konec && node && node_vstup_z_terminalu()) pauza(vstup, vystup);
+    if (konec == konec_menu::volba_konec && radka.nastaveni.terminal) pauza(vstup, vystup);
     return skonci(stav_vystupu(vystup, chyby));
 }
