@@ -43,6 +43,7 @@ constexpr std::string_view text_napoveda_konec =
     "  --presnost E  puleni konci, kdyz |f(x)| <= E; kladne cislo (bez parametru 0.5)\n"
     "  -h, --help    vypise tuto napovedu\n"
     "  --version     vypise verzi programu\n"
+    "\n"
     "Parametry meni jen vypocet: texty zustanou stejne a pomoc.txt ma N radku\n"
     "integrace. Kdyz integral nebo koren nemusi byt presny, rekne to program radkem\n"
     "na standardnim chybovem vystupu.\n";
@@ -52,93 +53,91 @@ constexpr std::string_view text_za = "\", napovedu vypise numerika --help";
 constexpr std::string_view text_chybi_hodnota_pred = "numerika: u parametru ";
 constexpr std::string_view text_chybi_hodnota_za = " chybi hodnota, napovedu vypise numerika --help";
 constexpr std::string_view text_spatna_hodnota_pred = "numerika: parametr ";
-constexpr std::string_view text_panelu_za = " chce cele cislo od 1 do 1000000, ne \"";
-constexpr std::string_view text_presnost_za = " chce kladne konecne cislo, ne \"";
-
-constexpr std::string_view volba_panelu = "--panelu";
-constexpr std::string_view volba_presnosti = "--presnost";
+constexpr std::string_view text_spatna_hodnota_stred = " chce ";
+constexpr std::string_view text_spatna_hodnota_za = ", ne \"";
 
 // How much of a refused argument the message shows.
 constexpr std::size_t nejdelsi_ukazka = 40;
 
-std::optional<int> pocet_panelu(std::string_view text) {
-    if (text.empty() || text.size() > 7) return std::nullopt;
-    int n = 0;
+bool nastav_panelu(std::string_view text, nastaveni_menu& n) {
+    // Seven digits hold the largest count; more cannot be one, and cannot overflow.
+    if (text.empty() || text.size() > 7) return false;
+    int panelu = 0;
     for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + (c - '0');
+        if (c < '0' || c > '9') return false;
+        panelu = panelu * 10 + (c - '0');
     }
-    if (n < nejmene_panelu || n > nejvic_panelu) return std::nullopt;
-    return n;
+    if (panelu < nejmene_panelu || panelu > nejvic_panelu) return false;
+    n.panelu = panelu;
+    return true;
 }
 
-std::optional<double> presnost(std::string_view text) {
+bool nastav_presnost(std::string_view text, nastaveni_menu& n) {
     std::optional<double> e = desetinne_cislo(text);
-    if (!e || !(*e > 0)) return std::nullopt;
-    return e;
+    if (!e || !(*e > 0)) return false;
+    n.presnost = *e;
+    return true;
 }
 
-// The value of an option given as "--name value" or "--name=value"; empty when the
-// argument is another option.
-std::optional<std::string_view> hodnota_volby(std::string_view argument, std::string_view jmeno, int& i,
-                                              int argc, char** argv, bool& chybi) {
-    chybi = false;
-    if (argument == jmeno) {
-        if (i + 1 >= argc) {
-            chybi = true;
-            return std::string_view{};
+// The parameters with a value, given as "--name value" or "--name=value".
+struct parametr {
+    std::string_view jmeno;
+    std::string_view pozadavek;  // what the value must be, for the message
+    bool (*nastav)(std::string_view hodnota, nastaveni_menu& n);
+};
+
+const parametr parametry[] = {
+    {"--panelu", "cele cislo od 1 do 1000000", nastav_panelu},
+    {"--presnost", "kladne konecne cislo", nastav_presnost},
+};
+
+// The row an argument names, and where its value starts when it is given after '='.
+const parametr* najdi_parametr(std::string_view argument, std::optional<std::string_view>& hodnota) {
+    for (const parametr& p : parametry) {
+        if (argument == p.jmeno) return &p;
+        if (argument.size() > p.jmeno.size() && argument.substr(0, p.jmeno.size()) == p.jmeno &&
+            argument[p.jmeno.size()] == '=') {
+            hodnota = argument.substr(p.jmeno.size() + 1);
+            return &p;
         }
-        return std::string_view(argv[++i]);
     }
-    if (argument.size() > jmeno.size() && argument.substr(0, jmeno.size()) == jmeno &&
-        argument[jmeno.size()] == '=')
-        return argument.substr(jmeno.size() + 1);
-    return std::nullopt;
+    return nullptr;
 }
 
 }  // namespace
 
 prikazova_radka rozeber_volby(int argc, char** argv, std::ostream& chyby) {
     prikazova_radka r{akce_behu::menu, {}};
+    const prikazova_radka odmitnuto{akce_behu::chyba, {}};
     bool napoveda = false, verze = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
-        bool chybi = false;
+        std::optional<std::string_view> hodnota;
         if (argument == "-h" || argument == "--help") {
             napoveda = true;
         } else if (argument == "--version") {
             verze = true;
-        } else if (std::optional<std::string_view> n = hodnota_volby(argument, volba_panelu, i, argc, argv, chybi)) {
-            std::optional<int> panelu = chybi ? std::nullopt : pocet_panelu(*n);
-            if (!panelu) {
-                if (chybi) {
-                    chyby << text_chybi_hodnota_pred << volba_panelu << text_chybi_hodnota_za << std::endl;
-                } else {
-                    chyby << text_spatna_hodnota_pred << volba_panelu << text_panelu_za
-                          << ukazka(*n, nejdelsi_ukazka) << '"' << std::endl;
-                }
-                return {akce_behu::chyba, {}};
+        } else if (const parametr* p = najdi_parametr(argument, hodnota)) {
+            if (!hodnota && i + 1 < argc) hodnota = argv[++i];
+            if (!hodnota) {
+                chyby << text_chybi_hodnota_pred << p->jmeno << text_chybi_hodnota_za << std::endl;
+                return odmitnuto;
             }
-            r.nastaveni.panelu = *panelu;
-        } else if (std::optional<std::string_view> e = hodnota_volby(argument, volba_presnosti, i, argc, argv, chybi)) {
-            std::optional<double> tolerance = chybi ? std::nullopt : presnost(*e);
-            if (!tolerance) {
-                if (chybi) {
-                    chyby << text_chybi_hodnota_pred << volba_presnosti << text_chybi_hodnota_za << std::endl;
-                } else {
-                    chyby << text_spatna_hodnota_pred << volba_presnosti << text_presnost_za
-                          << ukazka(*e, nejdelsi_ukazka) << '"' << std::endl;
-                }
-                return {akce_behu::chyba, {}};
+            if (!p->nastav(*hodnota, r.nastaveni)) {
+                chyby << text_spatna_hodnota_pred << p->jmeno << text_spatna_hodnota_stred << p->pozadavek
+                      << text_spatna_hodnota_za << ukazka(*hodnota, nejdelsi_ukazka) << '"' << std::endl;
+                return odmitnuto;
             }
-            r.nastaveni.presnost = *tolerance;
         } else {
             chyby << text_neznamy_pred << ukazka(argument, nejdelsi_ukazka) << text_za << std::endl;
-            return {akce_behu::chyba, {}};
+            return odmitnuto;
         }
     }
-    if (napoveda) r.akce = akce_behu::napoveda;
-    else if (verze) r.akce = akce_behu::verze;
+    if (napoveda) {
+        r.akce = akce_behu::napoveda;
+    } else if (verze) {
+        r.akce = akce_behu::verze;
+    }
     return r;
 }
 
