@@ -28,10 +28,10 @@ function over(podminka, co) {
 }
 
 // The program's own stdout and stderr for the input, from the same build under node.
-function podNode(vstup) {
+function podNode(vstup, argumenty = []) {
   const slozka = fs.mkdtempSync(path.join(os.tmpdir(), "numerika-web-"));
   try {
-    const beh = spawnSync(process.execPath, [path.resolve(slozkaStranky, "numerika.js")],
+    const beh = spawnSync(process.execPath, [path.resolve(slozkaStranky, "numerika.js"), ...argumenty],
                           { cwd: slozka, input: vstup, encoding: "utf8" });
     return { vystup: beh.stdout, chyby: beh.stderr };
   } finally {
@@ -196,6 +196,23 @@ try {
   }, { polling: "mutation" }, Buffer.byteLength(ocekavany));
   const vlastni = await odkaz("graf.html");
   over(vlastni === ocekavany, "choice 7 with the user's templates gave: " + String(vlastni).slice(0, 80));
+
+  // Options in the page's address fill the fields and reach the program as its
+  // command line.
+  await page.goto(pathToFileURL(path.resolve(slozkaStranky, "index.html")).href + "?panelu=10&presnost=0.01");
+  await cekejNaMenu(1);
+  const pole = await page.$$eval("#panelu, #presnost", (p) => p.map((e) => e.value));
+  over(JSON.stringify(pole) === '["10","0.01"]', "fields from the address: " + pole);
+  for (const [n, radek] of ["2 0 2", "5 0 2.5", "0"].entries()) {
+    await napis(radek);
+    if (n < 2) await cekejNaMenu(n + 2);
+  }
+  await page.waitForFunction(() => !document.getElementById("znovu").hidden, { polling: "mutation" });
+  const vstupSVolbami = "2 0 2\n5 0 2.5\n0\n";
+  const sVolbami = podNode(vstupSVolbami, ["--panelu", "10", "--presnost", "0.01"]);
+  const vystupSVolbami = await page.$$eval("#prepis > span.vystup", (s) => s.map((e) => e.textContent).join(""));
+  over(vystupSVolbami === sVolbami.vystup && sVolbami.vystup !== podNode(vstupSVolbami).vystup,
+       "the run with options from the address differs from the program run with them");
 } finally {
   await browser.close();
   fs.rmSync(profil, { recursive: true, force: true });
