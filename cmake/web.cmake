@@ -84,6 +84,17 @@ find_program(NUMERIKA_NODE NAMES node nodejs REQUIRED)
 include(${PROJECT_SOURCE_DIR}/cmake/relace_testy.cmake)
 numerika_relace_testy(${web_slozka}/numerika.js EMULATOR ${NUMERIKA_NODE})
 
+# A person at a terminal under node gets the closing pause, as at the console; piped
+# input (the sessions above) gets none.
+find_program(NUMERIKA_SCRIPT script)
+if(NUMERIKA_SCRIPT)
+  add_test(NAME web_pauza_v_terminalu
+           COMMAND sh -c "printf '0\\n\\n' | '${NUMERIKA_SCRIPT}' -qec '\"${NUMERIKA_NODE}\" \"${web_slozka}/numerika.js\"' /dev/null")
+  set_tests_properties(web_pauza_v_terminalu PROPERTIES
+    PASS_REGULAR_EXPRESSION "0-konec programu:.*Pro ukonceni programu stisknete Enter[.][.][.]"
+    TIMEOUT 60)
+endif()
+
 add_test(NAME web_velikost_slozky
          COMMAND ${CMAKE_COMMAND} -DSLOZKA=${web_slozka} -DNEJVIC=614400
                  -P ${PROJECT_SOURCE_DIR}/cmake/web.cmake)
