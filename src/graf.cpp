@@ -20,6 +20,9 @@ constexpr const char* hlavicka_jmeno = "px1.html";
 constexpr const char* paticka_jmeno = "px2.html";
 constexpr const char* graf_jmeno = "graf.html";
 
+constexpr std::string_view text_ulozen = "graf ulozen do ";
+constexpr std::string_view text_otevrete = ", otevrete ho v prohlizeci";
+
 constexpr std::string_view text_bez_kroku =
     "graf zatim neni z ceho sestavit: nejprve spocitejte integral nebo koren (volby 1 az 6)";
 
@@ -114,7 +117,10 @@ void program::sestava(std::ostream& chyby) const {
     bez_bufferu(graf.soubor());
     kontrola_kroku kontrola;
     if (zapis_dil(hlavicka, graf, chyby) && zapis_text(radek_hlavicky(), graf) &&
-        zapis_dil(kroky, graf, chyby, &kontrola) && zapis_dil(paticka, graf, chyby)) {
-        graf.dokonci();
+        zapis_dil(kroky, graf, chyby, &kontrola) && zapis_dil(paticka, graf, chyby) && graf.dokonci()) {
+        // The full path in the system's own form, for the user to open.
+        std::error_code chyba_slozky;
+        std::filesystem::path slozka = std::filesystem::current_path(chyba_slozky);
+        chyby << text_ulozen << (slozka / graf_jmeno).string() << text_otevrete << std::endl;
     }
 }

@@ -69,7 +69,10 @@ TEST_F(relace, sestava_s_uzivatelovymi_sablonami) {
     zapis("px2.html", "];</script>");
     beh b = spust_se_vstupem("4 -1 1\n7\n0\n");
     EXPECT_EQ(b.navrat, 0);
-    EXPECT_EQ(b.chyby, "");
+    // The search tells where the root lies, the page where it was saved.
+    EXPECT_EQ(b.chyby, "koren lezi v intervalu <-0.5; 0>\n"
+                       "graf ulozen do " + (fs::current_path() / "graf.html").string() +
+                       ", otevrete ho v prohlizeci\n");
     EXPECT_EQ(precti("graf.html"),
               "<html>\r\n<script>var d = [\n['osa x',  'hodnota']\n\n"
               ",[0.000000 ,3.000000\n],[-0.500000 ,0.500000\n]"

@@ -15,6 +15,12 @@ using sestava = v_ciste_slozce;
 const std::string radek_hlavicky_grafu = radek_hlavicky();
 const std::string kroky = ",[0.000000 ,3.000000\n],[-0.500000 ,0.500000\n]";
 
+// The line a page made tells, with the full path of the working folder.
+std::string ulozen() {
+    return "graf ulozen do " + (std::filesystem::current_path() / "graf.html").string() +
+           ", otevrete ho v prohlizeci\n";
+}
+
 struct pripad_spojeni {
     const char* nazev;
     std::string hlavicka;
@@ -45,7 +51,7 @@ TEST_F(sestava, stranka_je_presne_spojeni_dilu) {
         std::ostringstream chyby;
         program{}.sestava(chyby);
         EXPECT_EQ(precti("graf.html"), c.hlavicka + radek_hlavicky_grafu + c.kroky + c.paticka) << c.nazev;
-        EXPECT_EQ(chyby.str(), "") << c.nazev;
+        EXPECT_EQ(chyby.str(), ulozen()) << c.nazev;
         EXPECT_TRUE(docasne_soubory().empty()) << c.nazev;
     }
 }
@@ -68,7 +74,7 @@ TEST_F(sestava, bez_sablon_pouzije_vestavene) {
     program{}.sestava(chyby);
     EXPECT_EQ(precti("graf.html"),
               std::string(vychozi_hlavicka) + radek_hlavicky_grafu + kroky + std::string(vychozi_paticka));
-    EXPECT_EQ(chyby.str(), "");
+    EXPECT_EQ(chyby.str(), ulozen());
     EXPECT_FALSE(std::filesystem::exists("px1.html"));
 }
 
@@ -165,7 +171,7 @@ TEST_F(sestava, vadne_kroky_necha_starou_stranku) {
         std::ostringstream chyby;
         program{}.sestava(chyby);
         if (c.radek == 0) {
-            EXPECT_EQ(chyby.str(), "") << c.nazev;
+            EXPECT_EQ(chyby.str(), ulozen()) << c.nazev;
             EXPECT_EQ(precti("graf.html"), std::string(vychozi_hlavicka) + radek_hlavicky_grafu + c.kroky +
                                                std::string(vychozi_paticka))
                 << c.nazev;

@@ -162,6 +162,10 @@ protected:
 
 const bool jsem_root = geteuid() == 0;
 
+// What a run tells when it has made the page in the working folder.
+std::string ulozen_v_prace() {
+    return "graf ulozen do " + (fs::current_path() / "graf.html").string() + ", otevrete ho v prohlizeci\n";
+}
 
 // The attacks and accidents of a shared folder, each from a fresh folder: what the
 // victim's file, the pages and the folder hold afterwards, and what the user is told.
@@ -176,6 +180,7 @@ TEST_F(soubory, sdilena_slozka) {
         mode_t maska = 022;
     };
     const std::string stranka = "<p>" + radek_hlavicky_grafu + kroky + "</p>";
+    const std::string ulozen = ulozen_v_prace();
     const std::string zbytek = "graf.html.Zb9x2Q.tmp";  // left by a run that was killed
     auto stara_stranka = [] { EXPECT_EQ(precti("graf.html"), "stara stranka"); };
     auto se_sablonami = [] {
@@ -231,7 +236,7 @@ TEST_F(soubory, sdilena_slozka) {
              fs::permissions("graf.html", fs::perms(0600));
              ASSERT_EQ(lchown("graf.html", nikdo, nikdo), 0);
          },
-         "7 0", "",
+         "7 0", ulozen,
          [&] {
              struct stat st;
              ASSERT_EQ(stat("graf.html", &st), 0);
@@ -256,7 +261,7 @@ TEST_F(soubory, sdilena_slozka) {
              zapis("web/graf.html", "stara stranka");
              fs::create_symlink("web/graf.html", "graf.html");
          },
-         "7 0", "",
+         "7 0", ulozen,
          [&] {
              EXPECT_TRUE(je_odkaz("graf.html"));
              EXPECT_EQ(precti("web/graf.html"), stranka);
@@ -294,7 +299,7 @@ TEST_F(soubory, sdilena_slozka) {
              fs::remove("px2.html");
              fs::create_symlink(zbytek, "px2.html");
          },
-         "7 0", "", [&] { EXPECT_EQ(precti("graf.html"), "<p>" + radek_hlavicky_grafu + kroky + "zbytek"); }},
+         "7 0", ulozen, [&] { EXPECT_EQ(precti("graf.html"), "<p>" + radek_hlavicky_grafu + kroky + "zbytek"); }},
         // The victim's own links to the templates, renamed by another user to the
         // names the program writes.
         {"own links moved in a folder open to all", false,
@@ -418,7 +423,7 @@ TEST_F(soubory, sdilena_slozka) {
              fs::remove("graf.html");
              fs::create_hard_link("../obet.txt", "graf.html");
          },
-         "7 0", "",
+         "7 0", ulozen,
          [&] {
              EXPECT_EQ(precti("graf.html"), stranka);
              EXPECT_EQ(prava("graf.html"), 0644u);
@@ -431,13 +436,13 @@ TEST_F(soubory, sdilena_slozka) {
              fs::remove("graf.html");
              fs::create_hard_link("../obet.txt", "graf.html");
          },
-         "7 0", "", [&] { EXPECT_EQ(prava("graf.html"), 0644u); }},
+         "7 0", ulozen, [&] { EXPECT_EQ(prava("graf.html"), 0644u); }},
         {"old page narrows only what the umask gives", false,
          [&] {
              se_sablonami();
              fs::permissions("graf.html", fs::perms(0644));
          },
-         "7 0", "", [&] { EXPECT_EQ(prava("graf.html"), 0600u); }, 077},
+         "7 0", ulozen, [&] { EXPECT_EQ(prava("graf.html"), 0600u); }, 077},
         {"step file with a blank line after the last row", false,
          [&] {
              se_sablonami();
@@ -475,8 +480,8 @@ TEST_F(soubory, sdilena_slozka) {
              se_sablonami();
              fs::permissions("graf.html", fs::perms(0600));
          },
-         "7 0", "", [&] { EXPECT_EQ(prava("graf.html"), 0600u); }},
-        {"new files get the usual mode", false, [] {}, "2 0 2 7 0", "",
+         "7 0", ulozen, [&] { EXPECT_EQ(prava("graf.html"), 0600u); }},
+        {"new files get the usual mode", false, [] {}, "2 0 2 7 0", ulozen,
          [] {
              EXPECT_EQ(prava("pomoc.txt"), 0644u);
              EXPECT_EQ(prava("graf.html"), 0644u);
@@ -512,7 +517,7 @@ TEST_F(soubory, nova_prava_podle_masky) {
     nastaveni n;
     n.maska = 077;
     beh b = spust_se_vstupem("2 0 2 7 0", n);
-    EXPECT_EQ(b.chyby, "");
+    EXPECT_EQ(b.chyby, ulozen_v_prace());
     EXPECT_EQ(prava("pomoc.txt"), 0600u);
     EXPECT_EQ(prava("graf.html"), 0600u);
 }
