@@ -11,6 +11,8 @@
 # cmake [-DEMULATOR=wine -DWINDOWS=ON] -DPROGRAM=numerika -DPRIPAD=tests/e2e/NAME
 #       -DSABLONY=templates -DPRACOVNI=dir [-DPRESNE=ON] -P relace.cmake
 
+cmake_minimum_required(VERSION 3.21)
+
 # What the command interpreter's PAUSE writes under Wine, with the input at its end.
 set(PAUZA "Press any key to continue... ")
 

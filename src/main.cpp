@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <new>
+#include <optional>
 
 #include "konzole.hpp"
 #include "menu.hpp"
@@ -27,20 +28,12 @@ void dosla_pamet() {
 }
 
 int spust(int argc, char** argv) {
-    prikazova_radka radka = rozeber_volby(argc, argv, std::cerr);
-    switch (radka.akce) {
-    case akce_behu::chyba:
-        return navrat_spatny_parametr;
-    case akce_behu::napoveda:
-        return vypis_napovedu(std::cout, std::cerr);
-    case akce_behu::verze:
-        return vypis_verzi(std::cout, std::cerr);
-    case akce_behu::menu:
-        break;
-    }
+    int navrat;
+    std::optional<nastaveni_menu> nastaveni = proved_volby(argc, argv, std::cout, std::cerr, navrat);
+    if (!nastaveni) return navrat;
     platforma::hlidej_signaly();
-    radka.nastaveni.terminal = platforma::vstup_je_terminal();
-    konec_menu konec = menu(std::cin, std::cout, std::cerr, radka.nastaveni);
+    nastaveni->terminal = platforma::vstup_je_terminal();
+    konec_menu konec = menu(std::cin, std::cout, std::cerr, *nastaveni);
     if (konec == konec_menu::volba_konec) pauza(std::cin, std::cout);
     return stav_vystupu(std::cout, std::cerr);
 }

@@ -155,3 +155,23 @@ int vypis_verzi(std::ostream& vystup, std::ostream& chyby) {
     vystup << "numerika " << NUMERIKA_VERZE << '\n';
     return stav_vystupu(vystup, chyby);
 }
+
+std::optional<nastaveni_menu> proved_volby(int argc, char** argv, std::ostream& vystup, std::ostream& chyby,
+                                           int& navrat) {
+    prikazova_radka radka = rozeber_volby(argc, argv, chyby);
+    switch (radka.akce) {
+    case akce_behu::chyba:
+        navrat = navrat_spatny_parametr;
+        return std::nullopt;
+    case akce_behu::napoveda:
+        navrat = vypis_napovedu(vystup, chyby);
+        return std::nullopt;
+    case akce_behu::verze:
+        navrat = vypis_verzi(vystup, chyby);
+        return std::nullopt;
+    case akce_behu::menu:
+        break;
+    }
+    navrat = 0;
+    return radka.nastaveni;
+}

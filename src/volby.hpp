@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 
 #include "menu.hpp"
 
@@ -28,3 +29,9 @@ int vypis_verzi(std::ostream& vystup, std::ostream& chyby);
 
 // The exit status of a refused argument.
 constexpr int navrat_spatny_parametr = 2;
+
+// Does what the command line asks for: the settings of the dialog to run, or nothing
+// when the run is already over (help, version, a refused argument), with its exit
+// status in navrat.
+std::optional<nastaveni_menu> proved_volby(int argc, char** argv, std::ostream& vystup, std::ostream& chyby,
+                                           int& navrat);

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
@@ -185,23 +186,15 @@ int main(int argc, char** argv) {
     vstupni_buffer vstupni(vystup, chyby, node);
     std::istream vstup(&vstupni);
 
-    prikazova_radka radka = rozeber_volby(argc, argv, chyby);
-    switch (radka.akce) {
-    case akce_behu::chyba:
-        return skonci(navrat_spatny_parametr);
-    case akce_behu::napoveda:
-        return skonci(vypis_napovedu(vystup, chyby));
-    case akce_behu::verze:
-        return skonci(vypis_verzi(vystup, chyby));
-    case akce_behu::menu:
-        break;
-    }
+    int navrat;
+    std::optional<nastaveni_menu> nastaveni = proved_volby(argc, argv, vystup, chyby, navrat);
+    if (!nastaveni) return skonci(navrat);
     // Only a person at a terminal under node ends the input at a prompt; the page's
     // input never ends.
-    radka.nastaveni.terminal = node && node_vstup_z_terminalu();
-    konec_menu konec = menu(vstup, vystup, chyby, radka.nastaveni);
+    nastaveni->terminal = node && node_vstup_z_terminalu();
+    konec_menu konec = menu(vstup, vystup, chyby, *nastaveni);
     if (!node) vstupni.obnov_nahled();  // the last computation may come with choice 0 on its line
     // The page has no pause: it says itself that the program ended.
-    if (konec == konec_menu::volba_konec && radka.nastaveni.terminal) pauza(vstup, vystup);
+    if (konec == konec_menu::volba_konec && nastaveni->terminal) pauza(vstup, vystup);
     return skonci(stav_vystupu(vystup, chyby));
 }
