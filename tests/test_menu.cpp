@@ -34,7 +34,7 @@ const pripad_menu pripady[] = {
     {"5 a\n", 1, 0, 1},
     {"7\n7\n0", 3, 0, 2},  // no step file yet
     // The integral of choice 2 on 0 and 1 is 0: a note on rounding.
-    {"1 0 1 2 0 1 3 0 1 4 -1 1 5 2 5 6 -3 0 7 0", 8, 6, 4},
+    {"1 0 1 2 0 1 3 0 1 4 -1 1 5 2 5 6 -3 0 7 0", 8, 6, 5},  // the zero note, three root intervals, the page made
     {std::string("2 \0\0\0", 5), 1, 0, 1},
 };
 
