@@ -119,7 +119,8 @@ TEST_F(relace, spatne_slovo_u_kazde_vyzvy) {
         EXPECT_EQ(v_menu.chyby, "zadana volba \"" + ukazka + "\" neni cele cislo, program konci\n") << nazev;
 
         for (const vyzva& v : vyzvy) {
-            std::string ocekavano = spust_se_vstupem(v.pred + v.po).vystup;
+            beh cisty = spust_se_vstupem(v.pred + v.po);
+            std::string ocekavano = cisty.vystup;
             std::size_t misto = ocekavano.find(v.text);
             ASSERT_NE(misto, std::string::npos);
             ocekavano.insert(misto, v.text);
@@ -127,7 +128,7 @@ TEST_F(relace, spatne_slovo_u_kazde_vyzvy) {
             beh b = spust_se_vstupem(v.pred + slovo + "\n" + v.po);
             EXPECT_EQ(b.navrat, 0) << nazev << " at " << v.nazev;
             EXPECT_EQ(b.vystup, ocekavano) << nazev << " at " << v.nazev;
-            EXPECT_EQ(b.chyby, "zadany text \"" + ukazka + "\" neni cislo, zadejte cislo znovu\n")
+            EXPECT_EQ(b.chyby, "zadany text \"" + ukazka + "\" neni cislo, zadejte cislo znovu\n" + cisty.chyby)
                 << nazev << " at " << v.nazev;
         }
     }
@@ -140,7 +141,7 @@ TEST_F(relace, desetinna_carka_a_volba_ktera_neni_cislo) {
     struct pripad {
         std::string vstup;
         std::string jako;   // the session with the same output and step file
-        std::string chyby;
+        std::string chyby;  // told before what the session typed with points tells
     };
     const pripad pripady[] = {
         {"2\n0,5\n1,5\n0\n", "2\n0.5\n1.5\n0\n", ""},
@@ -160,7 +161,7 @@ TEST_F(relace, desetinna_carka_a_volba_ktera_neni_cislo) {
         EXPECT_EQ(b.navrat, 0) << c.vstup;
         EXPECT_EQ(b.vystup, ocekavany.vystup) << c.vstup;
         EXPECT_EQ(precti("pomoc.txt"), kroky) << c.vstup;
-        EXPECT_EQ(b.chyby, c.chyby) << c.vstup;
+        EXPECT_EQ(b.chyby, c.chyby + ocekavany.chyby) << c.vstup;
     }
 }
 
@@ -272,7 +273,8 @@ TEST_F(relace, pauza_jen_u_terminalu) {
         {"choice 0", "0\n\n", menu_text + pauza},
         {"a choice that is not a number", "x\n\n",
          menu_text + "zadana volba \"x\" neni cele cislo, program konci\n" + pauza},
-        {"Ctrl-D at a prompt", "1\n0\n", "vloz dolni mez a : vloz horni b : "},
+        // The line of the prompt is ended, so that the shell's prompt starts on its own.
+        {"Ctrl-D at a prompt", "1\n0\n", "vloz dolni mez a : vloz horni b : \n"},
         {"Ctrl-D at the menu", "2 0 2\n", "integral je: 8\n\n" + menu_text},
     };
     for (const pripad& c : pripady) {
