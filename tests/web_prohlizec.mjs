@@ -33,7 +33,9 @@ function podNode(vstup, argumenty = []) {
   try {
     const beh = spawnSync(process.execPath, [path.resolve(slozkaStranky, "numerika.js"), ...argumenty],
                           { cwd: slozka, input: vstup, encoding: "utf8" });
-    return { vystup: beh.stdout, chyby: beh.stderr };
+    // The page's folder is the root of its own file system: a path the program names
+    // there lacks the folder node ran in.
+    return { vystup: beh.stdout, chyby: beh.stderr.split(slozka).join("") };
   } finally {
     fs.rmSync(slozka, { recursive: true, force: true });
   }
