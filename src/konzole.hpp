@@ -2,6 +2,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <streambuf>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,27 @@ std::optional<double> nacti_mez(std::istream& vstup, std::ostream& vystup,
 // Text the user typed, as it may be shown again on one line: at most nejvic
 // characters, the unprintable ones as '?', and "..." where it was longer.
 std::string ukazka(std::string_view text, std::size_t nejvic);
+
+// Passes what a stream writes on to cil a whole line at a time, so that each message
+// reaches the console in one piece, not in as many as it has parts.
+class po_radcich : public std::streambuf {
+public:
+    explicit po_radcich(std::streambuf* cil) : cil_(cil) {}
+    ~po_radcich() override;
+    po_radcich(const po_radcich&) = delete;
+    po_radcich& operator=(const po_radcich&) = delete;
+
+protected:
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* s, std::streamsize n) override;
+    int sync() override;
+
+private:
+    bool posli(std::size_t kolik);
+
+    std::streambuf* cil_;
+    std::string cekajici_;
+};
 
 std::string cislo_g(double x);   // as %g: 6 significant digits
 std::string cislo_lf(double x);  // as %lf: fixed, 6 decimals

@@ -28,6 +28,16 @@ void dosla_pamet() {
 }
 
 int spust(int argc, char** argv) {
+    // Messages in one piece each: a line written between two of another program's
+    // stays whole. Put back before the stream outlives the buffer.
+    std::streambuf* puvodni = std::cerr.rdbuf();
+    po_radcich chyby_po_radcich(puvodni);
+    struct vrat_buffer {
+        std::streambuf* puvodni;
+        ~vrat_buffer() { std::cerr.rdbuf(puvodni); }
+    } vrat{puvodni};
+    std::cerr.rdbuf(&chyby_po_radcich);
+
     int navrat;
     std::optional<nastaveni_menu> nastaveni = proved_volby(argc, argv, std::cout, std::cerr, navrat);
     if (!nastaveni) return navrat;
