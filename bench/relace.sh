@@ -14,12 +14,12 @@ vypocty=("1 0 3.14159265358979" "2 0 2" "3 -1 2" "4 -1 1" "5 2 5" "6 -3 0")
 for ((i = 0; i < pocet; i++)); do echo "${vypocty[i % 6]}"; done > vstup
 echo 0 >> vstup
 
-/usr/bin/time -f '%e' -o cas "$program" < vstup > vystup
-strace -f -c -e trace=write,writev -o volani "$program" < vstup > /dev/null
+/usr/bin/time -f '%e' -o cas "$program" < vstup > vystup 2> chyby
+strace -f -c -e trace=write,writev -o volani "$program" < vstup > /dev/null 2>&1
 zapisu=$(awk '$NF == "write" || $NF == "writev" { n += $4 } END { print n }' volani)
 
-awk -v s="$(cat cas)" -v n="$pocet" -v w="$zapisu" -v b="$(wc -c < vystup)" 'BEGIN {
+awk -v s="$(cat cas)" -v n="$pocet" -v w="$zapisu" -v b="$(wc -c < vystup)" -v c="$(wc -l < chyby)" 'BEGIN {
   printf "%d computations in %.2f s: %.1f us each\n", n, s, s / n * 1e6
-  printf "write calls: %d, %.1f per computation (console lines and step file)\n", w, w / n
-  printf "console output: %d bytes\n", b
+  printf "write calls: %d, %.1f per computation (console lines, messages and step file)\n", w, w / n
+  printf "console output: %d bytes, messages: %d lines\n", b, c
 }'
