@@ -57,7 +57,9 @@ zkus_program() {
     || chyba "a session of numerika from PATH ended with status $?"
   cmp -s "$docasne/vystup" "$zdroj/tests/e2e/puleni_4_sestava.vystup" \
     || chyba "a session of numerika from PATH printed other output than tests/e2e/puleni_4_sestava.vystup"
-  [ ! -s "$docasne/chyby" ] || chyba "a session of numerika from PATH wrote messages: $(head -1 "$docasne/chyby")"
+  sed "s|@PRACOVNI@|$slozka|g" "$zdroj/tests/e2e/puleni_4_sestava.chyby" > "$docasne/ocekavane_chyby"
+  cmp -s "$docasne/chyby" "$docasne/ocekavane_chyby" \
+    || chyba "a session of numerika from PATH wrote other messages than tests/e2e/puleni_4_sestava.chyby: $(head -1 "$docasne/chyby")"
   cmp -s "$slozka/pomoc.txt" "$zdroj/tests/e2e/puleni_4_sestava.pomoc" \
     || chyba "pomoc.txt of a session from PATH differs from tests/e2e/puleni_4_sestava.pomoc"
   cat "$zdroj/templates/px1.html" "$zdroj/tests/e2e/radek_hlavicky.txt" "$slozka/pomoc.txt" \
