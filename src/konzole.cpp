@@ -22,8 +22,6 @@ constexpr std::size_t nejdelsi_slovo = 4096;
 // A rejected line longer than this is taken as the end of usable input.
 constexpr std::streamsize nejdelsi_zahozeny_radek = std::streamsize{64} << 20;
 
-// How much of a rejected token the message shows; a cut token is always longer.
-constexpr std::size_t nejdelsi_ukazka = 24;
 
 constexpr std::string_view text_neni_cislo_pred = "zadany text \"";
 constexpr std::string_view text_neni_cislo_za = "\" neni cislo, zadejte cislo znovu";
@@ -131,17 +129,18 @@ enum class format_cisla { g, lf };
 
 // Formatted by the C++ library where it can, not by the C runtime's printf, whose
 // exponents differ between systems (1e+006).
-std::string na_text(double x, format_cisla format) {
+std::string na_text(double x, format_cisla format, int presnost) {
     // Wide enough for %lf of the largest double.
     char buffer[400];
 #ifdef __cpp_lib_to_chars
     auto vysledek = std::to_chars(buffer, buffer + sizeof buffer, x,
-                                  format == format_cisla::g ? std::chars_format::general : std::chars_format::fixed, 6);
+                                  format == format_cisla::g ? std::chars_format::general : std::chars_format::fixed,
+                                  presnost);
     return std::string(buffer, vysledek.ptr);
 #else
     // A library without floating-point to_chars: the program never sets a locale, so
     // printf writes a decimal point.
-    int delka = std::snprintf(buffer, sizeof buffer, format == format_cisla::g ? "%.6g" : "%.6f", x);
+    int delka = std::snprintf(buffer, sizeof buffer, format == format_cisla::g ? "%.*g" : "%.*f", presnost, x);
     return std::string(buffer, static_cast<std::size_t>(delka));
 #endif
 }
@@ -195,9 +194,9 @@ std::optional<double> nacti_mez(std::istream& vstup, std::ostream& vystup,
     }
 }
 
-std::string cislo_g(double x) { return na_text(x, format_cisla::g); }
+std::string cislo_g(double x) { return na_text(x, format_cisla::g, 6); }
 
-std::string cislo_lf(double x) { return na_text(x, format_cisla::lf); }
+std::string cislo_lf(double x) { return na_text(x, format_cisla::lf, 6); }
 
 std::string cislo_presne(double x) {
     char buffer[64];
@@ -214,15 +213,7 @@ std::string cislo_presne(double x) {
 #endif
 }
 
-std::string cislo_odhadu(double x) {
-    char buffer[64];
-#ifdef __cpp_lib_to_chars
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 2).ptr);
-#else
-    int delka = std::snprintf(buffer, sizeof buffer, "%.2g", x);
-    return std::string(buffer, static_cast<std::size_t>(delka));
-#endif
-}
+std::string cislo_odhadu(double x) { return na_text(x, format_cisla::g, 2); }
 
 void pauza(std::istream& vstup, std::ostream& vystup) {
     vystup.flush();

@@ -31,6 +31,8 @@ std::optional<double> nacti_mez(std::istream& vstup, std::ostream& vystup,
 // Text the user typed, as it may be shown again on one line: at most nejvic
 // characters, the unprintable ones as '?', and "..." where it was longer.
 std::string ukazka(std::string_view text, std::size_t nejvic);
+// How much of a rejected token a message shows; a cut token is always longer.
+constexpr std::size_t nejdelsi_ukazka = 24;
 
 // Passes what a stream writes on to cil a whole line at a time, so that each message
 // reaches the console in one piece, not in as many as it has parts.

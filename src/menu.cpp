@@ -45,9 +45,6 @@ constexpr std::string_view text_bez_intervalu =
 constexpr std::string_view text_volba_pred = "volba ";
 constexpr std::string_view text_volba_za = " v nabidce neni";
 
-// A choice is shown shortened like any other text the user typed.
-constexpr std::size_t nejdelsi_ukazka_volby = 24;
-
 struct konzole {
     std::istream& vstup;
     std::ostream& vystup;
@@ -60,13 +57,15 @@ struct interval {
     double b;
 };
 
-// Both end points, or nothing when the input ended.
+// One end point, or nothing when the input ended; at a terminal that also ends the
+// prompt's line.
 std::optional<double> mez(konzole& k, std::string_view vyzva) {
     std::optional<double> x = nacti_mez(k.vstup, k.vystup, k.chyby, vyzva);
     if (!x && k.nastaveni.terminal && !vyzva.empty() && vyzva.back() != '\n') k.chyby << std::endl;
     return x;
 }
 
+// Both end points, or nothing when the input ended.
 std::optional<interval> nacti_interval(konzole& k, std::string_view vyzva_a,
                                        std::string_view vyzva_b) {
     std::optional<double> a = mez(k, vyzva_a);
@@ -158,7 +157,7 @@ bool spust_ulohu(konzole& k, program& problem, const volba_menu& volba) {
     if (volba.cislo == 7) {
         problem.sestava(k.chyby);
     } else {
-        k.chyby << text_volba_pred << ukazka(volba.text, nejdelsi_ukazka_volby) << text_volba_za << std::endl;
+        k.chyby << text_volba_pred << ukazka(volba.text, nejdelsi_ukazka) << text_volba_za << std::endl;
     }
     return true;
 }

@@ -57,7 +57,7 @@ constexpr std::string_view text_spatna_hodnota_stred = " chce ";
 constexpr std::string_view text_spatna_hodnota_za = ", ne \"";
 
 // How much of a refused argument the message shows.
-constexpr std::size_t nejdelsi_ukazka = 40;
+constexpr std::size_t nejdelsi_ukazka_parametru = 40;
 
 bool nastav_panelu(std::string_view text, nastaveni_menu& n) {
     // Seven digits hold the largest count; more cannot be one, and cannot overflow.
@@ -125,11 +125,11 @@ prikazova_radka rozeber_volby(int argc, char** argv, std::ostream& chyby) {
             }
             if (!p->nastav(*hodnota, r.nastaveni)) {
                 chyby << text_spatna_hodnota_pred << p->jmeno << text_spatna_hodnota_stred << p->pozadavek
-                      << text_spatna_hodnota_za << ukazka(*hodnota, nejdelsi_ukazka) << '"' << std::endl;
+                      << text_spatna_hodnota_za << ukazka(*hodnota, nejdelsi_ukazka_parametru) << '"' << std::endl;
                 return odmitnuto;
             }
         } else {
-            chyby << text_neznamy_pred << ukazka(argument, nejdelsi_ukazka) << text_za << std::endl;
+            chyby << text_neznamy_pred << ukazka(argument, nejdelsi_ukazka_parametru) << text_za << std::endl;
             return odmitnuto;
         }
     }
