@@ -99,10 +99,7 @@ void program::sestava(std::ostream& chyby) const {
         return;
     }
     // Only when nothing is there: a folder that cannot be read has its own message.
-    std::error_code chyba;
-    if (std::filesystem::symlink_status(soubor_kroku_jmeno, chyba).type() ==
-            std::filesystem::file_type::not_found &&
-        !platforma::pracovni_slozka_smazana()) {
+    if (!existuje(soubor_kroku_jmeno) && !platforma::pracovni_slozka_smazana()) {
         chyby << text_bez_kroku << std::endl;
         return;
     }
