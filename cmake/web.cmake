@@ -24,12 +24,6 @@ endif()
 set(web_slozka ${CMAKE_BINARY_DIR}/web)
 set(web_stranka index.html stranka.js stranka.css)
 
-# The C library's sin and pow are a unit off at large x; the web build takes the
-# correctly rounded ones, as the accurate build does on Windows.
-target_sources(numerika_jadro PRIVATE web/matematika_web.cpp)
-target_compile_definitions(numerika_jadro PUBLIC NUMERIKA_PRESNA_MATEMATIKA=1)
-set(NUMERIKA_PRESNA_MATEMATIKA ON)
-
 # The console entry point has nothing to do here.
 set_target_properties(numerika PROPERTIES EXCLUDE_FROM_ALL ON)
 

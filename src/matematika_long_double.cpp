@@ -1,7 +1,5 @@
-// The accurate sin and pow for the web build, whose C library differs from the true
-// value at large x by a unit in the last place. WebAssembly's long double has 113
-// bits: the result is computed in it and rounded once to double, as the quadmath
-// version does elsewhere.
+// sin and pow in 128-bit long double, rounded once to double: where long double has
+// 113 bits (WebAssembly), the same as the quadmath version elsewhere.
 #include <cmath>
 
 #include "matematika.hpp"
