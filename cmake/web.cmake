@@ -27,9 +27,8 @@ set(web_stranka index.html stranka.js stranka.css)
 # The console entry point has nothing to do here.
 set_target_properties(numerika PROPERTIES EXCLUDE_FROM_ALL ON)
 
-add_executable(numerika_web web/numerika_web.cpp src/volby.cpp)
+add_executable(numerika_web web/numerika_web.cpp)
 target_link_libraries(numerika_web PRIVATE numerika_jadro)
-target_compile_definitions(numerika_web PRIVATE NUMERIKA_VERZE="${PROJECT_VERSION}")
 set_target_properties(numerika_web PROPERTIES
   OUTPUT_NAME numerika
   SUFFIX .js

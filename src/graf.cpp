@@ -10,7 +10,8 @@
 
 #include "kroky.hpp"
 #include "platforma.hpp"
-#include "program.hpp"
+#include "graf.hpp"
+#include "katalog.hpp"
 #include "sablony.hpp"
 #include "soubory.hpp"
 
@@ -23,8 +24,8 @@ constexpr const char* graf_jmeno = "graf.html";
 constexpr std::string_view text_ulozen = "graf ulozen do ";
 constexpr std::string_view text_otevrete = ", otevrete ho v prohlizeci";
 
-constexpr std::string_view text_bez_kroku =
-    "graf zatim neni z ceho sestavit: nejprve spocitejte integral nebo koren (volby 1 az 6)";
+constexpr std::string_view text_bez_kroku_pred =
+    "graf zatim neni z ceho sestavit: nejprve spocitejte integral nebo koren (volby ";
 
 // A piece of the chart page: a file of the user's, or a built-in template.
 struct dil_grafu {
@@ -85,7 +86,7 @@ bool existuje(const char* jmeno) {
 
 }  // namespace
 
-void program::sestava(std::ostream& chyby) const {
+void sestav_graf(std::ostream& chyby) {
     dil_grafu hlavicka{hlavicka_jmeno, nullptr, vychozi_hlavicka};
     dil_grafu kroky{soubor_kroku_jmeno, nullptr, {}};
     dil_grafu paticka{paticka_jmeno, nullptr, vychozi_paticka};
@@ -100,7 +101,7 @@ void program::sestava(std::ostream& chyby) const {
     }
     // Only when nothing is there: a folder that cannot be read has its own message.
     if (!existuje(soubor_kroku_jmeno) && !platforma::pracovni_slozka_smazana()) {
-        chyby << text_bez_kroku << std::endl;
+        chyby << text_bez_kroku_pred << vestaveny_katalog().seznam_vypoctu() << ')' << std::endl;
         return;
     }
     // Every piece is opened before the page is begun, and the page is written aside

@@ -1,4 +1,4 @@
-// The catalogue of built-in functions and the texts made from it.
+// The menu's catalogue and the texts made from it.
 #include "katalog.hpp"
 
 #include <iterator>
@@ -18,69 +18,121 @@ double primka(double x) { return (7 * x) + 3; }
 double parabola(double x) { return (mocnina(x, 2.0) - 4 * x) + 3; }
 double kubika(double x) { return (mocnina(x, 3.0) - 2 * mocnina(x, 2.0)) + 3; }
 
-constexpr std::string_view puleni = "metoda puleni intervalu: ";
+constexpr const char* puleni_nadpis = "metoda puleni intervalu: ";
+constexpr const char* puleni_popisek = "metoda puleni intervalu--> x = ";
 
-const funkce_katalogu katalog[] = {
+// One row per line: the chart page's build reads the formulas from here.
+const funkce_katalogu vestavene[] = {
     {1, druh_ulohy::integrace, "periodicka funkce ", "y=", "sin (x)*(2+x)", "", periodicka},
     {2, druh_ulohy::integrace, "polynom 2 stupne ", "p(x)=", "3*x^2+2*x-2", "", polynom_2},
     {3, druh_ulohy::integrace, "polynom 3 stupne ", "p(x)=", "2*x^3-2*x", "", polynom_3},
-    {4, druh_ulohy::koren, puleni, "", "x*7+3", "metoda puleni intervalu--> x = ", primka},
-    {5, druh_ulohy::koren, puleni, "", "x^2-(4*x)+3", "metoda puleni intervalu--> x = ", parabola},
+    {4, druh_ulohy::koren, puleni_nadpis, "", "x*7+3", puleni_popisek, primka},
+    {5, druh_ulohy::koren, puleni_nadpis, "", "x^2-(4*x)+3", puleni_popisek, parabola},
     // The historical label of this choice differs from the others'.
-    {6, druh_ulohy::koren, puleni, "", "x^3-(2*x^2)+3", "metoda program intervalu--> x = ", kubika},
+    {6, druh_ulohy::koren, puleni_nadpis, "", "x^3-(2*x^2)+3", "metoda program intervalu--> x = ", kubika},
+    {7, druh_ulohy::sestava, "sestava:", "", "", "sestava: stranka s grafem posledniho vypoctu", {}},
+    {0, druh_ulohy::konec, "konec programu:", "", "", "konec programu", {}},
 };
 
-std::string_view metoda(druh_ulohy druh) {
-    return druh == druh_ulohy::integrace ? "Simpsonova metoda: " : puleni;
+// The choices of the user's own function.
+constexpr int vlastni_integral = 8;
+constexpr int vlastni_koren = 9;
+constexpr const char* vlastni_nadpis = "vlastni funkce ";
+constexpr const char* vlastni_jmeno = "f(x)=";
+
+bool je_funkce(const funkce_katalogu& f) { return f.druh == druh_ulohy::integrace || f.druh == druh_ulohy::koren; }
+
+const char* metoda(druh_ulohy druh) {
+    return druh == druh_ulohy::integrace ? "Simpsonova metoda: " : puleni_nadpis;
 }
 
-std::string sestav_menu() {
-    std::string menu =
-        "\n\n***************************\n"
-        "MENU :\n"
-        "*************************** \n\n";
-    for (const funkce_katalogu* f = katalog_zacatek(); f != katalog_konec(); ++f) {
-        menu.append(std::to_string(f->volba)).append("-").append(metoda(f->druh));
-        menu.append(f->jmeno).append(f->vzorec).append("\n");
-        // A blank line closes each kind's group.
-        if (f + 1 == katalog_konec() || f[1].druh != f->druh) menu.append("\n");
+// "1-3, 8" from the choices in the order given.
+std::string seznam(const std::vector<int>& volby) {
+    std::string text;
+    for (std::size_t i = 0; i < volby.size();) {
+        std::size_t j = i;
+        while (j + 1 < volby.size() && volby[j + 1] == volby[j] + 1) ++j;
+        if (!text.empty()) text += ", ";
+        text += std::to_string(volby[i]);
+        if (j > i) text += "-" + std::to_string(volby[j]);
+        i = j + 1;
     }
-    return menu + "7-sestava:\n\n0-konec programu:\n\n\n";
+    return text;
 }
 
 }  // namespace
 
-const funkce_katalogu* katalog_zacatek() { return std::begin(katalog); }
-const funkce_katalogu* katalog_konec() { return std::end(katalog); }
+katalog::katalog() : radky_(std::begin(vestavene), std::end(vestavene)) {
+    for (std::size_t i = 0; i < radky_.size(); ++i)
+        if (je_funkce(radky_[i])) vestavenych_ = i + 1;
+    vlastnich_za_ = vestavenych_;
+    sestav_menu();
+}
 
-const funkce_katalogu* funkce_volby(int volba) {
-    for (const funkce_katalogu& f : katalog)
-        if (f.volba == volba) return &f;
+void katalog::pridej_vlastni(const std::string& vzorec, funkce_x hodnota) {
+    funkce_katalogu integral{vlastni_integral, druh_ulohy::integrace, vlastni_nadpis, vlastni_jmeno, vzorec, "", hodnota};
+    funkce_katalogu koren{vlastni_koren, druh_ulohy::koren, puleni_nadpis, vlastni_jmeno, vzorec, puleni_popisek,
+                          std::move(hodnota)};
+    auto misto = radky_.insert(radky_.begin() + static_cast<std::ptrdiff_t>(vlastnich_za_), std::move(integral));
+    radky_.insert(misto + 1, std::move(koren));
+    vlastnich_za_ += 2;
+    sestav_menu();
+}
+
+const funkce_katalogu* katalog::volba(int cislo) const {
+    for (const funkce_katalogu& f : radky_)
+        if (f.volba == cislo) return &f;
     return nullptr;
 }
 
-const funkce_katalogu& funkce_druhu(druh_ulohy druh, int typ) {
-    const funkce_katalogu* posledni = nullptr;
-    for (const funkce_katalogu& f : katalog) {
-        if (f.druh != druh) continue;
-        if (f.volba == typ) return f;
-        posledni = &f;
+const funkce_katalogu& katalog::funkce(druh_ulohy druh, int typ) const {
+    const funkce_katalogu* f = volba(typ);
+    if (f && f->druh == druh) return *f;
+    return *volba(druh == druh_ulohy::integrace ? nahradni_integrand : nahradni_funkce_korene);
+}
+
+int katalog::skupina(std::size_t i) const {
+    if (i >= vestavenych_ && i < vlastnich_za_) i = vestavenych_ - 1;
+    return static_cast<int>(radky_[i].druh);
+}
+
+void katalog::sestav_menu() {
+    menu_ = "\n\n***************************\n"
+            "MENU :\n"
+            "*************************** \n\n";
+    for (std::size_t i = 0; i < radky_.size(); ++i) {
+        const funkce_katalogu& f = radky_[i];
+        menu_ += std::to_string(f.volba) + "-";
+        if (je_funkce(f)) {
+            menu_.append(metoda(f.druh)).append(f.jmeno).append(f.vzorec);
+        } else {
+            menu_ += f.nadpis;
+        }
+        menu_ += "\n";
+        // A blank line closes each group: the built-in functions of one kind (the
+        // user's own follow the last of them), the chart page, the end.
+        if (i + 1 == radky_.size() || skupina(i + 1) != skupina(i)) menu_ += "\n";
     }
-    return *posledni;
+    menu_ += "\n";
 }
 
-const std::string& text_menu() {
-    static const std::string menu = sestav_menu();
-    return menu;
+std::string katalog::seznam_voleb(druh_ulohy druh) const {
+    std::vector<int> volby;
+    for (const funkce_katalogu& f : radky_)
+        if (f.druh == druh) volby.push_back(f.volba);
+    return seznam(volby);
 }
 
-std::string nadpis(const funkce_katalogu& f) {
-    return std::string(f.nadpis).append(f.jmeno).append(f.vzorec);
+std::string katalog::seznam_vypoctu() const {
+    std::vector<int> volby;
+    for (const funkce_katalogu& f : radky_)
+        if (je_funkce(f)) volby.push_back(f.volba);
+    return seznam(volby);
 }
 
-std::string vzorce(druh_ulohy druh) {
+std::string katalog::vzorce(druh_ulohy druh) const {
     std::string text;
-    for (const funkce_katalogu& f : katalog) {
+    for (const funkce_katalogu& f : radky_) {
         if (f.druh != druh) continue;
         if (!text.empty()) text += ", ";
         text += f.vzorec;
@@ -88,12 +140,24 @@ std::string vzorce(druh_ulohy druh) {
     return text;
 }
 
-std::string rozsah_voleb(druh_ulohy druh) {
-    int od = 0, po = 0;
-    for (const funkce_katalogu& f : katalog) {
-        if (f.druh != druh) continue;
-        if (od == 0) od = f.volba;
-        po = f.volba;
-    }
-    return std::to_string(od) + "-" + std::to_string(po);
+std::string katalog::pocet_vestavenych_slovy() const {
+    std::size_t pocet = 0;
+    for (const funkce_katalogu& f : vestavene) pocet += je_funkce(f) ? 1 : 0;
+    // The locative, as in "na sesti funkcich".
+    static const char* const slova[] = {"nula", "jedne", "dvou", "trech", "ctyrech", "peti", "sesti",
+                                        "sedmi", "osmi", "devati", "deseti", "jedenacti", "dvanacti"};
+    return pocet < std::size(slova) ? slova[pocet] : std::to_string(pocet);
 }
+
+const katalog& vestaveny_katalog() {
+    static const katalog k;
+    return k;
+}
+
+std::string nadpis(const funkce_katalogu& f) { return f.nadpis + f.jmeno + f.vzorec; }
+
+const funkce_katalogu* funkce_volby(int volba) { return vestaveny_katalog().volba(volba); }
+
+const funkce_katalogu& funkce_druhu(druh_ulohy druh, int typ) { return vestaveny_katalog().funkce(druh, typ); }
+
+const std::string& text_menu() { return vestaveny_katalog().menu(); }

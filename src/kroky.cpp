@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <ostream>
 
-#include "konzole.hpp"
+#include "cisla.hpp"
 #include "platforma.hpp"
 #include "soubory.hpp"
 
@@ -28,7 +28,7 @@ std::size_t cislo(std::string_view s, std::size_t i) {
 
 }  // namespace
 
-std::string radek_kroku(double x, double y) { return ",[" + cislo_lf(x) + " ," + cislo_lf(y) + "\n]"; }
+std::string radek_kroku(double x, double y) { return ",[" + cislo_pevne(x, 6) + " ," + cislo_pevne(y, 6) + "\n]"; }
 
 std::string radek_hlavicky() {
     std::string radek(platforma::konec_radku);

@@ -1,14 +1,12 @@
-// numerika: Simpson integration and interval halving on six built-in functions.
+// numerika at a console: the process's own streams, signals and memory, around one run.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <new>
-#include <optional>
 
-#include "konzole.hpp"
-#include "menu.hpp"
+#include "beh.hpp"
 #include "platforma.hpp"
-#include "volby.hpp"
+#include "po_radcich.hpp"
 
 namespace {
 
@@ -38,14 +36,8 @@ int spust(int argc, char** argv) {
     } vrat{puvodni};
     std::cerr.rdbuf(&chyby_po_radcich);
 
-    int navrat;
-    std::optional<nastaveni_menu> nastaveni = proved_volby(argc, argv, std::cout, std::cerr, navrat);
-    if (!nastaveni) return navrat;
     platforma::hlidej_signaly();
-    nastaveni->terminal = platforma::vstup_je_terminal();
-    konec_menu konec = menu(std::cin, std::cout, std::cerr, *nastaveni);
-    if (konec == konec_menu::volba_konec) pauza(std::cin, std::cout);
-    return stav_vystupu(std::cout, std::cerr);
+    return beh(argc, argv, {std::cin, std::cout, std::cerr, platforma::vstup_je_terminal()});
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 #include <ostream>
 #include <string_view>
 
+#include "cisla.hpp"
+#include "cteni.hpp"
 #include "katalog.hpp"
-#include "konzole.hpp"
 #include "program.hpp"
 
 namespace {
@@ -148,16 +149,18 @@ bool hledani_korene(konzole& k, program& problem, const funkce_katalogu& funkce)
     return true;
 }
 
-// False when the input ended inside the task.
-bool spust_ulohu(konzole& k, program& problem, const volba_menu& volba) {
-    if (const funkce_katalogu* funkce = funkce_volby(volba.cislo)) {
-        return funkce->druh == druh_ulohy::integrace ? integrace(k, problem, *funkce)
-                                                     : hledani_korene(k, problem, *funkce);
-    }
-    if (volba.cislo == 7) {
+// The task of a row other than the end. False when the input ended inside it.
+bool spust_ulohu(konzole& k, program& problem, const funkce_katalogu& radek) {
+    switch (radek.druh) {
+    case druh_ulohy::integrace:
+        return integrace(k, problem, radek);
+    case druh_ulohy::koren:
+        return hledani_korene(k, problem, radek);
+    case druh_ulohy::sestava:
         problem.sestava(k.chyby);
-    } else {
-        k.chyby << text_volba_pred << ukazka(volba.text, nejdelsi_ukazka) << text_volba_za << std::endl;
+        return true;
+    case druh_ulohy::konec:
+        break;
     }
     return true;
 }
@@ -167,13 +170,18 @@ bool spust_ulohu(konzole& k, program& problem, const volba_menu& volba) {
 konec_menu menu(std::istream& vstup, std::ostream& vystup, std::ostream& chyby,
                 const nastaveni_menu& nastaveni) {
     konzole k{vstup, vystup, chyby, nastaveni};
-    // Every task sets the fields it uses; the braces only keep a fresh record tidy.
-    program problem{};
+    // Every task sets the fields it uses.
+    program problem(nastaveni.funkce);
     for (;;) {
-        vystup << text_menu() << std::flush;
+        vystup << nastaveni.funkce.menu() << std::flush;
         std::optional<volba_menu> volba = nacti_volbu(vstup, chyby);
         if (!volba) return konec_menu::konec_vstupu;
-        if (volba->cislo == 0) return konec_menu::volba_konec;
-        if (!spust_ulohu(k, problem, *volba)) return konec_menu::konec_vstupu;
+        const funkce_katalogu* radek = nastaveni.funkce.volba(volba->cislo);
+        if (!radek) {
+            chyby << text_volba_pred << ukazka(volba->text, nejdelsi_ukazka) << text_volba_za << std::endl;
+            continue;
+        }
+        if (radek->druh == druh_ulohy::konec) return konec_menu::volba_konec;
+        if (!spust_ulohu(k, problem, *radek)) return konec_menu::konec_vstupu;
     }
 }

@@ -3,6 +3,7 @@
 
 #include <iosfwd>
 
+#include "katalog.hpp"
 #include "metody.hpp"
 
 enum class konec_menu {
@@ -10,14 +11,15 @@ enum class konec_menu {
     konec_vstupu,  // no more input: nobody is there to answer a pause
 };
 
-// What the command line may change: the methods' parameters, and how the dialog ends
-// a line at a terminal.
+// What the command line may change: the methods' parameters, the functions of the
+// menu, and how the dialog ends a line at a terminal.
 struct nastaveni_menu {
     int panelu = vychozi_panelu;
     double presnost = vychozi_presnost;
     // The input is typed at a terminal: when it ends at a prompt, the prompt's line is
     // ended, so that the shell's prompt starts on a line of its own.
     bool terminal = false;
+    katalog funkce{};
 };
 
 // Shows the menu and runs the chosen tasks until the user chooses 0 or the input

@@ -14,6 +14,8 @@
 #include <ostream>
 #include <system_error>
 
+#include "konfigurace.hpp"
+
 namespace platforma {
 
 namespace {

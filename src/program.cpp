@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "katalog.hpp"
-#include "konzole.hpp"
+#include "cisla.hpp"
+#include "graf.hpp"
 #include "kroky.hpp"
 
 namespace {
@@ -15,19 +15,33 @@ constexpr std::string_view text_krok = "jednotlive kroky--> x = ";
 
 }  // namespace
 
+program::program() : program(vestaveny_katalog()) {}
+
+program::program(const katalog& funkce) : katalog_(&funkce) {}
+
 void program::zadej(double a_, double b_, int typ_) {
     a = a_;
     b = b_;
     typ = typ_;
+    zadany_typ_ = typ_;
+    integrand_ = &katalog_->funkce(druh_ulohy::integrace, typ_);
+    funkce_korene_ = &katalog_->funkce(druh_ulohy::koren, typ_);
 }
 
-double program::f(double x) const { return funkce_druhu(druh_ulohy::integrace, typ).hodnota(x); }
+const funkce_katalogu& program::funkce(druh_ulohy druh) const {
+    const funkce_katalogu* radek = druh == druh_ulohy::integrace ? integrand_ : funkce_korene_;
+    // typ set by hand after zadej still decides.
+    if (radek && zadany_typ_ == typ) return *radek;
+    return katalog_->funkce(druh, typ);
+}
 
-double program::fx(double x) const { return funkce_druhu(druh_ulohy::koren, typ).hodnota(x); }
+double program::f(double x) const { return funkce(druh_ulohy::integrace).hodnota(x); }
+
+double program::fx(double x) const { return funkce(druh_ulohy::koren).hodnota(x); }
 
 vysledek_integrace program::integrace_s(std::ostream& chyby, int panelu) {
     soubor_kroku kroky(chyby);
-    vysledek_integrace v = simpson(funkce_druhu(druh_ulohy::integrace, typ).hodnota, a, b, panelu,
+    vysledek_integrace v = simpson(funkce(druh_ulohy::integrace).hodnota, a, b, panelu,
                                    [&kroky](double x, double y) { kroky.zapis(x, y); });
     a = v.konec;
     kroky.zavri();
@@ -37,7 +51,7 @@ vysledek_integrace program::integrace_s(std::ostream& chyby, int panelu) {
 vysledek_puleni program::program_intervalu(std::ostream& vystup, std::ostream& chyby, double tolerance) {
     presnost = tolerance;
     soubor_kroku kroky(chyby);
-    vysledek_puleni v = puleni(funkce_druhu(druh_ulohy::koren, typ).hodnota, a, b, presnost,
+    vysledek_puleni v = puleni(funkce(druh_ulohy::koren).hodnota, a, b, presnost,
                                [&](double m, double r) {
                                    vystup << text_krok << cislo_g(m) << std::endl;
                                    kroky.zapis(m, r);
@@ -48,3 +62,4 @@ vysledek_puleni program::program_intervalu(std::ostream& vystup, std::ostream& c
     return v;
 }
 
+void program::sestava(std::ostream& chyby) const { sestav_graf(chyby); }

@@ -1,22 +1,29 @@
-// The problem record: one built-in function, an interval and a tolerance, and the
-// methods that compute on them and write the step data file and the chart page.
+// The problem record: which function of the catalogue, over which interval, to which
+// tolerance, and the methods that compute on them. The work itself is done by the
+// solvers, the step file and the chart page; the record only joins them.
 #pragma once
 
 #include <iosfwd>
 
+#include "katalog.hpp"
 #include "metody.hpp"
 
 class program {
 public:
-    int typ;          // function selector, 1 to 6
+    int typ;          // function selector: a menu choice of the catalogue
     double a;         // lower bound, or the first end point of the root search
     double b;         // upper bound, or the second end point
     double presnost;  // stopping tolerance of the root search
 
+    // The built-in functions, or a catalogue with the user's own.
+    program();
+    explicit program(const katalog& funkce);
+
+    // Stores the three values and finds typ's rows in the catalogue, once.
     void zadej(double a, double b, int typ);
 
-    double f(double x) const;   // integrands, typ 1 to 3
-    double fx(double x) const;  // root-search functions, typ 4 to 6
+    double f(double x) const;   // the integrand of typ
+    double fx(double x) const;  // the root-search function of typ
 
     // Composite Simpson rule over [a, b]; leaves one step row per panel in the step
     // data file. Moves a to the end of the last panel.
@@ -29,4 +36,13 @@ public:
 
     // Joins the templates, the header row and the step data file into the chart page.
     void sestava(std::ostream& chyby) const;
+
+private:
+    const funkce_katalogu& funkce(druh_ulohy druh) const;
+
+    const katalog* katalog_;
+    // The rows zadej found, for the typ it was given.
+    int zadany_typ_ = 0;
+    const funkce_katalogu* integrand_ = nullptr;
+    const funkce_katalogu* funkce_korene_ = nullptr;
 };

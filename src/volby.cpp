@@ -2,36 +2,41 @@
 // anything else.
 #include "volby.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
+#include "beh.hpp"
+#include "cteni.hpp"
 #include "katalog.hpp"
-#include "konzole.hpp"
+#include "konfigurace.hpp"
 #include "platforma.hpp"
 
 namespace {
 
-constexpr std::string_view text_napoveda_zacatek =
+constexpr std::string_view text_napoveda_pouziti =
     "Pouziti: numerika [--panelu N] [--presnost E] | -h | --help | --version\n"
     "\n"
-    "Konzolovy program pro dve numericke metody na sesti vestavenych funkcich:\n"
+    "Konzolovy program pro dve numericke metody na ";
+constexpr std::string_view text_napoveda_zacatek =
+    " vestavenych funkcich:\n"
     "urcity integral slozenou Simpsonovou metodou se 100 dilky a koren metodou\n"
     "puleni intervalu, ktera konci, kdyz |f(x)| <= 0.5. Bez parametru ukaze menu.\n"
     "Volby a meze cte ze standardniho vstupu, klidne vic cisel na jednom radku;\n"
     "desetinna cisla s teckou i carkou (0.5 nebo 0,5).\n"
     "\n";
 
-constexpr std::string_view text_napoveda_volby =
-    "  7    sestava: stranka s grafem posledniho vypoctu\n"
-    "  0    konec programu\n"
+constexpr std::string_view text_napoveda_soubory =
     "\n"
     "Soubory v pracovni slozce:\n"
-    "  pomoc.txt           kroky posledniho vypoctu, zapise ho kazda volba 1-6\n"
+    "  pomoc.txt           kroky posledniho vypoctu, zapise ho kazda volba ";
+constexpr std::string_view text_napoveda_sablony_zapis =
+    "\n"
     "  px1.html, px2.html  vlastni sablony grafu, nepovinne: bez nich se pouzije\n"
     "                      vestavena dvojice\n"
-    "  graf.html           stranka s grafem, zapise ji volba 7\n";
+    "  graf.html           stranka s grafem, zapise ji volba ";
 
 constexpr std::string_view text_napoveda_sablony = "Vzory sablon k uprave: ";
 
@@ -55,6 +60,14 @@ constexpr std::string_view text_chybi_hodnota_za = " chybi hodnota, napovedu vyp
 constexpr std::string_view text_spatna_hodnota_pred = "numerika: parametr ";
 constexpr std::string_view text_spatna_hodnota_stred = " chce ";
 constexpr std::string_view text_spatna_hodnota_za = ", ne \"";
+constexpr std::string_view text_prilis_velke_pred = ", cislo \"";
+constexpr std::string_view text_prilis_velke_za = " je prilis velke";
+
+// A number beyond double's range, or a count with more digits than any allowed one.
+bool prilis_velke(std::string_view text) {
+    if (precti_cislo(text).stav == cteni_cisla::prilis_velke) return true;
+    return text.size() > 7 && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
 
 // How much of a refused argument the message shows.
 constexpr std::size_t nejdelsi_ukazka_parametru = 40;
@@ -73,9 +86,9 @@ bool nastav_panelu(std::string_view text, nastaveni_menu& n) {
 }
 
 bool nastav_presnost(std::string_view text, nastaveni_menu& n) {
-    std::optional<double> e = desetinne_cislo(text);
-    if (!e || !(*e > 0)) return false;
-    n.presnost = *e;
+    prectene_cislo e = precti_cislo(text);
+    if (e.stav != cteni_cisla::cislo || !(e.hodnota > 0)) return false;
+    n.presnost = e.hodnota;
     return true;
 }
 
@@ -125,7 +138,9 @@ prikazova_radka rozeber_volby(int argc, char** argv, std::ostream& chyby) {
             }
             if (!p->nastav(*hodnota, r.nastaveni)) {
                 chyby << text_spatna_hodnota_pred << p->jmeno << text_spatna_hodnota_stred << p->pozadavek
-                      << text_spatna_hodnota_za << ukazka(*hodnota, nejdelsi_ukazka_parametru) << '"' << std::endl;
+                      << (prilis_velke(*hodnota) ? text_prilis_velke_pred : text_spatna_hodnota_za)
+                      << ukazka(*hodnota, nejdelsi_ukazka_parametru) << '"'
+                      << (prilis_velke(*hodnota) ? text_prilis_velke_za : "") << std::endl;
                 return odmitnuto;
             }
         } else {
@@ -141,13 +156,22 @@ prikazova_radka rozeber_volby(int argc, char** argv, std::ostream& chyby) {
     return r;
 }
 
-int vypis_napovedu(std::ostream& vystup, std::ostream& chyby) {
-    vystup << text_napoveda_zacatek << "  " << rozsah_voleb(druh_ulohy::integrace) << "  integral: "
-           << vzorce(druh_ulohy::integrace) << " na intervalu <a, b>\n"
-           << "  " << rozsah_voleb(druh_ulohy::koren) << "  koren: " << vzorce(druh_ulohy::koren)
-           << " mezi body x1 a x2\n"
-           << text_napoveda_volby << text_napoveda_sablony << platforma::vzory_sablon() << '\n'
-           << text_napoveda_konec;
+int vypis_napovedu(std::ostream& vystup, std::ostream& chyby, const katalog& funkce) {
+    // The choices in a column as wide as the longest list, "1-3, 8" included.
+    std::size_t sirka = 3;
+    const druh_ulohy druhy[] = {druh_ulohy::integrace, druh_ulohy::koren, druh_ulohy::sestava, druh_ulohy::konec};
+    for (druh_ulohy d : druhy) sirka = std::max(sirka, funkce.seznam_voleb(d).size());
+    auto radek = [&](druh_ulohy d, const std::string& text) {
+        std::string volby = funkce.seznam_voleb(d);
+        vystup << "  " << volby << std::string(sirka - volby.size() + 2, ' ') << text << '\n';
+    };
+    vystup << text_napoveda_pouziti << funkce.pocet_vestavenych_slovy() << text_napoveda_zacatek;
+    radek(druh_ulohy::integrace, "integral: " + funkce.vzorce(druh_ulohy::integrace) + " na intervalu <a; b>");
+    radek(druh_ulohy::koren, "koren: " + funkce.vzorce(druh_ulohy::koren) + " mezi body x1 a x2");
+    for (const funkce_katalogu& f : funkce.radky())
+        if (f.druh == druh_ulohy::sestava || f.druh == druh_ulohy::konec) radek(f.druh, f.popisek);
+    vystup << text_napoveda_soubory << funkce.seznam_vypoctu() << text_napoveda_sablony_zapis
+           << funkce.seznam_voleb(druh_ulohy::sestava) << '\n' << text_napoveda_sablony << platforma::vzory_sablon() << '\n' << text_napoveda_konec;
     return stav_vystupu(vystup, chyby);
 }
 
@@ -164,7 +188,7 @@ std::optional<nastaveni_menu> proved_volby(int argc, char** argv, std::ostream& 
         navrat = navrat_spatny_parametr;
         return std::nullopt;
     case akce_behu::napoveda:
-        navrat = vypis_napovedu(vystup, chyby);
+        navrat = vypis_napovedu(vystup, chyby, radka.nastaveni.funkce);
         return std::nullopt;
     case akce_behu::verze:
         navrat = vypis_verzi(vystup, chyby);

@@ -24,7 +24,7 @@ prikazova_radka rozeber_volby(int argc, char** argv, std::ostream& chyby);
 
 // Writes the help or the version, and returns the exit status: 0, or 1 when they
 // could not be written.
-int vypis_napovedu(std::ostream& vystup, std::ostream& chyby);
+int vypis_napovedu(std::ostream& vystup, std::ostream& chyby, const katalog& funkce = vestaveny_katalog());
 int vypis_verzi(std::ostream& vystup, std::ostream& chyby);
 
 // The exit status of a refused argument.

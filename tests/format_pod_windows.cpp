@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "konzole.hpp"
+#include "cisla.hpp"
 
 namespace {
 
@@ -36,8 +36,8 @@ const ocekavani tabulka[] = {
 int main() {
     int chyb = 0;
     for (const ocekavani& o : tabulka) {
-        if (cislo_g(o.x) != o.g || cislo_lf(o.x) != o.lf) {
-            std::printf("FAIL %s: got %s and %s\n", o.g, cislo_g(o.x).c_str(), cislo_lf(o.x).c_str());
+        if (cislo_g(o.x) != o.g || cislo_pevne(o.x, 6) != o.lf) {
+            std::printf("FAIL %s: got %s and %s\n", o.g, cislo_g(o.x).c_str(), cislo_pevne(o.x, 6).c_str());
             ++chyb;
         }
     }

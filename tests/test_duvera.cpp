@@ -6,7 +6,7 @@
 #include <string>
 
 #include "katalog.hpp"
-#include "konzole.hpp"
+#include "cisla.hpp"
 #include "metody.hpp"
 
 namespace {

@@ -232,8 +232,8 @@ TEST_F(relace, vadne_soubory) {
          {"soubor \"pomoc.txt\" nelze zapsat: neni obycejny soubor"},
          [] { EXPECT_TRUE(fs::is_symlink("pomoc.txt")); }},
         {"chart before any step file", [] { zapis("graf.html", "dobra stranka"); }, "7 7 0",
-         {"graf zatim neni z ceho sestavit: nejprve spocitejte integral nebo koren (volby 1 az 6)",
-          "graf zatim neni z ceho sestavit: nejprve spocitejte integral nebo koren (volby 1 az 6)"},
+         {"graf zatim neni z ceho sestavit: nejprve spocitejte integral nebo koren (volby 1-6)",
+          "graf zatim neni z ceho sestavit: nejprve spocitejte integral nebo koren (volby 1-6)"},
          dobra_stranka},
     };
     for (const pripad& c : pripady) {

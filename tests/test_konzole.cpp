@@ -13,7 +13,10 @@
 #include <sstream>
 #include <string>
 
-#include "konzole.hpp"
+#include "beh.hpp"
+#include "cisla.hpp"
+#include "cteni.hpp"
+#include "po_radcich.hpp"
 
 namespace {
 
@@ -165,7 +168,7 @@ TEST(format, cisla_jako_printf) {
                             0.02,   2.75,   1e15,   0.4375,  -0.9375,   1234567.0};
     for (double x : pevne) {
         EXPECT_EQ(cislo_g(x), printf_cislo("%g", x)) << x;
-        EXPECT_EQ(cislo_lf(x), printf_cislo("%lf", x)) << x;
+        EXPECT_EQ(cislo_pevne(x, 6), printf_cislo("%lf", x)) << x;
     }
     std::mt19937_64 nahoda(20261215);
     std::uniform_int_distribution<int> exponent(-30, 30);
@@ -173,11 +176,11 @@ TEST(format, cisla_jako_printf) {
     for (int i = 0; i < 20000; ++i) {
         double x = mantisa(nahoda) * std::pow(10.0, exponent(nahoda));
         ASSERT_EQ(cislo_g(x), printf_cislo("%g", x)) << x;
-        ASSERT_EQ(cislo_lf(x), printf_cislo("%lf", x)) << x;
+        ASSERT_EQ(cislo_pevne(x, 6), printf_cislo("%lf", x)) << x;
     }
     EXPECT_EQ(cislo_g(std::numeric_limits<double>::infinity()), "inf");
     EXPECT_EQ(cislo_g(-std::numeric_limits<double>::infinity()), "-inf");
-    EXPECT_EQ(cislo_lf(std::numeric_limits<double>::infinity()), "inf");
+    EXPECT_EQ(cislo_pevne(std::numeric_limits<double>::infinity(), 6), "inf");
 }
 
 // The ends of a root's interval must read back as the very doubles, or the printed

@@ -107,6 +107,7 @@ TEST_F(parametry, presny_integral_s_vice_dilky) {
 TEST_F(parametry, spatne_hodnoty_odmitne) {
     const std::string panelu = "numerika: parametr --panelu chce cele cislo od 1 do 1000000, ne \"";
     const std::string presnost = "numerika: parametr --presnost chce kladne konecne cislo, ne \"";
+    const std::string velke = "\" je prilis velke\n";
     struct pripad {
         const char* argumenty;
         std::string chyby;
@@ -116,7 +117,8 @@ TEST_F(parametry, spatne_hodnoty_odmitne) {
         {"--presnost", "numerika: u parametru --presnost chybi hodnota, napovedu vypise numerika --help\n"},
         {"--panelu 0", panelu + "0\"\n"},
         {"--panelu 1000001", panelu + "1000001\"\n"},
-        {"--panelu 99999999999999999999", panelu + "99999999999999999999\"\n"},
+        {"--panelu 99999999999999999999",
+         "numerika: parametr --panelu chce cele cislo od 1 do 1000000, cislo \"99999999999999999999" + velke},
         {"--panelu -5", panelu + "-5\"\n"},
         {"--panelu 2.5", panelu + "2.5\"\n"},
         {"--panelu 1e3", panelu + "1e3\"\n"},
@@ -127,7 +129,7 @@ TEST_F(parametry, spatne_hodnoty_odmitne) {
         {"--presnost 0", presnost + "0\"\n"},
         {"--presnost -0.5", presnost + "-0.5\"\n"},
         {"--presnost 1e-400", presnost + "1e-400\"\n"},
-        {"--presnost 1e999", presnost + "1e999\"\n"},
+        {"--presnost 1e999", "numerika: parametr --presnost chce kladne konecne cislo, cislo \"1e999" + velke},
         {"--presnost nan", presnost + "nan\"\n"},
         {"--presnost inf", presnost + "inf\"\n"},
         {"--presnost 0x1", presnost + "0x1\"\n"},

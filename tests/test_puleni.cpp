@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "konzole.hpp"
+#include "cisla.hpp"
 #include "pomocne.hpp"
 #include "program.hpp"
 

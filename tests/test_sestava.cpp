@@ -99,7 +99,7 @@ struct chybejici_dil {
 
 const chybejici_dil chybejici[] = {
     {"no step file", "pomoc.txt", false,
-     "graf zatim neni z ceho sestavit: nejprve spocitejte integral nebo koren (volby 1 az 6)\n"},
+     "graf zatim neni z ceho sestavit: nejprve spocitejte integral nebo koren (volby 1-6)\n"},
     {"only the tail template", "px1.html", false,
      "soubor \"px1.html\" chybi: doplnte ho, nebo odstrante obe sablony a pouziji se vestavene\n"},
     {"only the head template", "px2.html", false,

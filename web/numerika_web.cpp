@@ -1,24 +1,22 @@
-// numerika built by Emscripten: the console program's menu, in a web page or under
-// node. Its standard input, output and error are streams of this file's own, filled
-// and drained by JavaScript: in the page by the input line and the transcript, under
-// node by the process's real standard input, output and error, byte for byte.
+// numerika built by Emscripten: the console program's run, in a web page or under
+// node. Each place is a platform of its own, two stream buffers for the program's
+// input and output: under node the process's real standard input, output and error,
+// byte for byte; in the page the input line and the transcript.
 #include <emscripten.h>
 
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <istream>
-#include <optional>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
+#include <string>
 #include <system_error>
 
-#include "konzole.hpp"
+#include "beh.hpp"
+#include "graf.hpp"
 #include "kroky.hpp"
-#include "menu.hpp"
-#include "program.hpp"
-#include "volby.hpp"
 
 namespace {
 
@@ -47,6 +45,20 @@ EM_JS(int, node_precti, (char* kam, int nejvic), {
   }
 });
 
+// Writes the bytes to the process's standard output (kanal 1) or error (2).
+EM_JS(void, node_zapis, (int kanal, const char* text, int delka), {
+  var fs = require("fs");
+  var zbyva = Buffer.from(HEAPU8.subarray(text, text + delka));
+  while (zbyva.length > 0) {
+    try {
+      zbyva = zbyva.subarray(fs.writeSync(kanal, zbyva));
+    } catch (e) {
+      if (e.code !== "EAGAIN") throw e;
+      Atomics.wait(new Int32Array(new SharedArrayBuffer(4)), 0, 0, 20);
+    }
+  }
+});
+
 // Up to nejvic bytes of the lines the user sent in the page; waits for the next line
 // when none is left. 0 when the page has no more input for this run.
 EM_ASYNC_JS(int, stranka_precti, (char* kam, int nejvic), {
@@ -56,22 +68,9 @@ EM_ASYNC_JS(int, stranka_precti, (char* kam, int nejvic), {
   return bajty.length;
 });
 
-// Writes the bytes to standard output (kanal 1) or standard error (2).
-EM_JS(void, zapis, (int kanal, const char* text, int delka), {
-  if (!Module["numerikaZapis"]) {
-    var fs = require("fs");
-    var zbyva = Buffer.from(HEAPU8.subarray(text, text + delka));
-    while (zbyva.length > 0) {
-      try {
-        zbyva = zbyva.subarray(fs.writeSync(kanal, zbyva));
-      } catch (e) {
-        if (e.code !== "EAGAIN") throw e;
-        Atomics.wait(new Int32Array(new SharedArrayBuffer(4)), 0, 0, 20);
-      }
-    }
-  } else {
-    Module["numerikaZapis"](kanal, HEAPU8.slice(text, text + delka));
-  }
+// Hands the bytes of standard output (kanal 1) or error (2) to the page.
+EM_JS(void, stranka_zapis, (int kanal, const char* text, int delka), {
+  Module["numerikaZapis"](kanal, HEAPU8.slice(text, text + delka));
 });
 
 // The page's chart of the last computation is at this path now.
@@ -86,9 +85,13 @@ EM_JS(int, skonci, (int stav), {
 });
 // clang-format on
 
+// Standard output or error, passed on in pieces of up to 4 KiB.
 class vystupni_buffer : public std::streambuf {
 public:
-    explicit vystupni_buffer(int kanal) : kanal_(kanal) { setp(buffer_, buffer_ + sizeof buffer_); }
+    using zapis_fn = void (*)(int kanal, const char* text, int delka);
+    vystupni_buffer(int kanal, zapis_fn zapis) : kanal_(kanal), zapis_(zapis) {
+        setp(buffer_, buffer_ + sizeof buffer_);
+    }
 
 protected:
     int overflow(int c) override {
@@ -100,14 +103,49 @@ protected:
         return traits_type::not_eof(c);
     }
     int sync() override {
-        if (pptr() > pbase()) zapis(kanal_, pbase(), static_cast<int>(pptr() - pbase()));
+        if (pptr() > pbase()) zapis_(kanal_, pbase(), static_cast<int>(pptr() - pbase()));
         setp(buffer_, buffer_ + sizeof buffer_);
         return 0;
     }
 
 private:
     int kanal_;
+    zapis_fn zapis_;
     char buffer_[4096];
+};
+
+// Standard input. As at a console, all that was written shows before the program
+// waits for more.
+class vstupni_buffer : public std::streambuf {
+public:
+    vstupni_buffer(std::ostream& vystup, std::ostream& chyby) : vystup_(vystup), chyby_(chyby) {}
+
+protected:
+    // Up to nejvic bytes into kam; 0 at the end of the input.
+    virtual int precti(char* kam, int nejvic) = 0;
+
+    int underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        vystup_.flush();
+        chyby_.flush();
+        int n = precti(buffer_, sizeof buffer_);
+        if (n <= 0) return traits_type::eof();
+        setg(buffer_, buffer_, buffer_ + n);
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::ostream& vystup_;
+    std::ostream& chyby_;
+    char buffer_[4096];
+};
+
+class vstup_node : public vstupni_buffer {
+public:
+    using vstupni_buffer::vstupni_buffer;
+
+protected:
+    int precti(char* kam, int nejvic) override { return node_precti(kam, nejvic); }
 };
 
 // The page shows the chart of every computation as it is done: before the program
@@ -131,7 +169,7 @@ public:
         if (chyba) return;
         std::filesystem::current_path(nahledy, chyba);
         std::ostringstream zahozene_chyby;
-        program{}.sestava(zahozene_chyby);
+        sestav_graf(zahozene_chyby);
         std::filesystem::current_path(slozka, chyba);
         ukaz_graf((std::string(nahledy) + "/graf.html").c_str());
     }
@@ -141,60 +179,46 @@ private:
     struct stat posledni_ {};
 };
 
-class vstupni_buffer : public std::streambuf {
+class vstup_stranky : public vstupni_buffer {
 public:
-    vstupni_buffer(std::ostream& vystup, std::ostream& chyby, bool node)
-        : vystup_(vystup), chyby_(chyby), node_(node) {}
+    using vstupni_buffer::vstupni_buffer;
 
     void obnov_nahled() { nahled_.obnov(); }
 
 protected:
-    int underflow() override {
-        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-        // As at a console: all that was written shows before the program waits.
-        vystup_.flush();
-        chyby_.flush();
-        int n;
-        if (node_) {
-            n = node_precti(buffer_, sizeof buffer_);
-        } else {
-            nahled_.obnov();
-            n = stranka_precti(buffer_, sizeof buffer_);
-        }
-        if (n <= 0) return traits_type::eof();
-        setg(buffer_, buffer_, buffer_ + n);
-        return traits_type::to_int_type(*gptr());
+    int precti(char* kam, int nejvic) override {
+        nahled_.obnov();
+        return stranka_precti(kam, nejvic);
     }
 
 private:
-    std::ostream& vystup_;
-    std::ostream& chyby_;
-    bool node_;
     nahled_grafu nahled_;
-    char buffer_[4096];
 };
+
+int beh_pod_node(int argc, char** argv) {
+    vystupni_buffer vystupni(1, node_zapis), chybovy(2, node_zapis);
+    std::ostream vystup(&vystupni), chyby(&chybovy);
+    chyby.setf(std::ios::unitbuf);
+    vstup_node vstupni(vystup, chyby);
+    std::istream vstup(&vstupni);
+    return beh(argc, argv, {vstup, vystup, chyby, node_vstup_z_terminalu() != 0});
+}
+
+// The page's input never ends at a prompt and it has no pause: it says itself that
+// the program ended.
+int beh_ve_strance(int argc, char** argv) {
+    vystupni_buffer vystupni(1, stranka_zapis), chybovy(2, stranka_zapis);
+    std::ostream vystup(&vystupni), chyby(&chybovy);
+    chyby.setf(std::ios::unitbuf);
+    vstup_stranky vstupni(vystup, chyby);
+    std::istream vstup(&vstupni);
+    int stav = beh(argc, argv, {vstup, vystup, chyby, false});
+    vstupni.obnov_nahled();  // the last computation may come with choice 0 on its line
+    return stav;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool node = v_node() != 0;
-    vystupni_buffer vystupni(1);
-    vystupni_buffer chybovy(2);
-    std::ostream vystup(&vystupni);
-    std::ostream chyby(&chybovy);
-    chyby.setf(std::ios::unitbuf);
-    vstupni_buffer vstupni(vystup, chyby, node);
-    std::istream vstup(&vstupni);
-
-    int navrat;
-    std::optional<nastaveni_menu> nastaveni = proved_volby(argc, argv, vystup, chyby, navrat);
-    if (!nastaveni) return skonci(navrat);
-    // Only a person at a terminal under node ends the input at a prompt; the page's
-    // input never ends.
-    nastaveni->terminal = node && node_vstup_z_terminalu();
-    konec_menu konec = menu(vstup, vystup, chyby, *nastaveni);
-    if (!node) vstupni.obnov_nahled();  // the last computation may come with choice 0 on its line
-    // The page has no pause: it says itself that the program ended.
-    if (konec == konec_menu::volba_konec && nastaveni->terminal) pauza(vstup, vystup);
-    return skonci(stav_vystupu(vystup, chyby));
+    return skonci(v_node() ? beh_pod_node(argc, argv) : beh_ve_strance(argc, argv));
 }

@@ -1,0 +1,45 @@
+// One run of the program, the same for every entry.
+#include "beh.hpp"
+
+#include <istream>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "menu.hpp"
+#include "platforma.hpp"
+#include "volby.hpp"
+
+namespace {
+
+constexpr std::string_view text_pauza = "Pro ukonceni programu stisknete Enter...";
+constexpr std::string_view text_vystup_neni_cely = "standardni vystup nelze zapsat: vystup programu neni cely";
+
+}  // namespace
+
+int beh(int argc, char** argv, const konzole_behu& k) {
+    int navrat;
+    std::optional<nastaveni_menu> nastaveni = proved_volby(argc, argv, k.vystup, k.chyby, navrat);
+    if (!nastaveni) return navrat;
+    nastaveni->terminal = k.terminal;
+    konec_menu konec = menu(k.vstup, k.vystup, k.chyby, *nastaveni);
+    if (konec == konec_menu::volba_konec) pauza(k.vstup, k.vystup, k.terminal);
+    return stav_vystupu(k.vystup, k.chyby);
+}
+
+void pauza(std::istream& vstup, std::ostream& vystup, bool terminal) {
+    vystup.flush();
+    if (platforma::pauza_systemu(vystup)) return;
+    // Without a system pause: ask for Enter, but only of a person at a terminal, so
+    // that scripted runs end at once.
+    if (!terminal) return;
+    vystup << text_pauza << std::endl;
+    vstup.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+}
+
+int stav_vystupu(std::ostream& vystup, std::ostream& chyby) {
+    if (vystup.flush()) return 0;
+    chyby << text_vystup_neni_cely << std::endl;
+    return 1;
+}

@@ -1,0 +1,12 @@
+// How the program writes numbers: the same digits on every system and in every build.
+#pragma once
+
+#include <string>
+
+std::string cislo_g(double x);   // as %g: 6 significant digits
+// The shortest text that reads back as exactly x.
+std::string cislo_presne(double x);
+// With 2 significant digits, as an estimate deserves.
+std::string cislo_odhadu(double x);
+// Fixed notation with the given number of decimals, as %.*f.
+std::string cislo_pevne(double x, int desetinnych);

@@ -1,0 +1,44 @@
+// What the user types: menu choices and numbers, read as whitespace-separated words.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct volba_menu {
+    int cislo;
+    std::string text;  // as typed, for a message
+};
+
+// A menu choice; empty at end of input. A token that is not a whole number is
+// reported on chyby and read as 0, which ends the program; an integer beyond int's
+// range comes back as -1, which is no menu item either.
+std::optional<volba_menu> nacti_volbu(std::istream& vstup, std::ostream& chyby);
+
+enum class cteni_cisla {
+    cislo,
+    neni_cislo,
+    blizko_nuly,   // would read as 0, but is not zero
+    prilis_velke,  // beyond the range of double
+};
+
+struct prectene_cislo {
+    cteni_cisla stav;
+    double hodnota;  // for cislo
+};
+
+// A decimal number written as the end points are (a decimal point or comma).
+prectene_cislo precti_cislo(std::string_view text);
+
+// Writes the prompt and reads one end point, with a decimal point or comma. A token
+// that is no usable number is reported on chyby, the rest of its line is dropped and
+// the prompt is written again. Empty at end of input.
+std::optional<double> nacti_mez(std::istream& vstup, std::ostream& vystup,
+                                std::ostream& chyby, std::string_view vyzva);
+
+// Text the user typed, as it may be shown again on one line: at most nejvic
+// characters, the unprintable ones as '?', and "..." where it was longer.
+std::string ukazka(std::string_view text, std::size_t nejvic);
+// How much of a rejected token a message shows; a cut token is always longer.
+constexpr std::size_t nejdelsi_ukazka = 24;
