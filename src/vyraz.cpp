@@ -15,6 +15,15 @@ enum class vyraz::operace : unsigned char {
     minus,
     krat,
     deleno,
+    // The same with x or a constant as the right operand, read from the instruction.
+    plus_x,
+    minus_x,
+    krat_x,
+    deleno_x,
+    plus_c,
+    minus_c,
+    krat_c,
+    deleno_c,
     zaporne,
     mocnina,
     na_druhou,    // x^2 and x^3 with the constant written into the call, as the
@@ -178,8 +187,25 @@ struct prekladac_vyrazu {
             default: break;
         }
         vysledek.hloubka_ = std::max(vysledek.hloubka_, hodnot);
-        // A constant operand folded into its operator: the same operation on the same
-        // double, done once here.
+        // A right operand that is x or a constant goes into its operator's instruction:
+        // the same operation on the same doubles in the same order.
+        if (!kod.empty() && (kod.back().kod == operace::promenna || kod.back().kod == operace::cislo)) {
+            bool je_x = kod.back().kod == operace::promenna;
+            std::optional<operace> spojena;
+            switch (i.kod) {
+                case operace::plus: spojena = je_x ? operace::plus_x : operace::plus_c; break;
+                case operace::minus: spojena = je_x ? operace::minus_x : operace::minus_c; break;
+                case operace::krat: spojena = je_x ? operace::krat_x : operace::krat_c; break;
+                case operace::deleno: spojena = je_x ? operace::deleno_x : operace::deleno_c; break;
+                default: break;
+            }
+            if (spojena) {
+                kod.back().kod = *spojena;
+                return;
+            }
+        }
+        // A constant operand of a sign or a power folded into it: the same operation on
+        // the same double, done once here.
         if (!kod.empty() && kod.back().kod == operace::cislo) {
             if (i.kod == operace::zaporne) {
                 kod.back().cislo = -kod.back().cislo;
@@ -355,27 +381,53 @@ preklad_vyrazu preloz_vyraz(std::string_view text) {
     return {std::move(p.vysledek), {}};
 }
 
-double vyraz::operator()(double x) const noexcept {
-    // Every value the program holds was written as at least one byte of the text.
-    double zasobnik[nejdelsi_vyraz];
-    double* vrchol = zasobnik;  // one past the top
-    for (const instrukce& i : kod_) {
-        switch (i.kod) {
-            case operace::cislo: *vrchol++ = i.cislo; break;
-            case operace::promenna: *vrchol++ = x; break;
-            case operace::plus: --vrchol, vrchol[-1] = vrchol[-1] + vrchol[0]; break;
-            case operace::minus: --vrchol, vrchol[-1] = vrchol[-1] - vrchol[0]; break;
-            case operace::krat: --vrchol, vrchol[-1] = vrchol[-1] * vrchol[0]; break;
-            case operace::deleno: --vrchol, vrchol[-1] = vrchol[-1] / vrchol[0]; break;
-            case operace::mocnina: --vrchol, vrchol[-1] = mocnina(vrchol[-1], vrchol[0]); break;
-            case operace::zaporne: vrchol[-1] = -vrchol[-1]; break;
-            case operace::na_druhou: vrchol[-1] = mocnina(vrchol[-1], 2.0); break;
-            case operace::na_treti: vrchol[-1] = mocnina(vrchol[-1], 3.0); break;
-            case operace::na_konstantu: vrchol[-1] = mocnina(vrchol[-1], i.cislo); break;
-            case operace::funkce: vrchol[-1] = i.funkce(vrchol[-1]); break;
+namespace {
+
+// The top of the stack is kept in t, the rest in an array of N: enough for every
+// value the program holds at once, and one slot the first push fills with nothing.
+template <std::size_t N>
+double vyhodnot(const vyraz::instrukce* i, const vyraz::instrukce* konec, double x) noexcept {
+    double zasobnik[N];
+    double* pod = zasobnik;  // one past the values below the top
+    double t = 0;
+    for (; i != konec; ++i) {
+        switch (i->kod) {
+            case operace::cislo: *pod++ = t, t = i->cislo; break;
+            case operace::promenna: *pod++ = t, t = x; break;
+            case operace::plus: t = *--pod + t; break;
+            case operace::minus: t = *--pod - t; break;
+            case operace::krat: t = *--pod * t; break;
+            case operace::deleno: t = *--pod / t; break;
+            case operace::mocnina: t = mocnina(*--pod, t); break;
+            case operace::plus_x: t = t + x; break;
+            case operace::minus_x: t = t - x; break;
+            case operace::krat_x: t = t * x; break;
+            case operace::deleno_x: t = t / x; break;
+            case operace::plus_c: t = t + i->cislo; break;
+            case operace::minus_c: t = t - i->cislo; break;
+            case operace::krat_c: t = t * i->cislo; break;
+            case operace::deleno_c: t = t / i->cislo; break;
+            case operace::zaporne: t = -t; break;
+            case operace::na_druhou: t = mocnina(t, 2.0); break;
+            case operace::na_treti: t = mocnina(t, 3.0); break;
+            case operace::na_konstantu: t = mocnina(t, i->cislo); break;
+            case operace::funkce: t = i->funkce(t); break;
         }
     }
-    return zasobnik[0];
+    return t;
+}
+
+// Most expressions hold a few values at once; a chain of powers may hold hundreds.
+constexpr std::size_t male_hloubky = 15;
+
+}  // namespace
+
+double vyraz::operator()(double x) const noexcept {
+    const instrukce* zacatek = kod_.data();
+    const instrukce* konec = zacatek + kod_.size();
+    // Every value the program holds was written as at least one byte of the text.
+    if (hloubka_ <= male_hloubky) return vyhodnot<male_hloubky + 1>(zacatek, konec, x);
+    return vyhodnot<nejdelsi_vyraz + 1>(zacatek, konec, x);
 }
 
 std::string nazvy_funkci_vyrazu() {
