@@ -1,9 +1,15 @@
 // The user's own function against the built-in one with the same formula: time per
 // evaluation, and per whole Simpson and halving computation as a session runs them,
-// for each of the six menu formulas compiled as expressions.
+// for each of the six menu formulas compiled as expressions. With arguments
+// "sezeni vestavena|vlastni N" it runs N computations of a session in-process (the six
+// in turn, each step formatted as a step row), for timing the two whole processes.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+
+#include "konzole.hpp"
 
 #include "katalog.hpp"
 #include "metody.hpp"
@@ -30,9 +36,41 @@ double median_ns(F&& f, int opakovani) {
     return t[2];
 }
 
+// The computations of bench/relace.sh, on the built-in functions or on their formulas.
+int sezeni(bool vlastni, int pocet) {
+    struct vypocet {
+        int volba;
+        double a, b;
+    };
+    const vypocet vypocty[] = {{1, 0, 3.14159265358979}, {2, 0, 2}, {3, -1, 2}, {4, -1, 1}, {5, 2, 5}, {6, -3, 0}};
+    funkce_x funkce[6];
+    for (int i = 0; i < 6; ++i) {
+        const funkce_katalogu& f = *funkce_volby(i + 1);
+        preklad_vyrazu p = preloz_vyraz(f.vzorec);
+        if (!p.funkce) return 1;
+        funkce[i] = vlastni ? funkce_x(*p.funkce) : funkce_x(f.hodnota);
+    }
+    std::string radky;
+    const krok_metody krok = [&](double x, double y) { radky.append(cislo_lf(x)).append(cislo_lf(y)); };
+    double soucet = 0;
+    for (int n = 0; n < pocet; ++n) {
+        const vypocet& v = vypocty[n % 6];
+        radky.clear();
+        if (v.volba <= 3) {
+            soucet += simpson(funkce[v.volba - 1], v.a, v.b, vychozi_panelu, krok).integral;
+        } else {
+            soucet += puleni(funkce[v.volba - 1], v.a, v.b, vychozi_presnost, krok).x;
+        }
+    }
+    std::printf("%.17g\n", soucet);
+    return 0;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "sezeni") == 0)
+        return sezeni(std::strcmp(argv[2], "vlastni") == 0, std::atoi(argv[3]));
     const krok_metody bez_kroku = [](double, double) {};
     std::printf("%-16s %12s %12s %6s   %14s %14s %6s\n", "formula", "built-in ns", "own ns", "ratio",
                 "method us", "own method us", "ratio");

@@ -17,6 +17,10 @@ g++ -std=c++17 -O2 -ffp-contract=off -DNUMERIKA_PRESNA_MATEMATIKA="$presna" -Isr
     "${knihovny[@]}" -o "$slozka/vyraz"
 echo "In-process (accurate functions: $presna):"
 "$slozka/vyraz"
+# The computations of a session without its console: processor seconds of each process.
+uzivatel() { /usr/bin/time -f '%U' -o "$slozka/cas" "$slozka/vyraz" sezeni "$1" "$pocet" > /dev/null; cat "$slozka/cas"; }
+a=$(uzivatel vestavena) b=$(uzivatel vlastni)
+awk -v a="$a" -v b="$b" -v n="$pocet" 'BEGIN { printf "%d computations in-process: built-in %.2f s, own %.2f s, ratio %.2f\n", n, a, b, b / a }'
 
 program="$sestaveni/numerika"
 if ! "$program" --funkce x --help > /dev/null 2>&1; then
