@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Time per call of the C library's sin and pow against the accurate ones (rounded once
+# Time per call of the C library's elementary functions against the accurate ones (rounded once
 # from 128-bit precision): on Linux, and as a Windows program under Wine when MinGW-w64
 # and Wine are installed.
 # Usage: bench/matematika.sh

@@ -1,12 +1,28 @@
-// sin and pow in 128-bit precision, rounded once to double.
+// The accurate functions where GCC has libquadmath (Linux, MinGW-w64): the
+// trigonometric ones from it, exp, log, pow and theirs from the core the web build
+// shares, in __float128.
 #include "matematika.hpp"
 
 #include <quadmath.h>
 
+#include "matematika_128.hpp"
+
 namespace presne {
 
-double sin(double x) { return static_cast<double>(sinq(x)); }
+using ctyrnasobna = __float128;
 
-double pow(double x, double n) { return static_cast<double>(powq(x, n)); }
+double sin(double x) { return static_cast<double>(sinq(x)); }
+double cos(double x) { return static_cast<double>(cosq(x)); }
+double tan(double x) { return static_cast<double>(tanq(x)); }
+double asin(double x) { return static_cast<double>(asinq(x)); }
+double acos(double x) { return static_cast<double>(acosq(x)); }
+double atan(double x) { return static_cast<double>(atanq(x)); }
+double sinh(double x) { return jadro::sinh_d<ctyrnasobna>(x); }
+double cosh(double x) { return jadro::cosh_d<ctyrnasobna>(x); }
+double tanh(double x) { return jadro::tanh_d<ctyrnasobna>(x); }
+double exp(double x) { return jadro::exp_d<ctyrnasobna>(x); }
+double log(double x) { return jadro::log_d<ctyrnasobna>(x); }
+double log10(double x) { return jadro::log10_d<ctyrnasobna>(x); }
+double pow(double x, double n) { return jadro::pow_d<ctyrnasobna>(x, n); }
 
 }  // namespace presne

@@ -1,22 +1,30 @@
-// sin and pow in 128-bit long double, rounded once to double: where long double has
-// 113 bits (WebAssembly), the same as the quadmath version elsewhere.
+// The accurate functions in WebAssembly, whose long double is IEEE's 128-bit type:
+// the trigonometric ones from the C library's long double versions, exp, log, pow and
+// theirs from the core the quadmath build shares (the library's long double exp, log
+// and pow are only its double ones).
 #include <cmath>
+#include <limits>
 
 #include "matematika.hpp"
+#include "matematika_128.hpp"
+
+static_assert(std::numeric_limits<long double>::digits == 113,
+              "the accurate functions need a 128-bit long double");
 
 namespace presne {
 
 double sin(double x) { return static_cast<double>(std::sin(static_cast<long double>(x))); }
-
-// The library's long double pow is only its double pow; the catalogue's exponents are
-// small whole numbers, and their products are exact or rounded once in 113 bits.
-double pow(double x, double n) {
-    if (n == 2.0 || n == 3.0) {
-        long double x_ = x;
-        long double p = x_ * x_;
-        return static_cast<double>(n == 2.0 ? p : p * x_);
-    }
-    return std::pow(x, n);
-}
+double cos(double x) { return static_cast<double>(std::cos(static_cast<long double>(x))); }
+double tan(double x) { return static_cast<double>(std::tan(static_cast<long double>(x))); }
+double asin(double x) { return static_cast<double>(std::asin(static_cast<long double>(x))); }
+double acos(double x) { return static_cast<double>(std::acos(static_cast<long double>(x))); }
+double atan(double x) { return static_cast<double>(std::atan(static_cast<long double>(x))); }
+double sinh(double x) { return jadro::sinh_d<long double>(x); }
+double cosh(double x) { return jadro::cosh_d<long double>(x); }
+double tanh(double x) { return jadro::tanh_d<long double>(x); }
+double exp(double x) { return jadro::exp_d<long double>(x); }
+double log(double x) { return jadro::log_d<long double>(x); }
+double log10(double x) { return jadro::log10_d<long double>(x); }
+double pow(double x, double n) { return jadro::pow_d<long double>(x, n); }
 
 }  // namespace presne

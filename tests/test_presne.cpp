@@ -1,11 +1,17 @@
-// The accurate sin and pow against the correctly rounded values of hard arguments, bit
+// The accurate functions against the correctly rounded values of hard arguments, bit
 // for bit. Runs with the other tests on Linux and on the target under Wine; for
-// information it also says how far this platform's own sin and pow are from the table.
+// information it also says how far this platform's own functions are from the table.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <random>
+#include <string_view>
+
+#if __has_include(<quadmath.h>) && !defined(__EMSCRIPTEN__)
+#include <quadmath.h>
+#endif
 
 #include "matematika.hpp"
 #include "presne_hodnoty.hpp"
@@ -52,6 +58,97 @@ const funkce funkce_tabulky[] = {
      &presna_hodnota::na_treti},
 };
 
+bool stejne(double a, double b) { return bity(a) == bity(b) || (a != a && b != b); }
+
+struct dalsi_funkce {
+    const char* nazev;
+    double (*presna)(double, double);
+    double (*knihovni)(double, double);
+};
+
+const dalsi_funkce dalsi_funkce_tabulky[] = {
+    {"cos", [](double x, double) { return presne::cos(x); }, [](double x, double) { return std::cos(x); }},
+    {"tan", [](double x, double) { return presne::tan(x); }, [](double x, double) { return std::tan(x); }},
+    {"asin", [](double x, double) { return presne::asin(x); }, [](double x, double) { return std::asin(x); }},
+    {"acos", [](double x, double) { return presne::acos(x); }, [](double x, double) { return std::acos(x); }},
+    {"atan", [](double x, double) { return presne::atan(x); }, [](double x, double) { return std::atan(x); }},
+    {"sinh", [](double x, double) { return presne::sinh(x); }, [](double x, double) { return std::sinh(x); }},
+    {"cosh", [](double x, double) { return presne::cosh(x); }, [](double x, double) { return std::cosh(x); }},
+    {"tanh", [](double x, double) { return presne::tanh(x); }, [](double x, double) { return std::tanh(x); }},
+    {"exp", [](double x, double) { return presne::exp(x); }, [](double x, double) { return std::exp(x); }},
+    {"log", [](double x, double) { return presne::log(x); }, [](double x, double) { return std::log(x); }},
+    {"log10", [](double x, double) { return presne::log10(x); }, [](double x, double) { return std::log10(x); }},
+    {"pow", presne::pow, [](double x, double y) { return std::pow(x, y); }},
+};
+
+const dalsi_funkce* najdi(std::string_view nazev) {
+    for (const dalsi_funkce& f : dalsi_funkce_tabulky)
+        if (nazev == f.nazev) return &f;
+    return nullptr;
+}
+
+// The functions of the rest of the table, each against its rows.
+int dalsi_funkce_chyb(int& hodnot) {
+    int chyb = 0;
+    for (const dalsi_funkce& f : dalsi_funkce_tabulky) {
+        int radku = 0, jinak = 0;
+        double nejvic = 0;
+        for (const presna_hodnota_funkce& h : dalsi_presne_hodnoty) {
+            if (najdi(h.funkce) == nullptr) {
+                std::printf("FAIL no function %s\n", h.funkce);
+                ++chyb;
+                continue;
+            }
+            if (std::string_view(h.funkce) != f.nazev) continue;
+            ++radku, ++hodnot;
+            double y = f.presna(h.x, h.y);
+            if (!stejne(y, h.hodnota)) {
+                std::printf("FAIL %s(%.17g, %.17g): got %.17g, expected %.17g (%.0f ulp)\n", f.nazev, h.x, h.y, y,
+                            h.hodnota, ulp_od(y, h.hodnota));
+                ++chyb;
+            }
+            volatile double x = h.x;
+            double knihovni = f.knihovni(x, h.y);
+            if (!stejne(knihovni, h.hodnota)) {
+                ++jinak;
+                if (knihovni == knihovni && h.hodnota == h.hodnota && ulp_od(knihovni, h.hodnota) > nejvic)
+                    nejvic = ulp_od(knihovni, h.hodnota);
+            }
+        }
+        std::printf("the C library's %s differs in %d of %d rows, by up to %.3g ulp\n", f.nazev, jinak, radku,
+                    nejvic);
+    }
+    return chyb;
+}
+
+#if __has_include(<quadmath.h>) && !defined(__EMSCRIPTEN__)
+// The core that exp, log and pow share with the web build, against libquadmath's own
+// functions on many arguments: the two 128-bit results must round to the same double.
+int proti_quadmath(int& hodnot) {
+    std::mt19937_64 nahoda(2024);
+    std::uniform_real_distribution<double> exponent(-740, 705), mantisa(-1, 1), mocnitel(-1, 1);
+    int chyb = 0;
+    auto porovnej = [&](const char* nazev, double x, double y, double moje, __float128 jejich) {
+        ++hodnot;
+        if (stejne(moje, static_cast<double>(jejich))) return;
+        if (++chyb <= 10)
+            std::printf("FAIL %s(%.17g, %.17g): core %.17g, libquadmath %.17g\n", nazev, x, y, moje,
+                        static_cast<double>(jejich));
+    };
+    for (int i = 0; i < 20000; ++i) {
+        double e = exponent(nahoda), x = std::exp(e), m = mantisa(nahoda), y = mocnitel(nahoda) * 700 / std::fmax(std::fabs(e), 1);
+        porovnej("exp", e, 0, presne::exp(e), expq(e));
+        porovnej("log", x, 0, presne::log(x), logq(x));
+        porovnej("log10", x, 0, presne::log10(x), log10q(x));
+        porovnej("sinh", m * 30, 0, presne::sinh(m * 30), sinhq(m * 30));
+        porovnej("cosh", m * 30, 0, presne::cosh(m * 30), coshq(m * 30));
+        porovnej("tanh", m * 3, 0, presne::tanh(m * 3), tanhq(m * 3));
+        porovnej("pow", x, y, presne::pow(x, y), powq(x, y));
+    }
+    return chyb;
+}
+#endif
+
 }  // namespace
 
 int main() {
@@ -83,6 +180,10 @@ int main() {
                         static_cast<int>(std::size(presne_hodnoty)));
         }
     }
+    chyb += dalsi_funkce_chyb(hodnot);
+#if __has_include(<quadmath.h>) && !defined(__EMSCRIPTEN__)
+    chyb += proti_quadmath(hodnot);
+#endif
     std::printf("%d passed, %d failed\n", hodnot - chyb, chyb);
     return chyb == 0 ? 0 : 1;
 }
