@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "konzole.hpp"
+#include "cisla.hpp"
 
 #include "katalog.hpp"
 #include "metody.hpp"
@@ -51,7 +51,7 @@ int sezeni(bool vlastni, int pocet) {
         funkce[i] = vlastni ? funkce_x(*p.funkce) : funkce_x(f.hodnota);
     }
     std::string radky;
-    const krok_metody krok = [&](double x, double y) { radky.append(cislo_lf(x)).append(cislo_lf(y)); };
+    const krok_metody krok = [&](double x, double y) { radky.append(cislo_pevne(x, 6)).append(cislo_pevne(y, 6)); };
     double soucet = 0;
     for (int n = 0; n < pocet; ++n) {
         const vypocet& v = vypocty[n % 6];

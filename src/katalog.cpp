@@ -34,9 +34,6 @@ const funkce_katalogu vestavene[] = {
     {0, druh_ulohy::konec, "konec programu:", "", "", "konec programu", {}},
 };
 
-// The choices of the user's own function.
-constexpr int vlastni_integral = 8;
-constexpr int vlastni_koren = 9;
 constexpr const char* vlastni_nadpis = "vlastni funkce ";
 constexpr const char* vlastni_jmeno = "f(x)=";
 

@@ -31,6 +31,10 @@ struct funkce_katalogu {
 constexpr int nahradni_integrand = 3;
 constexpr int nahradni_funkce_korene = 6;
 
+// The choices of the user's own function.
+constexpr int vlastni_integral = 8;
+constexpr int vlastni_koren = 9;
+
 class katalog {
 public:
     // The built-in rows, in menu order.
@@ -40,6 +44,7 @@ public:
     // after the built-in functions.
     void pridej_vlastni(const std::string& vzorec, funkce_x hodnota);
 
+    bool ma_vlastni() const { return vlastnich_za_ > vestavenych_; }
     const std::vector<funkce_katalogu>& radky() const { return radky_; }
     // The row of a menu choice, or nullptr for a choice the menu does not have.
     const funkce_katalogu* volba(int cislo) const;

@@ -13,11 +13,12 @@
 #include "katalog.hpp"
 #include "konfigurace.hpp"
 #include "platforma.hpp"
+#include "vyraz.hpp"
 
 namespace {
 
 constexpr std::string_view text_napoveda_pouziti =
-    "Pouziti: numerika [--panelu N] [--presnost E] | -h | --help | --version\n"
+    "Pouziti: numerika [--panelu N] [--presnost E] [--funkce VYRAZ] | -h | --help | --version\n"
     "\n"
     "Konzolovy program pro dve numericke metody na ";
 constexpr std::string_view text_napoveda_zacatek =
@@ -40,12 +41,25 @@ constexpr std::string_view text_napoveda_sablony_zapis =
 
 constexpr std::string_view text_napoveda_sablony = "Vzory sablon k uprave: ";
 
-constexpr std::string_view text_napoveda_konec =
+constexpr std::string_view text_napoveda_parametry =
     "\n"
     "Parametry:\n"
     "  --panelu N    pocet dilku Simpsonovy metody, cele cislo od 1 do 1000000\n"
     "                (bez parametru 100)\n"
     "  --presnost E  puleni konci, kdyz |f(x)| <= E; kladne cislo (bez parametru 0.5)\n"
+    "  --funkce VYRAZ\n"
+    "                vlastni funkce f(x) pro obe metody, v menu jako volby ";
+constexpr std::string_view text_napoveda_vyraz =
+    ".\n"
+    "                VYRAZ muze obsahovat cisla (s desetinnou teckou nebo carkou,\n"
+    "                s exponentem: 2,5e-3), x, + - * /, ^ (mocnina; 2^3^2 je 2^9\n"
+    "                a -x^2 je -(x^2)), zavorky, konstanty pi a e a funkce\n"
+    "                ";
+constexpr std::string_view text_napoveda_konec =
+    "\n"
+    "                (ln je prirozeny, log desitkovy logaritmus). Cislo pred x,\n"
+    "                funkci nebo zavorkou nasobi: 2x, 3(x+1). Mezery smi byt\n"
+    "                kdekoli. Priklad: numerika --funkce \"x^2 - 2\"\n"
     "  -h, --help    vypise tuto napovedu\n"
     "  --version     vypise verzi programu\n"
     "\n"
@@ -62,6 +76,7 @@ constexpr std::string_view text_spatna_hodnota_stred = " chce ";
 constexpr std::string_view text_spatna_hodnota_za = ", ne \"";
 constexpr std::string_view text_prilis_velke_pred = ", cislo \"";
 constexpr std::string_view text_prilis_velke_za = " je prilis velke";
+constexpr std::string_view text_funkce_dvakrat = " muze byt zadan jen jednou";
 
 // A number beyond double's range, or a count with more digits than any allowed one.
 bool prilis_velke(std::string_view text) {
@@ -72,36 +87,63 @@ bool prilis_velke(std::string_view text) {
 // How much of a refused argument the message shows.
 constexpr std::size_t nejdelsi_ukazka_parametru = 40;
 
-bool nastav_panelu(std::string_view text, nastaveni_menu& n) {
-    // Seven digits hold the largest count; more cannot be one, and cannot overflow.
-    if (text.empty() || text.size() > 7) return false;
-    int panelu = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        panelu = panelu * 10 + (c - '0');
-    }
-    if (panelu < nejmene_panelu || panelu > nejvic_panelu) return false;
-    n.panelu = panelu;
-    return true;
+// What a value failed: the message's text after the parameter's name.
+using odmitnuti = std::optional<std::string>;
+
+// "chce N, ne \"X\"", or for a number too large ", cislo \"X\" je prilis velke".
+std::string chce(std::string_view pozadavek, std::string_view hodnota) {
+    std::string text = std::string(text_spatna_hodnota_stred) + std::string(pozadavek);
+    if (prilis_velke(hodnota))
+        return text + std::string(text_prilis_velke_pred) + ukazka(hodnota, nejdelsi_ukazka_parametru) + '"' +
+               std::string(text_prilis_velke_za);
+    return text + std::string(text_spatna_hodnota_za) + ukazka(hodnota, nejdelsi_ukazka_parametru) + '"';
 }
 
-bool nastav_presnost(std::string_view text, nastaveni_menu& n) {
+odmitnuti nastav_panelu(std::string_view text, nastaveni_menu& n) {
+    const odmitnuti ne = chce("cele cislo od 1 do 1000000", text);
+    // Seven digits hold the largest count; more cannot be one, and cannot overflow.
+    if (text.empty() || text.size() > 7) return ne;
+    int panelu = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return ne;
+        panelu = panelu * 10 + (c - '0');
+    }
+    if (panelu < nejmene_panelu || panelu > nejvic_panelu) return ne;
+    n.panelu = panelu;
+    return std::nullopt;
+}
+
+odmitnuti nastav_presnost(std::string_view text, nastaveni_menu& n) {
     prectene_cislo e = precti_cislo(text);
-    if (e.stav != cteni_cisla::cislo || !(e.hodnota > 0)) return false;
+    if (e.stav != cteni_cisla::cislo || !(e.hodnota > 0)) return chce("kladne konecne cislo", text);
     n.presnost = e.hodnota;
-    return true;
+    return std::nullopt;
+}
+
+// The user's own function: the menu's choices 8 and 9. A mistake is shown under the
+// expression, where it is.
+odmitnuti nastav_funkci(std::string_view text, nastaveni_menu& n) {
+    if (n.funkce.ma_vlastni()) return std::string(text_funkce_dvakrat);
+    preklad_vyrazu preklad = preloz_vyraz(text);
+    if (!preklad.funkce) {
+        std::string popis = popis_chyby(text, preklad.chyba);
+        if (!popis.empty() && popis.back() == '\n') popis.pop_back();
+        return ": " + popis;
+    }
+    n.funkce.pridej_vlastni(std::string(text), *std::move(preklad.funkce));
+    return std::nullopt;
 }
 
 // The parameters with a value, given as "--name value" or "--name=value".
 struct parametr {
     std::string_view jmeno;
-    std::string_view pozadavek;  // what the value must be, for the message
-    bool (*nastav)(std::string_view hodnota, nastaveni_menu& n);
+    odmitnuti (*nastav)(std::string_view hodnota, nastaveni_menu& n);
 };
 
 const parametr parametry[] = {
-    {"--panelu", "cele cislo od 1 do 1000000", nastav_panelu},
-    {"--presnost", "kladne konecne cislo", nastav_presnost},
+    {"--panelu", nastav_panelu},
+    {"--presnost", nastav_presnost},
+    {"--funkce", nastav_funkci},
 };
 
 // The row an argument names, and where its value starts when it is given after '='.
@@ -136,11 +178,8 @@ prikazova_radka rozeber_volby(int argc, char** argv, std::ostream& chyby) {
                 chyby << text_chybi_hodnota_pred << p->jmeno << text_chybi_hodnota_za << std::endl;
                 return odmitnuto;
             }
-            if (!p->nastav(*hodnota, r.nastaveni)) {
-                chyby << text_spatna_hodnota_pred << p->jmeno << text_spatna_hodnota_stred << p->pozadavek
-                      << (prilis_velke(*hodnota) ? text_prilis_velke_pred : text_spatna_hodnota_za)
-                      << ukazka(*hodnota, nejdelsi_ukazka_parametru) << '"'
-                      << (prilis_velke(*hodnota) ? text_prilis_velke_za : "") << std::endl;
+            if (odmitnuti proc = p->nastav(*hodnota, r.nastaveni)) {
+                chyby << text_spatna_hodnota_pred << p->jmeno << *proc << std::endl;
                 return odmitnuto;
             }
         } else {
@@ -171,7 +210,8 @@ int vypis_napovedu(std::ostream& vystup, std::ostream& chyby, const katalog& fun
     for (const funkce_katalogu& f : funkce.radky())
         if (f.druh == druh_ulohy::sestava || f.druh == druh_ulohy::konec) radek(f.druh, f.popisek);
     vystup << text_napoveda_soubory << funkce.seznam_vypoctu() << text_napoveda_sablony_zapis
-           << funkce.seznam_voleb(druh_ulohy::sestava) << '\n' << text_napoveda_sablony << platforma::vzory_sablon() << '\n' << text_napoveda_konec;
+           << funkce.seznam_voleb(druh_ulohy::sestava) << '\n' << text_napoveda_sablony << platforma::vzory_sablon() << '\n' << text_napoveda_parametry << vlastni_integral
+           << " a " << vlastni_koren << text_napoveda_vyraz << nazvy_funkci_vyrazu() << text_napoveda_konec;
     return stav_vystupu(vystup, chyby);
 }
 

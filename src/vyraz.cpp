@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "konzole.hpp"
+#include "cteni.hpp"
 #include "matematika.hpp"
 
 enum class vyraz::operace : unsigned char {
@@ -295,9 +295,11 @@ struct prekladac_vyrazu {
             po_cisle = false;
             switch (t.druh) {
                 case druh_tokenu::cislo: {
-                    std::optional<double> v = desetinne_cislo(t.text);
-                    if (!v) return chyba("cislo " + v_uvozovkach(t.text) + " je prilis velke", t.pozice);
-                    pridej({operace::cislo, *v, nullptr});
+                    // A number below the smallest double is 0 here, as in any arithmetic.
+                    prectene_cislo v = precti_cislo(t.text);
+                    if (v.stav != cteni_cisla::cislo && v.stav != cteni_cisla::blizko_nuly)
+                        return chyba("cislo " + v_uvozovkach(t.text) + " je prilis velke", t.pozice);
+                    pridej({operace::cislo, v.hodnota, nullptr});
                     pred = hodnota;
                     po_cisle = true;
                     break;
