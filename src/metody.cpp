@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 vysledek_integrace simpson(const funkce_x& f, double a, double b, int panelu, const krok_metody& krok) {
     double h = (b - a) / panelu;
@@ -84,11 +85,12 @@ vysledek_puleni puleni(const funkce_x& f, double a, double b, double presnost, c
     // Each point is evaluated once: fa and fb follow the end points as they move.
     double fa = f(a), fb = f(b);
     const double fa0 = fa, fb0 = fb;
-    double m, r;
+    double m, fm, r;
+    double nejmensi_r = HUGE_VAL, x_nejmensi = a;
     int kroku = 0;
     do {
         m = (b + a) / 2;
-        double fm = f(m);
+        fm = f(m);
         // The four rules in this order, each seeing the end points as the ones before
         // it left them; all comparisons strict, so 0 and nan fire none.
         if (fm > 0 && fb > 0) b = m, fb = fm;
@@ -96,31 +98,58 @@ vysledek_puleni puleni(const funkce_x& f, double a, double b, double presnost, c
         if (fm < 0 && fb < 0) b = m, fb = fm;
         if (fm > 0 && fa > 0) a = m, fa = fm;
         r = fm < 0 ? -fm : fm;
+        if (r < nejmensi_r) nejmensi_r = r, x_nejmensi = m;
         krok(m, r);
         // Without a change of sign the rules may leave the next midpoint where this
         // one is; the residual would then never drop.
     } while (r > presnost && (b + a) / 2 != m && ++kroku < nejvic_kroku);
 
-    vysledek_puleni v{m, a, b, konec_puleni::koren, 0, fa, fb};
+    vysledek_puleni v{m, a, b, konec_puleni::koren, 0, fa, fb, fm, nejmensi_r, x_nejmensi};
     if (std::isfinite(m) && r <= presnost) return v;
-    // Why no root was found, from the values at the end points as given. With a
-    // strict change of sign halving keeps a root between its end points down to
-    // neighbouring doubles, so it fails only on a value that is not a number: for
-    // these polynomials, infinity minus infinity.
+    // Why no root was found, from the values at the end points as given.
     if (fa0 == 0 || fb0 == 0) {
         v.konec = konec_puleni::koren_v_krajnim_bode;
         v.krajni_bod = fa0 == 0 ? a0 : b0;
     } else if ((fa0 > 0 && fb0 > 0) || (fa0 < 0 && fb0 < 0)) {
         v.konec = konec_puleni::stejne_znamenko;
-    } else {
+    } else if (!std::isfinite(m) || std::isnan(r) || std::isnan(fa) || std::isnan(fb)) {
         v.konec = konec_puleni::mimo_rozsah;
+    } else {
+        // A change of sign closed in on down to neighbouring doubles. Through a zero,
+        // the values there are f's rounding and the slope between them is f's own;
+        // across a jump or a pole the slope over one unit in the last place is
+        // beyond any the whole interval showed.
+        double sklon = std::fabs(fb - fa) / std::fabs(b - a);
+        double sklon0 = std::fabs(fb0 - fa0) / std::fabs(b0 - a0);
+        bool skok = std::isfinite(sklon0) ? !(sklon <= 1e6 * sklon0) : !std::isfinite(sklon);
+        v.konec = skok ? konec_puleni::skok : konec_puleni::nelze_zpresnit;
     }
     return v;
 }
 
-std::optional<interval_korene> ohraniceni_korene(const vysledek_puleni& v) {
-    bool zmena = (v.fa < 0 && v.fb > 0) || (v.fa > 0 && v.fb < 0) || v.fa == 0 || v.fb == 0;
-    if (!zmena) return std::nullopt;
-    // Adding 0 turns -0 into 0, which reads better and bounds the same.
-    return interval_korene{std::fmin(v.a, v.b) + 0.0, std::fmax(v.a, v.b) + 0.0};
+koreny_puleni ohraniceni_korene(const vysledek_puleni& v) {
+    koreny_puleni k;
+    if (v.fx == 0) k.presny = true;
+    struct bod {
+        double x, y;
+    };
+    bod body[] = {{v.a, v.fa}, {v.x, v.fx}, {v.b, v.fb}};
+    if (body[2].x < body[0].x) std::swap(body[0], body[2]);
+    for (int i = 0; i < 2; ++i) {
+        const bod& p = body[i];
+        const bod& q = body[i + 1];
+        if (p.x == q.x) continue;
+        if ((p.y < 0 && q.y > 0) || (p.y > 0 && q.y < 0)) {
+            // Adding 0 turns -0 into 0, which reads better and bounds the same.
+            k.intervaly[k.intervalu++] = {std::fmin(p.x, q.x) + 0.0, std::fmax(p.x, q.x) + 0.0};
+        }
+    }
+    for (const bod& p : {body[0], body[2]}) {
+        if (p.y == 0 && p.x != v.x && (k.nul == 0 || k.nuly[0] != p.x)) k.nuly[k.nul++] = p.x;
+    }
+    return k;
+}
+
+interval_korene okoli_nuly(double x) {
+    return {std::nextafter(x, -HUGE_VAL) + 0.0, std::nextafter(x, HUGE_VAL) + 0.0};
 }
