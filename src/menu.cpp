@@ -32,10 +32,19 @@ constexpr std::string_view text_koren_v_krajnim_bode_za = " je koren";
 constexpr std::string_view text_odchylka_pred = "integral muze byt daleko od presne hodnoty: odhad chyby je ";
 constexpr std::string_view text_odchylka_za =
     " (dilky jsou na tuto funkci prilis siroke); pomuze vic dilku (--panelu N) nebo kratsi interval";
-constexpr std::string_view text_posunuty_konec_pred =
-    "integral muze byt daleko od presne hodnoty: meze dilku se zaokrouhluji a posledni dilek konci v ";
+constexpr std::string_view text_daleko = "integral muze byt daleko od presne hodnoty: ";
 constexpr std::string_view text_posunuty_konec_stred = " misto v b (chyba muze byt az ";
 constexpr std::string_view text_posunuty_konec_za = "); pomuze mene dilku (--panelu N)";
+constexpr std::string_view text_nelze_verit = "vysledku nelze verit: ";
+constexpr std::string_view text_nelze_verit_odchylka_pred = "vysledku nelze verit: odhad chyby je ";
+constexpr std::string_view text_nelze_verit_odchylka_za =
+    ", srovnatelny s vysledkem samym (dilky jsou na tuto funkci prilis siroke); pomuze vic dilku (--panelu N) "
+    "nebo kratsi interval";
+constexpr std::string_view text_posunuty_konec = "meze dilku se zaokrouhluji a posledni dilek konci v ";
+constexpr std::string_view text_cislice_pred = "vysledek plati asi na ";
+constexpr std::string_view text_cislice_jedna = " platnou cislici (odhad chyby ";
+constexpr std::string_view text_cislice_malo = " platne cislice (odhad chyby ";
+constexpr std::string_view text_cislice_hodne = " platnych cislic (odhad chyby ";
 constexpr std::string_view text_nula_pred = "integral je v mezich zaokrouhleni nula: zaokrouhleni muze byt az ";
 constexpr std::string_view text_zaokrouhleni_pred = "integral muze byt zatizen zaokrouhlenim az ";
 constexpr std::string_view text_zaokrouhleni_za = " (scitaji se velka cisla opacnych znamenek)";
@@ -95,16 +104,32 @@ std::optional<interval> nacti_interval(konzole& k, std::string_view vyzva_a,
     return interval{*a, *b};
 }
 
+// A small error tells how many digits hold; a large one, why and what helps.
 void zprava_duvery(konzole& k, const posudek_integrace& p, const vysledek_integrace& v) {
+    const zavaznost_chyby z = zavaznost(p, v.integral);
+    const bool odhadnuta = p.stav == duvera_integralu::odchylka || p.stav == duvera_integralu::posunuty_konec;
+    if (odhadnuta && z == zavaznost_chyby::mala) {
+        int cislic = platne_cislice(p, v.integral);
+        k.chyby << text_cislice_pred << cislic
+                << (cislic == 1 ? text_cislice_jedna : cislic < 5 ? text_cislice_malo : text_cislice_hodne)
+                << cislo_odhadu(p.chyba) << ')' << std::endl;
+        return;
+    }
     switch (p.stav) {
     case duvera_integralu::v_poradku:
         break;
     case duvera_integralu::odchylka:
-        k.chyby << text_odchylka_pred << cislo_odhadu(p.chyba) << text_odchylka_za << std::endl;
+        if (z == zavaznost_chyby::nelze_verit) {
+            k.chyby << text_nelze_verit_odchylka_pred << cislo_odhadu(p.chyba) << text_nelze_verit_odchylka_za
+                    << std::endl;
+        } else {
+            k.chyby << text_odchylka_pred << cislo_odhadu(p.chyba) << text_odchylka_za << std::endl;
+        }
         break;
     case duvera_integralu::posunuty_konec:
-        k.chyby << text_posunuty_konec_pred << cislo_presne(v.konec) << text_posunuty_konec_stred
-                << cislo_odhadu(p.chyba) << text_posunuty_konec_za << std::endl;
+        k.chyby << (z == zavaznost_chyby::nelze_verit ? text_nelze_verit : text_daleko) << text_posunuty_konec
+                << cislo_presne(v.konec) << text_posunuty_konec_stred << cislo_odhadu(p.chyba)
+                << text_posunuty_konec_za << std::endl;
         break;
     case duvera_integralu::nula_v_zaokrouhleni:
         k.chyby << text_nula_pred << cislo_odhadu(p.chyba) << std::endl;

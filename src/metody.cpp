@@ -5,13 +5,26 @@
 #include <limits>
 #include <utility>
 
+namespace {
+
+// 1 / the golden ratio: its multiples modulo 1 spread evenly and never repeat, so the
+// extra nodes of neighbouring panels fall on different phases of any period.
+constexpr double zlaty_rez = 0.6180339887498949;
+// The inner Lobatto nodes lie at the midpoint +- this part of the panel's width; there
+// the four-point rule is exact to degree 5, so it differs from Simpson by about
+// Simpson's own error.
+const double lobattuv_bod = 1 / std::sqrt(20.0);
+
+}  // namespace
+
 vysledek_integrace simpson(const funkce_x& f, double a, double b, int panelu, const krok_metody& krok) {
     double h = (b - a) / panelu;
     double soucet = 0;
     // Two-point Gauss nodes lie at the midpoint +- this part of the panel's width.
     const double gaussuv_bod = 0.5 / std::sqrt(3.0);
-    double polovina = 0, dvojnasobek = 0, gauss = 0, velikost = 0;
+    double polovina = 0, dvojnasobek = 0, gauss = 0, lobatto = 0, velikost = 0, uzly = 0;
     double zacatek_dvojice = a, f_zacatku_dvojice = 0;
+    double faze = 0.5;
     for (int i = 0; i < panelu; ++i) {
         double x1 = a + h;
         // The weight comes from x1 - a in every panel, not from h / 6: rounding
@@ -25,9 +38,23 @@ vysledek_integrace simpson(const funkce_x& f, double a, double b, int panelu, co
         soucet = soucet + (f1 + t) * k;
 
         velikost += std::fabs(k) * (std::fabs(fa) + 4 * std::fabs(fm) + std::fabs(f1));
+        // A panel a few doubles wide has its midpoint rounded off the middle; the
+        // rule then weighs f there by the slope times that shift. Both differences
+        // are exact for a panel this narrow.
+        double mimo_stred = ((stred - a) - (x1 - stred)) / 2;
+        if (mimo_stred != 0) uzly += std::fabs(4 * k * (f1 - fa) / (x1 - a) * mimo_stred);
         dvojnasobek += k / 2 * (fa + 4 * f((a + stred) / 2) + 2 * fm + 4 * f((stred + x1) / 2) + f1);
         double odstup = (x1 - a) * gaussuv_bod;
         gauss += (x1 - a) / 2 * (f(stred - odstup) + f(stred + odstup));
+        // The inner nodes move by up to a tenth around the Lobatto points, panel by
+        // panel; the weights keep the rule exact for cubics at each position.
+        faze += zlaty_rez;
+        if (faze >= 1) faze -= 1;
+        double d = lobattuv_bod * (0.9 + 0.2 * faze);
+        double vaha_uvnitr = 1 / (3 - 12 * d * d);
+        double posun_uzlu = (x1 - a) * d;
+        lobatto += (x1 - a) * ((0.5 - vaha_uvnitr) * (fa + f1) +
+                               vaha_uvnitr * (f(stred - posun_uzlu) + f(stred + posun_uzlu)));
         // Two neighbouring panels make one panel of the halved rule, with the shared
         // end as its midpoint.
         if (i % 2 == 0) {
@@ -42,39 +69,73 @@ vysledek_integrace simpson(const funkce_x& f, double a, double b, int panelu, co
         krok(a, fa);
     }
     if (panelu % 2 != 0) polovina = std::numeric_limits<double>::quiet_NaN();
-    return {soucet, a, polovina, dvojnasobek, gauss, velikost};
+    // Panels narrower than the spacing of doubles near x grow or shrink to it, or do
+    // not move at all: what they left out is estimated apart.
+    double chybejici = 0;
+    if (a != b && std::isfinite(a) && std::isfinite(b)) chybejici = (b - a) / 6 * (f(a) + 4 * f((a + b) / 2) + f(b));
+    return {soucet, a, polovina, dvojnasobek, gauss, lobatto, velikost, chybejici, uzly};
 }
 
 posudek_integrace posud_integral(const vysledek_integrace& v, double a, double b, int panelu) {
     const double s = v.integral;
     if (!std::isfinite(s)) return {duvera_integralu::nekonecny, 0};
-    // Recursive summation of n terms may be off by n * epsilon * the sum of their
-    // magnitudes: a bound, seldom reached.
-    const double zaokrouhleni = v.velikost * std::numeric_limits<double>::epsilon() * panelu;
     // Each difference estimates the error of s where the rule's error term holds: it
-    // shrinks 16 times when the panels are halved, and the Gauss rule's is -2/3 of
-    // Simpson's. Where they do not hold (panels too wide), the differences are as
-    // large as the result, and so is the largest of them.
-    double rozdily[] = {16.0 / 15 * std::fabs(s - v.dvojnasobek), 0.6 * std::fabs(s - v.gauss),
-                        std::isnan(v.polovina) ? 0 : std::fabs(v.polovina - s) / 15};
-    double odhad = 0;
+    // shrinks 16 times when the panels are halved, the Gauss rule's is -2/3 of
+    // Simpson's, and the Lobatto rule's about none of it.
+    const bool s_polovinou = !std::isnan(v.polovina);
+    const double rozdily[] = {16.0 / 15 * std::fabs(s - v.dvojnasobek), 0.6 * std::fabs(s - v.gauss),
+                              std::fabs(s - v.lobatto), s_polovinou ? std::fabs(v.polovina - s) / 15 : 0};
+    double odhad = 0, nejmensi = HUGE_VAL;
     for (double d : rozdily) {
         // A rule that left the range of double says nothing good.
         odhad = std::fmax(odhad, std::isnan(d) ? HUGE_VAL : d);
+        nejmensi = std::fmin(nejmensi, d);
     }
-    // Panels narrower than the spacing of doubles near x grow or shrink to it: the
-    // rules then agree on an interval that does not end at b. What lies between holds
-    // about the mean magnitude of f per unit of length.
-    double posun = 0;
-    if (v.konec != b && v.konec != a) posun = std::fabs(v.konec - b) * (v.velikost / std::fabs(v.konec - a));
-    const double mez = hranice_duvery * std::fabs(s);
+    // Recursive summation of n terms may be off by n * epsilon * the sum of their
+    // magnitudes: a bound, seldom reached.
+    const double zaokrouhleni = v.velikost * std::numeric_limits<double>::epsilon() * panelu;
     // The other rules round too: what is below a few rounding bounds says nothing.
     const double sum = 4 * zaokrouhleni;
+    // Where the error terms hold, the estimates agree. Where they do not (panels too
+    // wide, nodes in phase with an oscillation) every rule is as far off as the
+    // others, and nothing says which is nearest: the error may be as large as their
+    // whole spread.
+    if (odhad > 4 * nejmensi && odhad > sum && odhad > hranice_duvery * v.velikost) {
+        const double rozdily_pravidel[] = {std::fabs(s - v.dvojnasobek), std::fabs(s - v.gauss),
+                                           std::fabs(s - v.lobatto), s_polovinou ? std::fabs(s - v.polovina) : 0};
+        double rozpeti = 0;
+        for (double d : rozdily_pravidel) rozpeti = std::fmax(rozpeti, std::isnan(d) ? HUGE_VAL : d);
+        // Two rules off at random may land near each other: twice their spread. Where
+        // the spread is a noticeable part of the result, the sampled values say no
+        // more than their own size.
+        odhad = std::fmax(odhad, 2 * rozpeti);
+        if (rozpeti >= hranice_daleko * std::fabs(s)) odhad = std::fmax(odhad, std::fabs(s) + rozpeti);
+    }
+    odhad += v.uzly;
+    // What the panels left out holds at least what one panel over it says, and about
+    // the mean magnitude of f per unit of length.
+    double posun = std::fabs(v.chybejici);
+    if (v.konec != b && v.konec != a)
+        posun = std::fmax(posun, std::fabs(v.konec - b) * (v.velikost / std::fabs(v.konec - a)));
+    const double mez = hranice_duvery * std::fabs(s);
     if (posun > odhad && posun > sum && posun > mez) return {duvera_integralu::posunuty_konec, posun};
     if (odhad > sum && odhad > mez) return {duvera_integralu::odchylka, odhad};
     if (zaokrouhleni > 0 && std::fabs(s) <= zaokrouhleni) return {duvera_integralu::nula_v_zaokrouhleni, zaokrouhleni};
     if (zaokrouhleni > mez) return {duvera_integralu::zaokrouhleni, zaokrouhleni};
     return {duvera_integralu::v_poradku, odhad};
+}
+
+zavaznost_chyby zavaznost(const posudek_integrace& p, double integral) {
+    const double velikost = std::fabs(integral);
+    if (!(p.chyba < hranice_nelze_verit * velikost)) return zavaznost_chyby::nelze_verit;
+    if (p.chyba < hranice_daleko * velikost) return zavaznost_chyby::mala;
+    return zavaznost_chyby::velka;
+}
+
+int platne_cislice(const posudek_integrace& p, double integral) {
+    double cislic = std::floor(std::log10(std::fabs(integral) / p.chyba));
+    // Beyond 17 digits a double holds no more.
+    return cislic < 1 ? 1 : cislic > 17 ? 17 : static_cast<int>(cislic);
 }
 
 vysledek_puleni puleni(const funkce_x& f, double a, double b, double presnost, const krok_metody& krok) {

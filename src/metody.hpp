@@ -24,7 +24,11 @@ struct vysledek_integrace {
     double polovina;     // Simpson with half the panels, on every other node; nan for an odd count
     double dvojnasobek;  // Simpson with twice the panels: the quarter points added
     double gauss;        // two-point Gauss: nodes that no halving of the panels shares
+    double lobatto;      // four-point rule on the ends and two nodes at irrational, varying
+                         // parts of each panel, which no regular grid shares
     double velikost;     // the sum of the magnitudes of the terms added up
+    double chybejici;    // the piece between the last panel's end and b, by one Simpson panel
+    double uzly;         // what the midpoints' rounding to doubles may add to the error
 };
 
 // Composite Simpson rule with the given number of panels. A step per panel: the
@@ -33,7 +37,8 @@ vysledek_integrace simpson(const funkce_x& f, double a, double b, int panelu, co
 
 enum class duvera_integralu {
     v_poradku,           // no sign of an error that matters
-    odchylka,            // the rules disagree: the panels are too wide for the function
+    odchylka,            // the rules disagree: the panels are too wide for the function, or
+                         // (for a small estimate) just not quite narrow enough
     posunuty_konec,      // the panels' ends were rounded so much that they did not end at b
     nula_v_zaokrouhleni, // the result is smaller than the rounding in it: zero, within rounding
     zaokrouhleni,        // the rounding may be a noticeable part of the result
@@ -47,11 +52,28 @@ struct posudek_integrace {
 
 // Relative error above which a result is reported as uncertain.
 constexpr double hranice_duvery = 1e-6;
+// Relative error from which a result is reported as possibly far off; below it, how
+// many digits hold.
+constexpr double hranice_daleko = 1e-2;
+// Relative error from which a result is not to be trusted at all.
+constexpr double hranice_nelze_verit = 0.5;
 
 // How far a Simpson result over [a, b] may be from the exact integral, judged from
 // the other rules of the same computation, where its panels ended, and a bound on its
 // rounding.
 posudek_integrace posud_integral(const vysledek_integrace& v, double a, double b, int panelu);
+
+enum class zavaznost_chyby {
+    mala,         // the estimate is below hranice_daleko of the result: some digits hold
+    velka,        // the result may be far from the exact integral
+    nelze_verit,  // the error may be as large as the result itself
+};
+
+// How much an estimated error weighs against the result it belongs to.
+zavaznost_chyby zavaznost(const posudek_integrace& p, double integral);
+
+// How many significant digits of the result hold by the estimate, at least 1.
+int platne_cislice(const posudek_integrace& p, double integral);
 
 enum class konec_puleni {
     koren,                 // |f(x)| <= presnost at the last midpoint

@@ -114,6 +114,9 @@ TEST_F(menu_smycka, hledani_bez_korene_rekne_proc) {
 TEST_F(menu_smycka, zpravy_o_vysledcich) {
     const std::string daleko =
         " (dilky jsou na tuto funkci prilis siroke); pomuze vic dilku (--panelu N) nebo kratsi interval\n";
+    const std::string nelze_verit =
+        ", srovnatelny s vysledkem samym (dilky jsou na tuto funkci prilis siroke); pomuze vic dilku (--panelu N) "
+        "nebo kratsi interval\n";
     const nastaveni_menu vychozi{}, terminal{vychozi_panelu, vychozi_presnost, true};
     struct pripad {
         const char* vstup;
@@ -123,12 +126,25 @@ TEST_F(menu_smycka, zpravy_o_vysledcich) {
     const pripad pripady[] = {
         {"2 0 2 0", vychozi, ""},
         {"1 0 3.14159265358979 0", vychozi, ""},
-        {"1 0 1000 0", vychozi, "integral muze byt daleko od presne hodnoty: odhad chyby je 3.4e+03" + daleko},
-        {"1 -1e12 1e12 0", vychozi, "integral muze byt daleko od presne hodnoty: odhad chyby je 4.4e+22" + daleko},
+        {"1 0 1000 0", vychozi, "vysledku nelze verit: odhad chyby je 1e+04" + nelze_verit},
+        {"1 -1e12 1e12 0", vychozi, "vysledku nelze verit: odhad chyby je 1e+23" + nelze_verit},
         {"1 0 1000 0", {10000, vychozi_presnost, false}, ""},
+        // Graded words: digits that hold for a small error, "far" only from 1e-2 of the result.
+        {"1 0 40 0", vychozi, "vysledek plati asi na 5 platnych cislic (odhad chyby 0.00025)\n"},
+        {"1 0 50 0", vychozi, "vysledek plati asi na 4 platne cislice (odhad chyby 0.0011)\n"},
+        {"1 0 2 0", {1, vychozi_presnost, false}, "vysledek plati asi na 2 platne cislice (odhad chyby 0.015)\n"},
+        {"1 0 250 0", vychozi, "integral muze byt daleko od presne hodnoty: odhad chyby je 3.2" + daleko},
+        // Panels of whole periods: every node of the regular rules on one phase of sin.
+        {"1 0 628.3185307179586 0", vychozi, "vysledku nelze verit: odhad chyby je 2.2e+03" + nelze_verit},
+        {"1 1.5707963267948966 6335965.634556222 0", vychozi,
+         "vysledku nelze verit: odhad chyby je 3.7e+13" + nelze_verit},
         {"1 1e15 1.0000000001e15 0", {nejvic_panelu, vychozi_presnost, false},
-         "integral muze byt daleko od presne hodnoty: meze dilku se zaokrouhluji a posledni dilek konci v "
+         "vysledku nelze verit: meze dilku se zaokrouhluji a posledni dilek konci v "
          "1000000000125000 misto v b (chyba muze byt az 1.6e+19); pomuze mene dilku (--panelu N)\n"},
+        // Panels narrower than the spacing of doubles do not move at all.
+        {"2 1 1.0000000000000002 0", vychozi,
+         "vysledku nelze verit: meze dilku se zaokrouhluji a posledni dilek konci v 1 misto v b (chyba muze byt az "
+         "6.7e-16); pomuze mene dilku (--panelu N)\n"},
         {"3 -2 2 0", vychozi, "integral je v mezich zaokrouhleni nula: zaokrouhleni muze byt az 2.2e-13\n"},
         {"3 -1e12 1e12 0", vychozi, "integral je v mezich zaokrouhleni nula: zaokrouhleni muze byt az 2.2e+34\n"},
         {"2 0 1e308 0", vychozi, "integral neni konecne cislo: cisla prekrocila rozsah typu double\n"},
