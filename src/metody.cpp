@@ -2,14 +2,32 @@
 #include "metody.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
 namespace {
 
-// 1 / the golden ratio: its multiples modulo 1 spread evenly and never repeat, so the
-// extra nodes of neighbouring panels fall on different phases of any period.
-constexpr double zlaty_rez = 0.6180339887498949;
+// A number in [0, 1) for panel i, from an integer hash: the same on every platform,
+// and with no arithmetic pattern that a panel width could resonate with (a golden-ratio
+// sequence has one: some widths put all its nodes on one phase of sin).
+double nahodna_cast(int i) {
+    std::uint64_t z = static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15u + 0x2545F4914F6CDD1Du;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    z ^= z >> 31;
+    return static_cast<double>(z >> 11) * 0x1p-53;
+}
+
+// One Simpson-like panel over [a, b] whose middle node m is wherever rounding put it:
+// the weights of the parabola through the three points.
+double parabola_pres(double a, double m, double b, double fa, double fm, double fb) {
+    double t = (m - a) / (b - a);
+    if (!(t > 0 && t < 1)) return (b - a) / 2 * (fa + fb);
+    double vaha_m = 1 / (6 * t * (1 - t));
+    double vaha_b = (2 - 3 * t) / (6 * (1 - t));
+    return (b - a) * ((1 - vaha_m - vaha_b) * fa + vaha_m * fm + vaha_b * fb);
+}
 // The inner Lobatto nodes lie at the midpoint +- this part of the panel's width; there
 // the four-point rule is exact to degree 5, so it differs from Simpson by about
 // Simpson's own error.
@@ -24,7 +42,6 @@ vysledek_integrace simpson(const funkce_x& f, double a, double b, int panelu, co
     const double gaussuv_bod = 0.5 / std::sqrt(3.0);
     double polovina = 0, dvojnasobek = 0, gauss = 0, lobatto = 0, velikost = 0, uzly = 0;
     double zacatek_dvojice = a, f_zacatku_dvojice = 0;
-    double faze = 0.5;
     for (int i = 0; i < panelu; ++i) {
         double x1 = a + h;
         // The weight comes from x1 - a in every panel, not from h / 6: rounding
@@ -46,11 +63,9 @@ vysledek_integrace simpson(const funkce_x& f, double a, double b, int panelu, co
         dvojnasobek += k / 2 * (fa + 4 * f((a + stred) / 2) + 2 * fm + 4 * f((stred + x1) / 2) + f1);
         double odstup = (x1 - a) * gaussuv_bod;
         gauss += (x1 - a) / 2 * (f(stred - odstup) + f(stred + odstup));
-        // The inner nodes move by up to a tenth around the Lobatto points, panel by
-        // panel; the weights keep the rule exact for cubics at each position.
-        faze += zlaty_rez;
-        if (faze >= 1) faze -= 1;
-        double d = lobattuv_bod * (0.9 + 0.2 * faze);
+        // The inner nodes move by up to a tenth around the Lobatto points, at random
+        // panel by panel; the weights keep the rule exact for cubics at each position.
+        double d = lobattuv_bod * (0.9 + 0.2 * nahodna_cast(i));
         double vaha_uvnitr = 1 / (3 - 12 * d * d);
         double posun_uzlu = (x1 - a) * d;
         lobatto += (x1 - a) * ((0.5 - vaha_uvnitr) * (fa + f1) +
@@ -72,7 +87,10 @@ vysledek_integrace simpson(const funkce_x& f, double a, double b, int panelu, co
     // Panels narrower than the spacing of doubles near x grow or shrink to it, or do
     // not move at all: what they left out is estimated apart.
     double chybejici = 0;
-    if (a != b && std::isfinite(a) && std::isfinite(b)) chybejici = (b - a) / 6 * (f(a) + 4 * f((a + b) / 2) + f(b));
+    if (a != b && std::isfinite(a) && std::isfinite(b)) {
+        double m = a + (b - a) / 2;
+        chybejici = parabola_pres(a, m, b, f(a), f(m), f(b));
+    }
     return {soucet, a, polovina, dvojnasobek, gauss, lobatto, velikost, chybejici, uzly};
 }
 
@@ -86,11 +104,16 @@ posudek_integrace posud_integral(const vysledek_integrace& v, double a, double b
     const double rozdily[] = {16.0 / 15 * std::fabs(s - v.dvojnasobek), 0.6 * std::fabs(s - v.gauss),
                               std::fabs(s - v.lobatto), s_polovinou ? std::fabs(v.polovina - s) / 15 : 0};
     double odhad = 0, nejmensi = HUGE_VAL;
-    for (double d : rozdily) {
+    for (int i = 0; i < (s_polovinou ? 4 : 3); ++i) {
         // A rule that left the range of double says nothing good.
-        odhad = std::fmax(odhad, std::isnan(d) ? HUGE_VAL : d);
-        nejmensi = std::fmin(nejmensi, d);
+        odhad = std::fmax(odhad, std::isnan(rozdily[i]) ? HUGE_VAL : rozdily[i]);
+        nejmensi = std::fmin(nejmensi, rozdily[i]);
     }
+    // Where the error terms hold, each rule is off to the same side of s's error: the
+    // doubled rule, Gauss and Lobatto less than s, the halved rule 16 times more.
+    const double smery[] = {s - v.dvojnasobek, s - v.gauss, s - v.lobatto, s_polovinou ? v.polovina - s : 0};
+    bool souhlasi = true;
+    for (double d : smery) souhlasi = souhlasi && !(d * smery[0] < 0);
     // Recursive summation of n terms may be off by n * epsilon * the sum of their
     // magnitudes: a bound, seldom reached.
     const double zaokrouhleni = v.velikost * std::numeric_limits<double>::epsilon() * panelu;
@@ -100,7 +123,7 @@ posudek_integrace posud_integral(const vysledek_integrace& v, double a, double b
     // wide, nodes in phase with an oscillation) every rule is as far off as the
     // others, and nothing says which is nearest: the error may be as large as their
     // whole spread.
-    if (odhad > 4 * nejmensi && odhad > sum && odhad > hranice_duvery * v.velikost) {
+    if ((!souhlasi || odhad > 4 * nejmensi) && odhad > sum && odhad > hranice_duvery * v.velikost) {
         const double rozdily_pravidel[] = {std::fabs(s - v.dvojnasobek), std::fabs(s - v.gauss),
                                            std::fabs(s - v.lobatto), s_polovinou ? std::fabs(s - v.polovina) : 0};
         double rozpeti = 0;

@@ -132,12 +132,12 @@ TEST_F(menu_smycka, zpravy_o_vysledcich) {
         // Graded words: digits that hold for a small error, "far" only from 1e-2 of the result.
         {"1 0 40 0", vychozi, "vysledek plati asi na 5 platnych cislic (odhad chyby 0.00025)\n"},
         {"1 0 50 0", vychozi, "vysledek plati asi na 4 platne cislice (odhad chyby 0.0011)\n"},
-        {"1 0 2 0", {1, vychozi_presnost, false}, "vysledek plati asi na 2 platne cislice (odhad chyby 0.015)\n"},
-        {"1 0 250 0", vychozi, "integral muze byt daleko od presne hodnoty: odhad chyby je 3.2" + daleko},
+        {"1 0 2 0", {1, vychozi_presnost, false}, "vysledek plati asi na 3 platne cislice (odhad chyby 0.0045)\n"},
+        {"1 0 250 0", vychozi, "integral muze byt daleko od presne hodnoty: odhad chyby je 2.3" + daleko},
         // Panels of whole periods: every node of the regular rules on one phase of sin.
         {"1 0 628.3185307179586 0", vychozi, "vysledku nelze verit: odhad chyby je 2.2e+03" + nelze_verit},
         {"1 1.5707963267948966 6335965.634556222 0", vychozi,
-         "vysledku nelze verit: odhad chyby je 3.7e+13" + nelze_verit},
+         "vysledku nelze verit: odhad chyby je 3.4e+13" + nelze_verit},
         {"1 1e15 1.0000000001e15 0", {nejvic_panelu, vychozi_presnost, false},
          "vysledku nelze verit: meze dilku se zaokrouhluji a posledni dilek konci v "
          "1000000000125000 misto v b (chyba muze byt az 1.6e+19); pomuze mene dilku (--panelu N)\n"},
