@@ -121,17 +121,14 @@ posudek_integrace posud_integral(const vysledek_integrace& v, double a, double b
     const double sum = 4 * zaokrouhleni;
     // Where the error terms hold, the estimates agree. Where they do not (panels too
     // wide, nodes in phase with an oscillation) every rule is as far off as the
-    // others, and nothing says which is nearest: the error may be as large as their
-    // whole spread.
+    // others, and nothing says which is nearest.
     if ((!souhlasi || odhad > 4 * nejmensi) && odhad > sum && odhad > hranice_duvery * v.velikost) {
         const double rozdily_pravidel[] = {std::fabs(s - v.dvojnasobek), std::fabs(s - v.gauss),
                                            std::fabs(s - v.lobatto), s_polovinou ? std::fabs(s - v.polovina) : 0};
         double rozpeti = 0;
         for (double d : rozdily_pravidel) rozpeti = std::fmax(rozpeti, std::isnan(d) ? HUGE_VAL : d);
-        // Two rules off at random may land near each other: twice their spread. Where
-        // the spread is a noticeable part of the result, the sampled values say no
-        // more than their own size.
-        odhad = std::fmax(odhad, 2 * rozpeti);
+        // Where that spread is a noticeable part of the result, the sampled values say
+        // no more than their own size.
         if (rozpeti >= hranice_daleko * std::fabs(s)) odhad = std::fmax(odhad, std::fabs(s) + rozpeti);
     }
     odhad += v.uzly;
@@ -158,7 +155,8 @@ zavaznost_chyby zavaznost(const posudek_integrace& p, double integral) {
 int platne_cislice(const posudek_integrace& p, double integral) {
     double cislic = std::floor(std::log10(std::fabs(integral) / p.chyba));
     // Beyond 17 digits a double holds no more.
-    return cislic < 1 ? 1 : cislic > 17 ? 17 : static_cast<int>(cislic);
+    if (!(cislic >= 1)) return 1;
+    return cislic > 17 ? 17 : static_cast<int>(cislic);
 }
 
 vysledek_puleni puleni(const funkce_x& f, double a, double b, double presnost, const krok_metody& krok) {

@@ -80,6 +80,16 @@ const pripad_integralu pripady[] = {
     {1, 1e15, 1000000000000001, 100, d::posunuty_konec},
     // A few doubles wide: the midpoints round off the middle.
     {1, 32385416499775.141, 32385416499775.145, 1, d::odchylka},
+    {1, -753151577075911.12, -753151577075913, 10000, d::posunuty_konec},
+    // Aliased, with the rules' differences of like size but off to different sides.
+    {1, 826.83565949586023, 5453.5638466086511, 100, d::odchylka},
+    {1, 148.76959950627952, 407.77920032570489, 2, d::odchylka},
+    // Aliased, with every rule a few samples: the error is the result's own size.
+    {1, -88933619407.724167, -88946876025.121841, 1, d::odchylka},
+    {1, 365.44781699003033, -2052.3255060804872, 3, d::odchylka},
+    {1, 186058.25928090268, 495164.0063753814, 100, d::odchylka},
+    // Panels of 8 pi m where a golden-ratio sequence of extra nodes would stay on one phase.
+    {1, 2162.9865419965727, 13262197.258813795, 10, d::odchylka},
     // Odd functions on symmetric intervals: 0, up to rounding.
     {3, -2, 2, 100, d::nula_v_zaokrouhleni},
     {3, -1, 1, 100, d::nula_v_zaokrouhleni},
