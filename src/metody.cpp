@@ -2,14 +2,45 @@
 #include "metody.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <utility>
+
+namespace {
+
+// A number in [0, 1) for panel i, from an integer hash: the same on every platform,
+// and with no arithmetic pattern that a panel width could resonate with (a golden-ratio
+// sequence has one: some widths put all its nodes on one phase of sin).
+double nahodna_cast(int i) {
+    std::uint64_t z = static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15u + 0x2545F4914F6CDD1Du;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    z ^= z >> 31;
+    return static_cast<double>(z >> 11) * 0x1p-53;
+}
+
+// One Simpson-like panel over [a, b] whose middle node m is wherever rounding put it:
+// the weights of the parabola through the three points.
+double parabola_pres(double a, double m, double b, double fa, double fm, double fb) {
+    double t = (m - a) / (b - a);
+    if (!(t > 0 && t < 1)) return (b - a) / 2 * (fa + fb);
+    double vaha_m = 1 / (6 * t * (1 - t));
+    double vaha_b = (2 - 3 * t) / (6 * (1 - t));
+    return (b - a) * ((1 - vaha_m - vaha_b) * fa + vaha_m * fm + vaha_b * fb);
+}
+// The inner Lobatto nodes lie at the midpoint +- this part of the panel's width; there
+// the four-point rule is exact to degree 5, so it differs from Simpson by about
+// Simpson's own error.
+const double lobattuv_bod = 1 / std::sqrt(20.0);
+
+}  // namespace
 
 vysledek_integrace simpson(const funkce_x& f, double a, double b, int panelu, const krok_metody& krok) {
     double h = (b - a) / panelu;
     double soucet = 0;
     // Two-point Gauss nodes lie at the midpoint +- this part of the panel's width.
     const double gaussuv_bod = 0.5 / std::sqrt(3.0);
-    double polovina = 0, dvojnasobek = 0, gauss = 0, velikost = 0;
+    double polovina = 0, dvojnasobek = 0, gauss = 0, lobatto = 0, velikost = 0, uzly = 0;
     double zacatek_dvojice = a, f_zacatku_dvojice = 0;
     for (int i = 0; i < panelu; ++i) {
         double x1 = a + h;
@@ -24,9 +55,21 @@ vysledek_integrace simpson(const funkce_x& f, double a, double b, int panelu, co
         soucet = soucet + (f1 + t) * k;
 
         velikost += std::fabs(k) * (std::fabs(fa) + 4 * std::fabs(fm) + std::fabs(f1));
+        // A panel a few doubles wide has its midpoint rounded off the middle; the
+        // rule then weighs f there by the slope times that shift. Both differences
+        // are exact for a panel this narrow.
+        double mimo_stred = ((stred - a) - (x1 - stred)) / 2;
+        if (mimo_stred != 0) uzly += std::fabs(4 * k * (f1 - fa) / (x1 - a) * mimo_stred);
         dvojnasobek += k / 2 * (fa + 4 * f((a + stred) / 2) + 2 * fm + 4 * f((stred + x1) / 2) + f1);
         double odstup = (x1 - a) * gaussuv_bod;
         gauss += (x1 - a) / 2 * (f(stred - odstup) + f(stred + odstup));
+        // The inner nodes move by up to a tenth around the Lobatto points, at random
+        // panel by panel; the weights keep the rule exact for cubics at each position.
+        double d = lobattuv_bod * (0.9 + 0.2 * nahodna_cast(i));
+        double vaha_uvnitr = 1 / (3 - 12 * d * d);
+        double posun_uzlu = (x1 - a) * d;
+        lobatto += (x1 - a) * ((0.5 - vaha_uvnitr) * (fa + f1) +
+                               vaha_uvnitr * (f(stred - posun_uzlu) + f(stred + posun_uzlu)));
         // Two neighbouring panels make one panel of the halved rule, with the shared
         // end as its midpoint.
         if (i % 2 == 0) {
@@ -41,39 +84,79 @@ vysledek_integrace simpson(const funkce_x& f, double a, double b, int panelu, co
         krok(a, fa);
     }
     if (panelu % 2 != 0) polovina = std::numeric_limits<double>::quiet_NaN();
-    return {soucet, a, polovina, dvojnasobek, gauss, velikost};
+    // Panels narrower than the spacing of doubles near x grow or shrink to it, or do
+    // not move at all: what they left out is estimated apart.
+    double chybejici = 0;
+    if (a != b && std::isfinite(a) && std::isfinite(b)) {
+        double m = a + (b - a) / 2;
+        chybejici = parabola_pres(a, m, b, f(a), f(m), f(b));
+    }
+    return {soucet, a, polovina, dvojnasobek, gauss, lobatto, velikost, chybejici, uzly};
 }
 
 posudek_integrace posud_integral(const vysledek_integrace& v, double a, double b, int panelu) {
     const double s = v.integral;
     if (!std::isfinite(s)) return {duvera_integralu::nekonecny, 0};
+    // Each difference estimates the error of s where the rule's error term holds: it
+    // shrinks 16 times when the panels are halved, the Gauss rule's is -2/3 of
+    // Simpson's, and the Lobatto rule's about none of it.
+    const bool s_polovinou = !std::isnan(v.polovina);
+    const double rozdily[] = {16.0 / 15 * std::fabs(s - v.dvojnasobek), 0.6 * std::fabs(s - v.gauss),
+                              std::fabs(s - v.lobatto), s_polovinou ? std::fabs(v.polovina - s) / 15 : 0};
+    double odhad = 0, nejmensi = HUGE_VAL;
+    for (int i = 0; i < (s_polovinou ? 4 : 3); ++i) {
+        // A rule that left the range of double says nothing good.
+        odhad = std::fmax(odhad, std::isnan(rozdily[i]) ? HUGE_VAL : rozdily[i]);
+        nejmensi = std::fmin(nejmensi, rozdily[i]);
+    }
+    // Where the error terms hold, each rule is off to the same side of s's error: the
+    // doubled rule, Gauss and Lobatto less than s, the halved rule 16 times more.
+    const double smery[] = {s - v.dvojnasobek, s - v.gauss, s - v.lobatto, s_polovinou ? v.polovina - s : 0};
+    bool souhlasi = true;
+    for (double d : smery) souhlasi = souhlasi && !(d * smery[0] < 0);
     // Recursive summation of n terms may be off by n * epsilon * the sum of their
     // magnitudes: a bound, seldom reached.
     const double zaokrouhleni = v.velikost * std::numeric_limits<double>::epsilon() * panelu;
-    // Each difference estimates the error of s where the rule's error term holds: it
-    // shrinks 16 times when the panels are halved, and the Gauss rule's is -2/3 of
-    // Simpson's. Where they do not hold (panels too wide), the differences are as
-    // large as the result, and so is the largest of them.
-    double rozdily[] = {16.0 / 15 * std::fabs(s - v.dvojnasobek), 0.6 * std::fabs(s - v.gauss),
-                        std::isnan(v.polovina) ? 0 : std::fabs(v.polovina - s) / 15};
-    double odhad = 0;
-    for (double d : rozdily) {
-        // A rule that left the range of double says nothing good.
-        odhad = std::fmax(odhad, std::isnan(d) ? HUGE_VAL : d);
-    }
-    // Panels narrower than the spacing of doubles near x grow or shrink to it: the
-    // rules then agree on an interval that does not end at b. What lies between holds
-    // about the mean magnitude of f per unit of length.
-    double posun = 0;
-    if (v.konec != b && v.konec != a) posun = std::fabs(v.konec - b) * (v.velikost / std::fabs(v.konec - a));
-    const double mez = hranice_duvery * std::fabs(s);
     // The other rules round too: what is below a few rounding bounds says nothing.
     const double sum = 4 * zaokrouhleni;
+    // Where the error terms hold, the estimates agree. Where they do not (panels too
+    // wide, nodes in phase with an oscillation) every rule is as far off as the
+    // others, and nothing says which is nearest.
+    if ((!souhlasi || odhad > 4 * nejmensi) && odhad > sum && odhad > hranice_duvery * v.velikost) {
+        const double rozdily_pravidel[] = {std::fabs(s - v.dvojnasobek), std::fabs(s - v.gauss),
+                                           std::fabs(s - v.lobatto), s_polovinou ? std::fabs(s - v.polovina) : 0};
+        double rozpeti = 0;
+        for (double d : rozdily_pravidel) rozpeti = std::fmax(rozpeti, std::isnan(d) ? HUGE_VAL : d);
+        // Where that spread is a noticeable part of the result, the sampled values say
+        // no more than their own size.
+        if (rozpeti >= hranice_daleko * std::fabs(s)) odhad = std::fmax(odhad, std::fabs(s) + rozpeti);
+    }
+    odhad += v.uzly;
+    // What the panels left out holds at least what one panel over it says, and about
+    // the mean magnitude of f per unit of length.
+    double posun = std::fabs(v.chybejici);
+    if (v.konec != b && v.konec != a)
+        posun = std::fmax(posun, std::fabs(v.konec - b) * (v.velikost / std::fabs(v.konec - a)));
+    const double mez = hranice_duvery * std::fabs(s);
     if (posun > odhad && posun > sum && posun > mez) return {duvera_integralu::posunuty_konec, posun};
     if (odhad > sum && odhad > mez) return {duvera_integralu::odchylka, odhad};
     if (zaokrouhleni > 0 && std::fabs(s) <= zaokrouhleni) return {duvera_integralu::nula_v_zaokrouhleni, zaokrouhleni};
     if (zaokrouhleni > mez) return {duvera_integralu::zaokrouhleni, zaokrouhleni};
     return {duvera_integralu::v_poradku, odhad};
+}
+
+zavaznost_chyby zavaznost(const posudek_integrace& p, double integral) {
+    const double velikost = std::fabs(integral);
+    if (!(p.chyba < hranice_nelze_verit * velikost)) return zavaznost_chyby::nelze_verit;
+    if (p.chyba < hranice_daleko * velikost) return zavaznost_chyby::mala;
+    return zavaznost_chyby::velka;
+}
+
+int platne_cislice(const posudek_integrace& p, double integral) {
+    double cislic = std::floor(std::log10(std::fabs(integral) / p.chyba));
+    // Beyond 17 digits a double holds no more.
+    if (!(cislic >= 1)) return 1;
+    return cislic > 17 ? 17 : static_cast<int>(cislic);
 }
 
 vysledek_puleni puleni(const funkce_x& f, double a, double b, double presnost, const krok_metody& krok) {
@@ -84,11 +167,12 @@ vysledek_puleni puleni(const funkce_x& f, double a, double b, double presnost, c
     // Each point is evaluated once: fa and fb follow the end points as they move.
     double fa = f(a), fb = f(b);
     const double fa0 = fa, fb0 = fb;
-    double m, r;
+    double m, fm, r;
+    double nejmensi_r = HUGE_VAL, x_nejmensi = a;
     int kroku = 0;
     do {
         m = (b + a) / 2;
-        double fm = f(m);
+        fm = f(m);
         // The four rules in this order, each seeing the end points as the ones before
         // it left them; all comparisons strict, so 0 and nan fire none.
         if (fm > 0 && fb > 0) b = m, fb = fm;
@@ -96,31 +180,58 @@ vysledek_puleni puleni(const funkce_x& f, double a, double b, double presnost, c
         if (fm < 0 && fb < 0) b = m, fb = fm;
         if (fm > 0 && fa > 0) a = m, fa = fm;
         r = fm < 0 ? -fm : fm;
+        if (r < nejmensi_r) nejmensi_r = r, x_nejmensi = m;
         krok(m, r);
         // Without a change of sign the rules may leave the next midpoint where this
         // one is; the residual would then never drop.
     } while (r > presnost && (b + a) / 2 != m && ++kroku < nejvic_kroku);
 
-    vysledek_puleni v{m, a, b, konec_puleni::koren, 0, fa, fb};
+    vysledek_puleni v{m, a, b, konec_puleni::koren, 0, fa, fb, fm, nejmensi_r, x_nejmensi};
     if (std::isfinite(m) && r <= presnost) return v;
-    // Why no root was found, from the values at the end points as given. With a
-    // strict change of sign halving keeps a root between its end points down to
-    // neighbouring doubles, so it fails only on a value that is not a number: for
-    // these polynomials, infinity minus infinity.
+    // Why no root was found, from the values at the end points as given.
     if (fa0 == 0 || fb0 == 0) {
         v.konec = konec_puleni::koren_v_krajnim_bode;
         v.krajni_bod = fa0 == 0 ? a0 : b0;
     } else if ((fa0 > 0 && fb0 > 0) || (fa0 < 0 && fb0 < 0)) {
         v.konec = konec_puleni::stejne_znamenko;
-    } else {
+    } else if (!std::isfinite(m) || std::isnan(r) || std::isnan(fa) || std::isnan(fb)) {
         v.konec = konec_puleni::mimo_rozsah;
+    } else {
+        // A change of sign closed in on down to neighbouring doubles. Through a zero,
+        // the values there are f's rounding and the slope between them is f's own;
+        // across a jump or a pole the slope over one unit in the last place is
+        // beyond any the whole interval showed.
+        double sklon = std::fabs(fb - fa) / std::fabs(b - a);
+        double sklon0 = std::fabs(fb0 - fa0) / std::fabs(b0 - a0);
+        bool skok = std::isfinite(sklon0) ? !(sklon <= 1e6 * sklon0) : !std::isfinite(sklon);
+        v.konec = skok ? konec_puleni::skok : konec_puleni::nelze_zpresnit;
     }
     return v;
 }
 
-std::optional<interval_korene> ohraniceni_korene(const vysledek_puleni& v) {
-    bool zmena = (v.fa < 0 && v.fb > 0) || (v.fa > 0 && v.fb < 0) || v.fa == 0 || v.fb == 0;
-    if (!zmena) return std::nullopt;
-    // Adding 0 turns -0 into 0, which reads better and bounds the same.
-    return interval_korene{std::fmin(v.a, v.b) + 0.0, std::fmax(v.a, v.b) + 0.0};
+koreny_puleni ohraniceni_korene(const vysledek_puleni& v) {
+    koreny_puleni k;
+    if (v.fx == 0) k.presny = true;
+    struct bod {
+        double x, y;
+    };
+    bod body[] = {{v.a, v.fa}, {v.x, v.fx}, {v.b, v.fb}};
+    if (body[2].x < body[0].x) std::swap(body[0], body[2]);
+    for (int i = 0; i < 2; ++i) {
+        const bod& p = body[i];
+        const bod& q = body[i + 1];
+        if (p.x == q.x) continue;
+        if ((p.y < 0 && q.y > 0) || (p.y > 0 && q.y < 0)) {
+            // Adding 0 turns -0 into 0, which reads better and bounds the same.
+            k.intervaly[k.intervalu++] = {std::fmin(p.x, q.x) + 0.0, std::fmax(p.x, q.x) + 0.0};
+        }
+    }
+    for (const bod& p : {body[0], body[2]}) {
+        if (p.y == 0 && p.x != v.x && (k.nul == 0 || k.nuly[0] != p.x)) k.nuly[k.nul++] = p.x;
+    }
+    return k;
+}
+
+interval_korene okoli_nuly(double x) {
+    return {std::nextafter(x, -HUGE_VAL) + 0.0, std::nextafter(x, HUGE_VAL) + 0.0};
 }

@@ -65,8 +65,31 @@ const pripad_integralu pripady[] = {
     {1, 0, 1, 1, d::odchylka},
     {1, 0, 3, 3, d::odchylka},
     {1, 0, 1e6, 1000000, d::odchylka},
+    // Nodes in phase: panels of whole periods of sin, and panels of 8 pi m with
+    // 2 m / sqrt(3) near a whole number, where the Gauss nodes fall on that phase too.
+    {1, 0, 628.3185307179586, 100, d::odchylka},
+    {1, 1.5707963267948966, 6335965.634556222, 100, d::odchylka},
+    {1, 1.5707963267948966, 63359642.20839527, 1000, d::odchylka},
+    {1, 0, 1256.6370614359173, 100, d::odchylka},
     // Panels of 0.1 at 1e15 round to 0.125: the panels end 25000 past b.
     {1, 1e15, 1.0000000001e15, 1000000, d::posunuty_konec},
+    // Panels narrower than the spacing of doubles: they do not move at all.
+    {2, 1, 1.0000000000000002, 100, d::posunuty_konec},
+    {2, 1e8, 100000000.0000001, 100, d::posunuty_konec},
+    {2, 1e15, 1000000000000001, 100, d::posunuty_konec},
+    {1, 1e15, 1000000000000001, 100, d::posunuty_konec},
+    // A few doubles wide: the midpoints round off the middle.
+    {1, 32385416499775.141, 32385416499775.145, 1, d::odchylka},
+    {1, -753151577075911.12, -753151577075913, 10000, d::posunuty_konec},
+    // Aliased, with the rules' differences of like size but off to different sides.
+    {1, 826.83565949586023, 5453.5638466086511, 100, d::odchylka},
+    {1, 148.76959950627952, 407.77920032570489, 2, d::odchylka},
+    // Aliased, with every rule a few samples: the error is the result's own size.
+    {1, -88933619407.724167, -88946876025.121841, 1, d::odchylka},
+    {1, 365.44781699003033, -2052.3255060804872, 3, d::odchylka},
+    {1, 186058.25928090268, 495164.0063753814, 100, d::odchylka},
+    // Panels of 8 pi m where a golden-ratio sequence of extra nodes would stay on one phase.
+    {1, 2162.9865419965727, 13262197.258813795, 10, d::odchylka},
     // Odd functions on symmetric intervals: 0, up to rounding.
     {3, -2, 2, 100, d::nula_v_zaokrouhleni},
     {3, -1, 1, 100, d::nula_v_zaokrouhleni},

@@ -59,31 +59,40 @@ TEST_F(menu_smycka, hledani_bez_korene_rekne_proc) {
         "na intervalu nebyl nalezen koren: funkce ma v obou krajnich bodech stejne znamenko, "
         "pulenim se ke koreni nelze priblizit (uvnitr ale koren byt muze)\n";
     const std::string mimo_rozsah = "na intervalu nebyl nalezen koren: cisla prekrocila rozsah typu double\n";
+    // What the values seen show of roots follows on the error stream.
+    const std::string obe_poloviny = "> (spojita funkce tam ma koren); zacnete puleni v jednom z nich\n";
+    const std::string jedna_polovina = "> (spojita funkce tam ma koren); zacnete puleni v nem\n";
     struct pripad {
         const char* vstup;
         std::string zprava;
+        std::string chyby;
     };
     const pripad pripady[] = {
         // Roots 1 and 3 inside, but the ends agree in sign.
-        {"5 0 5", stejne_znamenko},
-        {"5 0 4", stejne_znamenko},
+        {"5 0 5", stejne_znamenko, "funkce ale meni znamenko v intervalu <0; 2.5> i v intervalu <2.5; 5" + obe_poloviny},
+        {"5 0 4", stejne_znamenko, "funkce ale meni znamenko v intervalu <0; 2> i v intervalu <2; 4" + obe_poloviny},
         // Ends of one sign with a midpoint of the other: nothing moves.
-        {"5 -1 4", stejne_znamenko},
-        {"5 5 5", stejne_znamenko},
-        {"4 1 1e6", stejne_znamenko},
+        {"5 -1 4", stejne_znamenko,
+         "funkce ale meni znamenko v intervalu <-1; 1.5> i v intervalu <1.5; 4" + obe_poloviny},
+        {"5 5 5", stejne_znamenko, ""},
+        {"4 1 1e6", stejne_znamenko, ""},
         // Infinite values still have a sign.
-        {"5 -1e200 1e200", stejne_znamenko},
-        {"6 -1e200 -1e100", stejne_znamenko},
+        {"5 -1e200 1e200", stejne_znamenko, ""},
+        {"6 -1e200 -1e100", stejne_znamenko, ""},
         // An exact root at an end fires no rule, and the search stops short of it.
-        {"5 1 4", "pulenim nebyl nalezen koren, ale krajni bod x = 1 je koren\n"},
-        {"5 4 1", "pulenim nebyl nalezen koren, ale krajni bod x = 1 je koren\n"},
-        {"5 3 1", "pulenim nebyl nalezen koren, ale krajni bod x = 3 je koren\n"},
-        {"5 1 1e308", "pulenim nebyl nalezen koren, ale krajni bod x = 1 je koren\n"},
+        {"5 1 4", "pulenim nebyl nalezen koren, ale krajni bod x = 1 je koren\n",
+         "funkce ale meni znamenko v intervalu <2.5; 4" + jedna_polovina},
+        {"5 4 1", "pulenim nebyl nalezen koren, ale krajni bod x = 1 je koren\n",
+         "funkce ale meni znamenko v intervalu <2.5; 4" + jedna_polovina},
+        {"5 3 1", "pulenim nebyl nalezen koren, ale krajni bod x = 3 je koren\n",
+         "krajni bod x = 1 je koren: f(x) = 0 (presny koren lezi v intervalu <0.9999999999999999; "
+         "1.0000000000000002>)\n"},
+        {"5 1 1e308", "pulenim nebyl nalezen koren, ale krajni bod x = 1 je koren\n", ""},
         // Infinity minus infinity at an end, or a midpoint beyond the largest double.
-        {"6 -5 1e200", mimo_rozsah},
-        {"5 2 1e308", mimo_rozsah},
-        {"6 1e308 1.7e308", mimo_rozsah},
-        {"4 1.7e308 1.7e308", stejne_znamenko},
+        {"6 -5 1e200", mimo_rozsah, ""},
+        {"5 2 1e308", mimo_rozsah, ""},
+        {"6 1e308 1.7e308", mimo_rozsah, ""},
+        {"4 1.7e308 1.7e308", stejne_znamenko, ""},
     };
     for (const pripad& c : pripady) {
         std::istringstream vstup(std::string(c.vstup) + " 0");
@@ -95,7 +104,7 @@ TEST_F(menu_smycka, hledani_bez_korene_rekne_proc) {
         std::size_t za_stopou = text.find('\n', konec_stopy) + 1;
         EXPECT_EQ(text.substr(za_stopou, c.zprava.size() + 3), c.zprava + "\n\n*") << c.vstup;
         EXPECT_EQ(pocet(text, "intervalu--> x = "), 0u) << c.vstup;
-        EXPECT_EQ(chyby.str(), "") << c.vstup;
+        EXPECT_EQ(chyby.str(), c.chyby) << c.vstup;
     }
 }
 
@@ -105,6 +114,9 @@ TEST_F(menu_smycka, hledani_bez_korene_rekne_proc) {
 TEST_F(menu_smycka, zpravy_o_vysledcich) {
     const std::string daleko =
         " (dilky jsou na tuto funkci prilis siroke); pomuze vic dilku (--panelu N) nebo kratsi interval\n";
+    const std::string nelze_verit =
+        ", srovnatelny s vysledkem samym (dilky jsou na tuto funkci prilis siroke); pomuze vic dilku (--panelu N) "
+        "nebo kratsi interval\n";
     const nastaveni_menu vychozi{}, terminal{vychozi_panelu, vychozi_presnost, true};
     struct pripad {
         const char* vstup;
@@ -114,12 +126,25 @@ TEST_F(menu_smycka, zpravy_o_vysledcich) {
     const pripad pripady[] = {
         {"2 0 2 0", vychozi, ""},
         {"1 0 3.14159265358979 0", vychozi, ""},
-        {"1 0 1000 0", vychozi, "integral muze byt daleko od presne hodnoty: odhad chyby je 3.4e+03" + daleko},
-        {"1 -1e12 1e12 0", vychozi, "integral muze byt daleko od presne hodnoty: odhad chyby je 4.4e+22" + daleko},
+        {"1 0 1000 0", vychozi, "vysledku nelze verit: odhad chyby je 7.3e+03" + nelze_verit},
+        {"1 -1e12 1e12 0", vychozi, "vysledku nelze verit: odhad chyby je 8.3e+22" + nelze_verit},
         {"1 0 1000 0", {10000, vychozi_presnost, false}, ""},
+        // Graded words: digits that hold for a small error, "far" only from 1e-2 of the result.
+        {"1 0 40 0", vychozi, "vysledek plati asi na 5 platnych cislic (odhad chyby 0.00025)\n"},
+        {"1 0 50 0", vychozi, "vysledek plati asi na 4 platne cislice (odhad chyby 0.0011)\n"},
+        {"1 0 2 0", {1, vychozi_presnost, false}, "vysledek plati asi na 3 platne cislice (odhad chyby 0.0045)\n"},
+        {"1 0 250 0", vychozi, "integral muze byt daleko od presne hodnoty: odhad chyby je 2.3" + daleko},
+        // Panels of whole periods: every node of the regular rules on one phase of sin.
+        {"1 0 628.3185307179586 0", vychozi, "vysledku nelze verit: odhad chyby je 1.1e+03" + nelze_verit},
+        {"1 1.5707963267948966 6335965.634556222 0", vychozi,
+         "vysledku nelze verit: odhad chyby je 3.4e+13" + nelze_verit},
         {"1 1e15 1.0000000001e15 0", {nejvic_panelu, vychozi_presnost, false},
-         "integral muze byt daleko od presne hodnoty: meze dilku se zaokrouhluji a posledni dilek konci v "
+         "vysledku nelze verit: meze dilku se zaokrouhluji a posledni dilek konci v "
          "1000000000125000 misto v b (chyba muze byt az 1.6e+19); pomuze mene dilku (--panelu N)\n"},
+        // Panels narrower than the spacing of doubles do not move at all.
+        {"2 1 1.0000000000000002 0", vychozi,
+         "vysledku nelze verit: meze dilku se zaokrouhluji a posledni dilek konci v 1 misto v b (chyba muze byt az "
+         "6.7e-16); pomuze mene dilku (--panelu N)\n"},
         {"3 -2 2 0", vychozi, "integral je v mezich zaokrouhleni nula: zaokrouhleni muze byt az 2.2e-13\n"},
         {"3 -1e12 1e12 0", vychozi, "integral je v mezich zaokrouhleni nula: zaokrouhleni muze byt az 2.2e+34\n"},
         {"2 0 1e308 0", vychozi, "integral neni konecne cislo: cisla prekrocila rozsah typu double\n"},
@@ -127,10 +152,20 @@ TEST_F(menu_smycka, zpravy_o_vysledcich) {
         {"5 5 2 0", vychozi, "koren lezi v intervalu <2.75; 3.5>\n"},
         {"5 2 5 0", {vychozi_panelu, 1e-9, false}, "koren lezi v intervalu <2.9999999990686774; 3.0000000004656613>\n"},
         {"4 -1 1 0", vychozi, "koren lezi v intervalu <-0.5; 0>\n"},
-        {"5 3 3 0", vychozi, "koren lezi v intervalu <3; 3>\n"},
-        // |f| = 0.0975 at the first midpoint, but the ends agree in sign.
-        {"5 0.9 5 0", vychozi,
+        {"5 3 3 0", vychozi, "x = 3 je presny koren: f(x) = 0\n"},
+        // |f| = 0.0975 at the first midpoint, where the sign differs from both ends'.
+        {"5 0.9 5 0", vychozi, "koren lezi v intervalu <0.9; 2.95> a dalsi v intervalu <2.95; 5>\n"},
+        {"5 2.8 2.8 0", vychozi,
          "|f(x)| je v mezich presnosti, ale interval, na kterem funkce meni znamenko, znam neni\n"},
+        {"5 0 5 0", vychozi,
+         "funkce ale meni znamenko v intervalu <0; 2.5> i v intervalu <2.5; 5> (spojita funkce tam ma koren); "
+         "zacnete puleni v jednom z nich\n"},
+        {"5 1 4 0", vychozi,
+         "funkce ale meni znamenko v intervalu <2.5; 4> (spojita funkce tam ma koren); zacnete puleni v nem\n"},
+        {"5 0 2 0", vychozi, "x = 1 je presny koren: f(x) = 0\n"},
+        {"5 2.5 3 0", vychozi,
+         "krajni bod x = 3 je koren: f(x) = 0 (presny koren lezi v intervalu <2.9999999999999996; "
+         "3.0000000000000004>)\n"},
         {"9 0", vychozi, "volba 9 v nabidce neni\n"},
         {"-1 0", vychozi, "volba -1 v nabidce neni\n"},
         {"+08 0", vychozi, "volba +08 v nabidce neni\n"},

@@ -52,7 +52,7 @@ TEST_F(parametry, dobre_hodnoty_meni_metodu) {
          "koren lezi v intervalu <2.9375; 3.125>\n"},
         // |f| = 0.0975 at the first midpoint, where the ends agree in sign.
         {"--presnost 0.1", "5 0.9 5 0", 1, "metoda puleni intervalu--> x = 2.95\n",
-         "|f(x)| je v mezich presnosti, ale interval, na kterem funkce meni znamenko, znam neni\n"},
+         "koren lezi v intervalu <0.9; 2.95> a dalsi v intervalu <2.95; 5>\n"},
         {"--presnost 1e-300", "4 -1 1 0", 0, "metoda puleni intervalu--> x = -0.428571\n", nullptr},
         {"--presnost 100 --panelu 3", "5 2 5 2 0 2 0", 3, "metoda puleni intervalu--> x = 3.5\n",
          "koren lezi v intervalu <2; 3.5>\n"},

@@ -86,22 +86,56 @@ TEST_F(puleni, siroky_interval_se_zmenou_znamenka) {
     EXPECT_LE(std::fabs(7 * v.x + 3), 0.5);
 }
 
-// The interval said to hold the root holds it: each search against the function's
-// exact roots, with the default and other tolerances.
-TEST_F(puleni, interval_korene_obsahuje_presny_koren) {
+// The exact roots of the three root-search functions.
+std::vector<long double> presne_koreny(int typ) {
+    switch (typ) {
+    case 4:
+        return {-3.0L / 7};
+    case 5:
+        return {1, 3};
+    default:
+        return {-1};
+    }
+}
+
+// Every interval and every point the search names as a root holds an exact root of
+// the function, as printed and read back.
+std::string overeni_koreny(const koreny_puleni& z, const vysledek_puleni& v, int typ) {
+    std::vector<interval_korene> tvrzeni(z.intervaly, z.intervaly + z.intervalu);
+    for (int i = 0; i < z.nul; ++i) tvrzeni.push_back(okoli_nuly(z.nuly[i]));
+    if (z.presny) tvrzeni.push_back(okoli_nuly(v.x));
+    if (tvrzeni.empty()) return "no root claimed";
+    for (const interval_korene& i : tvrzeni) {
+        long double od = std::strtod(cislo_presne(i.od).c_str(), nullptr);
+        long double po = std::strtod(cislo_presne(i.po).c_str(), nullptr);
+        bool drzi = false;
+        for (long double k : presne_koreny(typ)) drzi = drzi || (od <= k && k <= po);
+        if (!drzi) return "<" + cislo_presne(i.od) + "; " + cislo_presne(i.po) + "> holds no root";
+    }
+    return "";
+}
+
+// What the search says about roots holds: each search against the function's exact
+// roots, with the default and other tolerances, also where it stopped without a root.
+TEST_F(puleni, nalezene_koreny_jsou_presne) {
     struct pripad {
         int typ;
         double x1, x2, presnost;
-        long double koren;  // the exact root between x1 and x2
     };
-    const long double koren_4 = -3.0L / 7;
     const pripad pripady[] = {
-        {4, -1, 1, 0.5, koren_4},          {4, 1, -1, 0.5, koren_4},       {4, -1, 1, 1e-12, koren_4},
-        {4, -1e300, 1e300, 0.5, koren_4},  {4, -1, 1, 5, koren_4},         {5, 2, 5, 0.5, 3},
-        {5, 5, 2, 1e-15, 3},               {5, 0, 2, 0.5, 1},              {5, 0.5, 1.7, 1e-9, 1},
-        {5, -1e22, 2, 0.5, 1},             {5, 2.5, 1e22, 0.5, 3},         {5, 3, 3, 0.5, 3},
-        {6, -3, 0, 0.5, -1},               {6, -1e22, 1e22, 0.5, -1},      {6, -3, 0, 1e-13, -1},
-        {6, -2, 0, 0.5, -1},               {6, -1.5, 1e10, 1e-300, -1},
+        {4, -1, 1, 0.5},          {4, 1, -1, 0.5},       {4, -1, 1, 1e-12},
+        {4, -1e300, 1e300, 0.5},  {4, -1, 1, 5},         {5, 2, 5, 0.5},
+        {5, 5, 2, 1e-15},         {5, 0, 2, 0.5},        {5, 0.5, 1.7, 1e-9},
+        {5, -1e22, 2, 0.5},       {5, 2.5, 1e22, 0.5},   {5, 3, 3, 0.5},
+        {6, -3, 0, 0.5},          {6, -1e22, 1e22, 0.5}, {6, -3, 0, 1e-13},
+        {6, -2, 0, 0.5},          {6, -1.5, 1e10, 1e-300},
+        // The ends agree in sign, the midpoint does not: a root on each side of it.
+        {5, 0.9, 5, 0.5},         {5, 0, 4, 1.5},        {5, 0, 5, 0.5},
+        // An end point whose computed value is 0, though it is not the exact root.
+        {5, 0.9999999999999999, 0.5, 0.5},               {4, -0.42857142857142855, 1, 0.5},
+        // An end point that is an exact root: the search ended elsewhere.
+        {5, 2.5, 3, 0.5},         {5, 1, 4, 0.5},        {5, 0, 3, 0.5},
+        {5, 1, 5, 0.5},
     };
     for (const pripad& c : pripady) {
         std::string nazev = "typ " + std::to_string(c.typ) + " on [" + cislo_presne(c.x1) + ", " +
@@ -110,27 +144,20 @@ TEST_F(puleni, interval_korene_obsahuje_presny_koren) {
         program p{};
         p.zadej(c.x1, c.x2, c.typ);
         vysledek_puleni v = p.program_intervalu(vystup, chyby, c.presnost);
-        ASSERT_EQ(v.konec, konec_puleni::koren) << nazev;
-        EXPECT_LE(std::fabs(p.fx(v.x)), c.presnost) << nazev;
-        std::optional<interval_korene> i = ohraniceni_korene(v);
-        ASSERT_TRUE(i) << nazev;
-        // As printed, read back.
-        long double od = std::strtod(cislo_presne(i->od).c_str(), nullptr);
-        long double po = std::strtod(cislo_presne(i->po).c_str(), nullptr);
-        EXPECT_LE(od, c.koren) << nazev << ": <" << cislo_presne(i->od) << "; " << cislo_presne(i->po) << ">";
-        EXPECT_GE(po, c.koren) << nazev << ": <" << cislo_presne(i->od) << "; " << cislo_presne(i->po) << ">";
-        EXPECT_LE(std::fabs(c.koren - v.x), po - od) << nazev << ": the midpoint lies in the interval";
+        if (v.konec == konec_puleni::koren) {
+            EXPECT_LE(std::fabs(p.fx(v.x)), c.presnost) << nazev;
+        }
+        EXPECT_EQ(overeni_koreny(ohraniceni_korene(v), v, c.typ), "") << nazev;
     }
 }
 
-// |f(x)| within the tolerance with no change of sign on the last interval: no
-// interval is claimed.
+// |f(x)| within the tolerance with no change of sign seen: no root is claimed.
 TEST_F(puleni, bez_zmeny_znamenka_neni_interval) {
     struct pripad {
         int typ;
         double x1, x2, presnost;
     };
-    const pripad pripady[] = {{5, 0.9, 5, 0.5}, {5, 2.8, 2.8, 0.5}, {5, 0, 4, 1.5}, {6, -5, -4, 1e6}};
+    const pripad pripady[] = {{5, 2.8, 2.8, 0.5}, {6, -5, -4, 1e6}, {5, 2.9, 2.95, 0.5}};
     for (const pripad& c : pripady) {
         std::string nazev = "typ " + std::to_string(c.typ) + " on [" + cislo_presne(c.x1) + ", " +
                             cislo_presne(c.x2) + "] to " + cislo_presne(c.presnost);
@@ -139,7 +166,43 @@ TEST_F(puleni, bez_zmeny_znamenka_neni_interval) {
         p.zadej(c.x1, c.x2, c.typ);
         vysledek_puleni v = p.program_intervalu(vystup, chyby, c.presnost);
         ASSERT_EQ(v.konec, konec_puleni::koren) << nazev;
-        EXPECT_FALSE(ohraniceni_korene(v)) << nazev;
+        EXPECT_EQ(overeni_koreny(ohraniceni_korene(v), v, c.typ), "no root claimed") << nazev;
+    }
+}
+
+// Down to neighbouring doubles around a change of sign with |f| still above the
+// tolerance: a zero below the function's own rounding, or a jump or a pole.
+TEST(puleni_na_hranici, sousedni_cisla) {
+    struct pripad {
+        const char* nazev;
+        funkce_x f;
+        double a, b, presnost;
+        konec_puleni konec;
+    };
+    auto jedna_lomeno_x = [](double x) { return 1 / x; };
+    const pripad pripady[] = {
+        {"x^2-2+1e-17 on [0, 2] to 1e-300", [](double x) { return x * x - 2 + 1e-17; }, 0, 2, 1e-300,
+         konec_puleni::nelze_zpresnit},
+        {"1e-10 (x^2-2) on [0, 2] to 1e-300", [](double x) { return 1e-10 * (x * x - 2); }, 0, 2, 1e-300,
+         konec_puleni::nelze_zpresnit},
+        {"x^2-2e20 on [1, 2e10] to 1e-300", [](double x) { return x * x - 2e20; }, 1, 2e10, 1e-300,
+         konec_puleni::nelze_zpresnit},
+        {"exp(x)-3 on [5, -3] to 1e-300", [](double x) { return std::exp(x) - 3; }, 5, -3, 1e-300,
+         konec_puleni::nelze_zpresnit},
+        {"1/x on [-1, 1]", jedna_lomeno_x, -1, 1, 0.5, konec_puleni::skok},
+        {"1/x on [1, -1]", jedna_lomeno_x, 1, -1, 0.5, konec_puleni::skok},
+        {"1/x on [-1, 3]", jedna_lomeno_x, -1, 3, 0.5, konec_puleni::skok},
+        {"tan on [1, 2]", [](double x) { return std::tan(x); }, 1, 2, 0.5, konec_puleni::skok},
+        {"tan on [1, 2] to 1e-300", [](double x) { return std::tan(x); }, 1, 2, 1e-300, konec_puleni::skok},
+        {"a step on [-1, 2]", [](double x) { return x < 0.1 ? -1.0 : 1.0; }, -1, 2, 0.5, konec_puleni::skok},
+    };
+    for (const pripad& c : pripady) {
+        vysledek_puleni v = ::puleni(c.f, c.a, c.b, c.presnost, [](double, double) {});
+        EXPECT_EQ(v.konec, c.konec) << c.nazev << ": x = " << cislo_presne(v.x) << ", f = " << cislo_presne(v.fx);
+        // Either way no double lies between the ends.
+        EXPECT_GE(std::nextafter(std::fmin(v.a, v.b), HUGE_VAL), std::fmax(v.a, v.b)) << c.nazev;
+        EXPECT_GT(std::fabs(v.fx), c.presnost) << c.nazev;
+        EXPECT_LE(v.nejmensi_r, std::fabs(v.fx)) << c.nazev;
     }
 }
 
