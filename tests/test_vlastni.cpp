@@ -53,7 +53,8 @@ TEST_F(vlastni_funkce, vzorce_menu_dava_stejne_bajty_jako_vestavena_volba) {
             std::string ocekavane = ocekavany.vystup;
             const std::string& popisek = s_vlastni.funkce.volba(vlastni)->popisek;
             if (!vestavena.popisek.empty())
-                for (std::size_t i; (i = ocekavane.find(vestavena.popisek)) != std::string::npos;)
+                for (std::size_t i = 0; (i = ocekavane.find(vestavena.popisek, i)) != std::string::npos;
+                     i += popisek.size())
                     ocekavane.replace(i, vestavena.popisek.size(), popisek);
             EXPECT_EQ(po_nadpisu(bez_radku, text_menu()), po_nadpisu(ocekavane, text_menu())) << nazev;
             EXPECT_EQ(vlastni_beh.chyby, ocekavany.chyby) << nazev;
