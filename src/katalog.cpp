@@ -21,8 +21,20 @@ double kubika(double x) { return (mocnina(x, 3.0) - 2 * mocnina(x, 2.0)) + 3; }
 constexpr const char* puleni_nadpis = "metoda puleni intervalu: ";
 constexpr const char* puleni_popisek = "metoda puleni intervalu--> x = ";
 
+// A row as the program carries it: constant, so that nothing is allocated before the
+// program can report a lack of memory.
+struct vestaveny_radek {
+    int volba;
+    druh_ulohy druh;
+    const char* nadpis;
+    const char* jmeno;
+    const char* vzorec;
+    const char* popisek;
+    double (*hodnota)(double x);
+};
+
 // One row per line: the chart page's build reads the formulas from here.
-const funkce_katalogu vestavene[] = {
+constexpr vestaveny_radek vestavene[] = {
     {1, druh_ulohy::integrace, "periodicka funkce ", "y=", "sin (x)*(2+x)", "", periodicka},
     {2, druh_ulohy::integrace, "polynom 2 stupne ", "p(x)=", "3*x^2+2*x-2", "", polynom_2},
     {3, druh_ulohy::integrace, "polynom 3 stupne ", "p(x)=", "2*x^3-2*x", "", polynom_3},
@@ -30,14 +42,15 @@ const funkce_katalogu vestavene[] = {
     {5, druh_ulohy::koren, puleni_nadpis, "", "x^2-(4*x)+3", puleni_popisek, parabola},
     // The historical label of this choice differs from the others'.
     {6, druh_ulohy::koren, puleni_nadpis, "", "x^3-(2*x^2)+3", "metoda program intervalu--> x = ", kubika},
-    {7, druh_ulohy::sestava, "sestava:", "", "", "sestava: stranka s grafem posledniho vypoctu", {}},
-    {0, druh_ulohy::konec, "konec programu:", "", "", "konec programu", {}},
+    {7, druh_ulohy::sestava, "sestava:", "", "", "sestava: stranka s grafem posledniho vypoctu", nullptr},
+    {0, druh_ulohy::konec, "konec programu:", "", "", "konec programu", nullptr},
 };
 
 constexpr const char* vlastni_nadpis = "vlastni funkce ";
 constexpr const char* vlastni_jmeno = "f(x)=";
 
-bool je_funkce(const funkce_katalogu& f) { return f.druh == druh_ulohy::integrace || f.druh == druh_ulohy::koren; }
+bool je_funkce(druh_ulohy druh) { return druh == druh_ulohy::integrace || druh == druh_ulohy::koren; }
+bool je_funkce(const funkce_katalogu& f) { return je_funkce(f.druh); }
 
 const char* metoda(druh_ulohy druh) {
     return druh == druh_ulohy::integrace ? "Simpsonova metoda: " : puleni_nadpis;
@@ -59,7 +72,12 @@ std::string seznam(const std::vector<int>& volby) {
 
 }  // namespace
 
-katalog::katalog() : radky_(std::begin(vestavene), std::end(vestavene)) {
+katalog::katalog() {
+    for (const vestaveny_radek& r : vestavene) {
+        funkce_x hodnota;
+        if (r.hodnota) hodnota = r.hodnota;
+        radky_.push_back({r.volba, r.druh, r.nadpis, r.jmeno, r.vzorec, r.popisek, std::move(hodnota)});
+    }
     for (std::size_t i = 0; i < radky_.size(); ++i)
         if (je_funkce(radky_[i])) vestavenych_ = i + 1;
     vlastnich_za_ = vestavenych_;
@@ -139,7 +157,7 @@ std::string katalog::vzorce(druh_ulohy druh) const {
 
 std::string katalog::pocet_vestavenych_slovy() const {
     std::size_t pocet = 0;
-    for (const funkce_katalogu& f : vestavene) pocet += je_funkce(f) ? 1 : 0;
+    for (const vestaveny_radek& f : vestavene) pocet += je_funkce(f.druh) ? 1 : 0;
     // The locative, as in "na sesti funkcich".
     static const char* const slova[] = {"nula", "jedne", "dvou", "trech", "ctyrech", "peti", "sesti",
                                         "sedmi", "osmi", "devati", "deseti", "jedenacti", "dvanacti"};

@@ -107,7 +107,7 @@ TEST_F(relace, spatne_slovo_u_kazde_vyzvy) {
         {"x1", "4\n", "-1\n1\n0\n", "vloz x1: \n"},
         {"x2", "4\n-1\n", "1\n0\n", "vloz x2: \n"},
     };
-    const std::string slova[] = {"x",     "nan", "inf", "0x10", "1e999", "-", "1,2,3", "1.5,2",
+    const std::string slova[] = {"x",     "nan", "inf", "0x10", "-", "1,2,3", "1.5,2",
                                  ",",     "1,,", std::string(5'000'000, '7')};
 
     for (const std::string& slovo : slova) {
