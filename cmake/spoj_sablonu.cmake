@@ -1,9 +1,9 @@
 # Joins the built-in chart page's tail template: the page around the script
-# (templates/px2.html.in) and the script's modules (templates/skript/*.js, in the order
-# of their names), with two facts the page must share with the program: the decimals of
+# (templates/px2.html.in) and the script's modules (templates/skript/NAME.js, in the
+# order MODULY lists them, separated by commas), with two facts the page must share with the program: the decimals of
 # a step row and the catalogue's formulas. Writes SLOZKA/px1.html, SLOZKA/px2.html and
 # SLOZKA/skript.js, the script alone, which the script's own tests load.
-# cmake -DZDROJ=source_dir -DSLOZKA=build/sablony -P spoj_sablonu.cmake
+# cmake -DZDROJ=source_dir -DSLOZKA=build/sablony -DMODULY=a,b,c -P spoj_sablonu.cmake
 
 cmake_minimum_required(VERSION 3.21)
 
@@ -49,10 +49,9 @@ var DESETINNA_MISTA = ${mist};   // of every number in a step row
 var KATALOG = [                  // the menu's functions: choice, kind, formula
 ${tabulka}];
 ")
-file(GLOB moduly "${ZDROJ}/templates/skript/*.js")
-list(SORT moduly)
+string(REPLACE "," ";" moduly "${MODULY}")
 foreach(modul IN LISTS moduly)
-  file(READ "${modul}" obsah)
+  file(READ "${ZDROJ}/templates/skript/${modul}.js" obsah)
   string(APPEND skript "\n${obsah}")
 endforeach()
 
