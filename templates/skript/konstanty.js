@@ -15,6 +15,7 @@ var BODU_NA_PIXEL = 1 / 3;             // more points than this per pixel of plo
 var NA_STRANCE = 1000;                 // table rows on one page
 var HRANICE = 0.5;                     // the page assumes the search stops at |f(x)| <= 0.5
 var ROZLISENI = Number("1e-" + DESETINNA_MISTA);   // the least step of a row's numbers
+var NEJUZSI_PANEL = 5;                 // px: narrower panels get no parabola of their own
 var PRIBLIZ = 30;                      // px: a pointer this near a point shows it
 var TVARY = {                          // how each kind of point is drawn; radius in px
   bod: { kruh: 3.5, kruh_uzky: 5 },

@@ -66,6 +66,7 @@ function geometrie(sirka, tvorba_x, tvorba_y, volby) {
   p.fy = volby.dolu ? function (f) { return p.nahore + f * (p.dole - p.nahore); }
                     : function (f) { return p.dole - f * (p.dole - p.nahore); };
   p.x = function (v) { return p.fx(ox.poloha(v)); };
+  p.hodnota_x = function (px) { return ox.hodnota((px - p.vlevo) / (p.vpravo - p.vlevo)); };
   p.y = function (v) { return p.fy(oy.poloha(v)); };
   p.polomer = function (druh) { return uzky ? TVARY[druh].kruh_uzky : TVARY[druh].kruh; };
   p.popisek_x = { y: p.dole + 21, nazev_y: vyska - 10 };
@@ -122,8 +123,8 @@ function rozsah(indexy, hodnota) {
 }
 
 // The chart's points: positions in px for every row drawn, the text each shows, and
-// the points themselves, one by one while they fit, or else as one light mark per
-// pixel (they can still be pointed at and stepped through with the keyboard).
+// the points themselves, one by one while they fit apart, or else as one light mark per
+// pixel. The chart is one stop of the Tab key; the arrow keys step through its points.
 // volby: druh (of each point, "bod" if not told), bez_tecek (a line alone shows them).
 function body(p, indexy, xv, yv, popis, volby) {
   var druh = volby && volby.druh;
@@ -131,12 +132,14 @@ function body(p, indexy, xv, yv, popis, volby) {
   for (var j = 0; j < n; j++) { px[j] = p.x(xv(indexy[j])); py[j] = p.y(yv(indexy[j])); }
   p.body = { n: n, px: px, py: py, indexy: indexy, popis: popis };
   p.svg.setAttribute("data-bodu", n);
-  if (!p.reducovat(n)) {
+  p.svg.setAttribute("tabindex", "0");
+  p.svg.setAttribute("aria-label", p.svg.getAttribute("aria-label") + " (" + n + (n === 1 ? " bod" : n < 5 ? " body" : " bodu") +
+                     "; sipky vlevo a vpravo je projdou)");
+  p.body.redukovano = p.reducovat(n) || splyvaji(p, px, py);
+  if (!p.body.redukovano) {
     for (j = 0; j < n; j++) bod(p, j, druh ? druh(indexy[j]) : "bod");
   } else {
     p.svg.setAttribute("data-redukce", "1");
-    p.svg.setAttribute("tabindex", "0");
-    p.svg.setAttribute("aria-label", p.svg.getAttribute("aria-label") + " (" + n + " bodu; sipky vlevo a vpravo je projdou)");
     if (volby && volby.bez_tecek) return;
     var videno = {}, d = "";
     for (j = 0; j < n; j++) {
@@ -147,17 +150,86 @@ function body(p, indexy, xv, yv, popis, volby) {
   }
 }
 
-// One point that shows its row on hover, tap and keyboard focus; its look comes from TVARY.
+// Points that would merge: neighbours closer than a point is wide, for most of them.
+function splyvaji(p, px, py) {
+  var prumer = 2 * p.polomer("bod"), blizko = 0;
+  for (var j = 1; j < px.length; j++) {
+    if (Math.abs(px[j] - px[j - 1]) < prumer && Math.abs(py[j] - py[j - 1]) < prumer) blizko++;
+  }
+  return px.length > 2 && blizko > (px.length - 1) / 2;
+}
+
+// One point that shows its row on hover, tap and keyboard focus of its chart; its look
+// comes from TVARY.
 function bod(p, j, druh) {
   var tvar = TVARY[druh], x = p.body.px[j], y = p.body.py[j];
   var e = tvar.cesta ? prvek("path", { d: tvar.cesta(x, y) }, p.data)
                      : prvek("circle", { cx: x, cy: y, r: p.polomer(druh) }, p.data);
   e.setAttribute("class", druh === "bod" ? "bod" : "bod " + druh);
-  e.setAttribute("tabindex", "0");
-  e.setAttribute("role", "img");
   e.setAttribute("data-j", j);
-  e.setAttribute("aria-label", p.body.popis(p.body.indexy[j]).join("; "));
   return e;
+}
+
+// The plot's area, for drawings that may leave it.
+function orez(p) {
+  if (!p.orez) {
+    p.orez = "orez" + (++orez.citac);
+    var c = prvek("clipPath", { id: p.orez }, p.svg);
+    prvek("rect", { x: p.vlevo, y: p.nahore, width: p.vpravo - p.vlevo, height: p.dole - p.nahore }, c);
+  }
+  return "url(#" + p.orez + ")";
+}
+orez.citac = 0;
+
+// f drawn at every half pixel column of [od, po], clipped to the plot; broken where f
+// has no finite value. Returns its pieces as lists of [x, y] in px.
+function krivka(p, f, trida, od, po) {
+  var zacatek = Math.max(p.vlevo, Math.min(p.x(od), p.x(po))), konec = Math.min(p.vpravo, Math.max(p.x(od), p.x(po)));
+  var kusy = [], kus = null, d = "";
+  for (var c = zacatek; c <= konec + 1e-9; c += 0.5) {
+    var y = p.y(f(p.hodnota_x(Math.min(c, konec))));
+    if (!isFinite(y)) { kus = null; continue; }
+    y = Math.max(p.nahore - 1000, Math.min(p.dole + 1000, y));
+    if (!kus) { kus = []; kusy.push(kus); }
+    kus.push([Math.min(c, konec), y]);
+  }
+  kusy.forEach(function (k) {
+    d += "M" + k.map(function (q) { return q[0].toFixed(1) + "," + q[1].toFixed(1); }).join("L");
+  });
+  prvek("path", { "class": trida, d: d, "clip-path": orez(p) }, p.data);
+  return kusy;
+}
+
+// The lowest and highest value of f on [a, b], from a fine grid: the room its curve needs.
+function rozsah_funkce(f, a, b, rozsah_y) {
+  var lo = rozsah_y[0], hi = rozsah_y[1];
+  for (var i = 0; i <= 2000; i++) {
+    var v = f(a + (b - a) * i / 2000);
+    if (v < lo) lo = v;
+    if (v > hi) hi = v;
+  }
+  return [lo, hi];
+}
+
+// Each panel's parabola through f at its start, middle and end, stepped as the program
+// steps: a parabola is exactly a quadratic Bezier curve whose control point lies at
+// twice its middle point less the mean of its ends. Only where panels are wide enough
+// to see; returns whether drawn.
+function parabolky(p, f, a, b, n) {
+  var h = (b - a) / n;
+  if (Math.abs(p.x(a + h) - p.x(a)) < NEJUZSI_PANEL) return false;
+  var d = "", x = a;
+  for (var i = 0; i < n; i++) {
+    var x1 = x + h, m = (x + x1) / 2;
+    var x0p = p.x(x), y0 = p.y(f(x)), xmp = p.x(m), ym = p.y(f(m)), x1p = p.x(x1), y1 = p.y(f(x1));
+    if (isFinite(y0) && isFinite(ym) && isFinite(y1)) {
+      d += "M" + x0p.toFixed(1) + "," + y0.toFixed(1) + "Q" + (2 * xmp - (x0p + x1p) / 2).toFixed(1) + "," +
+           (2 * ym - (y0 + y1) / 2).toFixed(1) + " " + x1p.toFixed(1) + "," + y1.toFixed(1);
+    }
+    x = x1;
+  }
+  prvek("path", { "class": "parabola", d: d, "clip-path": orez(p) }, p.data);
+  return true;
 }
 
 // A line through the points in order. Many points along x: per pixel column only the

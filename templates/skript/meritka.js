@@ -34,6 +34,7 @@ function meritko(lo, hi, pocet, nazev, volby) {
   }
   var osa = { min: lo, max: hi, podil: (krok / 2) / pul_rozdilu(lo, hi) };
   osa.poloha = function (v) { return pul_rozdilu(lo, v) / pul_rozdilu(lo, hi); };
+  osa.hodnota = function (f) { return lo + 2 * f * pul_rozdilu(lo, hi); };
 
   // The shared offset: the round number nearest the middle, so labels stay within +-10^q.
   var posun = 0, q = 0;

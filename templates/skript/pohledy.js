@@ -27,28 +27,43 @@ function pohled_integrace(rodic, d, r, sirka) {
               "a vysledek integrace muze byt hodne nepresny.", rodic, "pozor");
   }
 
-  var indexy = d.konecne;
+  var indexy = d.konecne, f = r.funkce && r.funkce.f;
   var ry = rozsah(indexy, function (i) { return d.y[i]; });
+  var rx = rozsah(indexy, r.zacatek);
+  if (f) {   // the whole interval, and room for the curve between the samples
+    rx = [Math.min(r.konce.a, r.konce.b), Math.max(r.konce.a, r.konce.b)];
+    ry = rozsah_funkce(f, rx[0], rx[1], ry);
+  }
   if (ry[0] > 0 && pul_rozdilu(ry[0], ry[1]) >= ry[1] / 8) ry[0] = 0;      // the area down to zero fits
   if (ry[1] < 0 && pul_rozdilu(ry[0], ry[1]) >= -ry[0] / 8) ry[1] = 0;
-  var rx = rozsah(indexy, r.zacatek);
-  var p = graf(rodic, sirka, "Hodnota funkce na zacatku kazdeho panelu (" + n + " panelu)",
+  var p = graf(rodic, sirka, f ? "Funkce f(x) = " + r.funkce.vzorec + ", jeji hodnoty na zacatku kazdeho panelu (" + n +
+                                 " panelu) a Simpsonovy paraboly"
+                               : "Hodnota funkce na zacatku kazdeho panelu (" + n + " panelu)",
                function (k) { return meritko(rx[0], rx[1], k, "x", { okraj: true }); },
                function (k) { return meritko(ry[0], ry[1], k, "f(x)", { okraj: true, od_nuly: true }); });
+  var stinovat = p.osa_y.min <= 0 && p.osa_y.max >= 0 && h !== 0;
+  var lomena = prvek("g", {}, p.data), stinovano = null, paraboly = false;
+  if (f) {
+    var kusy = krivka(p, f, "funkce", rx[0], rx[1]);
+    if (stinovat) kusy.forEach(function (k) { stinovano = plochy(p, k, lomena, stinovano); });
+    paraboly = parabolky(p, f, r.konce.a, r.konce.b, n);
+  }
   body(p, indexy, r.zacatek, function (i) { return d.y[i]; }, function (i) {
     return ["panel " + (i + 1), "zacatek panelu x = " + zacatek_text(d, r, i) + ", f = " + d.yt(i),
             "konec panelu x = " + d.xt(i)];
   }, { bez_tecek: true });
-  var stinovat = p.osa_y.min <= 0 && p.osa_y.max >= 0 && h !== 0;
-  var lomena = prvek("g", {}, p.data);
   p.data.insertBefore(lomena, p.data.firstChild);
-  var body_cary = cara(p, "cara");
-  var stinovano = stinovat ? plochy(p, body_cary, lomena) : null;
-  var polozky = [["cara", "f(x) na zacatku panelu"]];
+  var body_cary = !f || p.body.redukovano ? cara(p, f ? "vzorky" : "cara") : null;
+  if (!f && stinovat) stinovano = plochy(p, body_cary, lomena);
+  var polozky = f ? [["funkce", "f(x), nakreslena v kazdem sloupci pixelu"]] : [["cara", "f(x) na zacatku panelu"]];
+  if (f) polozky.push(p.body.redukovano ? ["vzorky", "hodnoty v souboru (na zacatku panelu)"] : ["bod", "hodnota v souboru (na zacatku panelu)"]);
+  if (f) polozky.push(paraboly ? ["parabola", "parabola panelu: prochazi f na zacatku, ve stredu a na konci panelu; " +
+                                               "Simpsonova metoda integruje ji misto f"]
+                               : ["", "(paraboly panelu nejsou nakresleny: panely jsou uzsi nez " + NEJUZSI_PANEL + " pixelu)"]);
   if (stinovano && stinovano.kladna) polozky.push(["plocha-kladna", "plocha nad osou x"]);
   if (stinovano && stinovano.zaporna) polozky.push(["plocha-zaporna", "plocha pod osou x"]);
   if (!stinovat && h !== 0) polozky.push(["", "(nula lezi mimo osu y, plocha neni vybarvena)"]);
-  if (p.reducovat(indexy.length)) polozky.push(["", "(" + indexy.length + " bodu: cara ukazuje v kazdem sloupci pixelu nejnizsi i nejvyssi hodnotu)"]);
+  if (body_cary && p.reducovat(indexy.length)) polozky.push(["", "(" + indexy.length + " bodu: cara ukazuje v kazdem sloupci pixelu nejnizsi i nejvyssi hodnotu)"]);
   legenda(p.obrazek, polozky);
   return [p];
 }
@@ -56,7 +71,7 @@ function pohled_integrace(rodic, d, r, sirka) {
 function zacatek_text(d, r, i) { return i > 0 ? d.xt(i - 1) : jako_soubor(r.a); }
 
 // The area between the curve and y = 0, split where the curve crosses zero; in px.
-function plochy(p, body_cary, rodic) {
+function plochy(p, body_cary, rodic, uz) {
   var nula = p.y(0), kladna = [], zaporna = [];
   function lichobeznik(x1, y1, x2, y2) {
     return "M" + x1.toFixed(2) + "," + nula.toFixed(2) + "L" + x1.toFixed(2) + "," + y1.toFixed(2) +
@@ -75,7 +90,7 @@ function plochy(p, body_cary, rodic) {
   }
   if (kladna.length) prvek("path", { "class": "plocha-kladna", d: kladna.join("") }, rodic);
   if (zaporna.length) prvek("path", { "class": "plocha-zaporna", d: zaporna.join("") }, rodic);
-  return { kladna: kladna.length > 0, zaporna: zaporna.length > 0 };
+  return { kladna: kladna.length > 0 || !!(uz && uz.kladna), zaporna: zaporna.length > 0 || !!(uz && uz.zaporna) };
 }
 
 // How the search closed in: the bracket and midpoint of every step, and |f(midpoint)|
@@ -115,6 +130,8 @@ function pohled_puleni(rodic, d, r, sirka) {
               "intervalu v souboru nejsou.", rodic);
   }
 
+  var funkce = r.funkce && r.polosirky ? [graf_funkce_puleni(rodic, d, r, sirka)] : [];
+
   var indexy = d.konecne;
   var rozsah_kroku = function (k) {
     var okraj = n <= 10 ? 0.5 : n * 0.03;
@@ -144,7 +161,7 @@ function pohled_puleni(rodic, d, r, sirka) {
   var druh = function (i) { return i === posledni ? "vysledek" : "bod"; };
   body(p, indexy, function (i) { return i + 1; }, function (i) { return d.x[i]; }, function (i) { return popis_kroku(d, r, i); }, { druh: druh });
   cara(p, "spojnice");
-  if (p.reducovat(indexy.length) && konec) bod(p, indexy.length - 1, "vysledek");
+  if (p.body.redukovano && konec) bod(p, indexy.length - 1, "vysledek");
   var polozky = [["bod", "stred x v kroku"]];
   if (r.polosirky) polozky.push(["interval", "interval [a_k, b_k]"]);
   if (indexy.length > 1) polozky.push(["spojnice", "poradi kroku"]);
@@ -174,7 +191,48 @@ function pohled_puleni(rodic, d, r, sirka) {
   if (nuly) polozky.push(["nula", "|f(x)| = " + jako_soubor(0) + " (nula, nebo mene nez " + cast_rozliseni(0.5) + "): nema misto na logaritmicke ose, " +
                                   "je na jeji spodni hrane"]);
   legenda(q.obrazek, polozky);
-  return [p, q];
+  return funkce.concat([p, q]);
+}
+
+// The function over the starting interval, with the band where the search stops, each
+// step's midpoint on the curve and the bracket of the step chosen with the arrow keys
+// or the pointer (the last step's until then).
+function graf_funkce_puleni(rodic, d, r, sirka) {
+  var f = r.funkce.f, lo = Math.min(r.a0, r.b0), hi = Math.max(r.a0, r.b0), indexy = d.konecne;
+  var ry = rozsah_funkce(f, lo, hi, [-HRANICE, HRANICE]);
+  var p = graf(rodic, sirka, "Funkce f(x) = " + r.funkce.vzorec + " na pocatecnim intervalu, stred a interval " +
+                             "kazdeho kroku (vybira se sipkami nebo ukazatelem)",
+               function (k) { return meritko(lo, hi, k, "x", { okraj: true }); },
+               function (k) { return meritko(ry[0], ry[1], k, "f(x)", { okraj: true }); });
+  var horni = p.y(HRANICE), dolni = p.y(-HRANICE);
+  prvek("rect", { "class": "pasmo", x: p.vlevo, y: Math.min(horni, dolni), width: p.vpravo - p.vlevo,
+                  height: Math.max(1, Math.abs(dolni - horni)), "clip-path": orez(p) }, p.data);
+  var nula = p.y(0);
+  if (nula >= p.nahore && nula <= p.dole) prvek("line", { "class": "nula", x1: p.vlevo, x2: p.vpravo, y1: nula, y2: nula }, p.data);
+  krivka(p, f, "funkce", lo, hi);
+  var vyber = prvek("g", { "class": "vybrany-krok" }, p.data);
+  var posledni = indexy.length - 1;
+  body(p, indexy, function (i) { return d.x[i]; }, function (i) { return f(d.x[i]); }, function (i) {
+    return popis_kroku(d, r, i).concat(["f(x) = " + jako_konzole(f(d.x[i]))]);
+  }, { druh: function (i) { return i === indexy[posledni] ? "vysledek" : "bod"; } });
+  if (p.body.redukovano) {
+    cara(p, "spojnice");
+    bod(p, posledni, "vysledek");
+  }
+  // The chosen step's bracket on the x axis (or the plot's floor), and its midpoint.
+  p.pri_vyberu = function (j) {
+    var i = indexy[j], a = p.x(d.x[i] - r.polosirky[i]), b = p.x(d.x[i] + r.polosirky[i]), m = p.body.px[j];
+    var y = Math.max(p.nahore, Math.min(p.dole, nula));
+    vyber.textContent = "";
+    prvek("line", { "class": "stred-kroku", x1: m, x2: m, y1: p.body.py[j], y2: y }, vyber);
+    prvek("path", { "class": "zavorka", d: "M" + a.toFixed(1) + "," + (y - 7) + "V" + (y + 7) + "M" + a.toFixed(1) + "," + y +
+                    "H" + b.toFixed(1) + "M" + b.toFixed(1) + "," + (y - 7) + "V" + (y + 7), "clip-path": orez(p) }, vyber);
+  };
+  p.pri_vyberu(posledni);
+  legenda(p.obrazek, [["funkce", "f(x)"], ["pasmo", "pasmo |f(x)| <= " + HRANICE + ": tam hledani konci"],
+                      ["bod", "stred kroku na krivce"], ["vysledek", "posledni stred"],
+                      ["zavorka", "interval [a_k, b_k] vybraneho kroku"]]);
+  return p;
 }
 
 function popis_kroku(d, r, i) {

@@ -5,6 +5,12 @@ function stranka() {
   var zprava = document.getElementById("zprava"), grafy = document.getElementById("grafy");
   var druh = rozpoznej(d), pohled = POHLEDY[druh], rozbor = pohled.rozbor(d);
   grafy.setAttribute("data-druh", druh);
+  if (d.konecne.length && (druh === "integrace" || druh === "puleni")) {
+    poznej(d, druh, rozbor);
+    grafy.setAttribute("data-funkce", rozbor.funkce ? rozbor.funkce.volba : "");
+    souhrn(druh, d, rozbor);
+    if (druh === "integrace" && rozbor.funkce) tabulka_konvergence(document.getElementById("konvergence"), d, rozbor);
+  }
   if (d.n === 0) {
     zprava.textContent = "Soubor kroku neobsahuje zadna data, neni co kreslit.";
   } else if (!d.konecne.length) {

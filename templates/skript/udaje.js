@@ -1,9 +1,9 @@
 // ---- 6. exact values: tooltip, table and CSV ------------------------------------------
 
-// A point shows its row when pointed at, tapped, or focused; a reduced chart is
-// stepped through with the arrow keys.
+// A point shows its row when pointed at or tapped; a chart, one stop of the Tab key,
+// is stepped through with the arrow keys, and a screen reader hears each point once.
 function tooltipy(grafy, nakreslene) {
-  var popis = document.getElementById("popis"), aktivni = null;
+  var popis = document.getElementById("popis"), ohlas = document.getElementById("ohlas"), aktivni = null;
   function najdi(svg) { for (var i = 0; i < nakreslene.length; i++) if (nakreslene[i].svg === svg) return nakreslene[i]; return null; }
   function ukaz(p, j) {
     if (!p || !p.body || j < 0 || j >= p.body.n) return;
@@ -12,8 +12,12 @@ function tooltipy(grafy, nakreslene) {
                  prvek("circle", { "class": "kurzor", r: p.polomer("vysledek") + 3, "aria-hidden": "true" }, p.svg);
     kurzor.setAttribute("cx", p.body.px[j]);
     kurzor.setAttribute("cy", p.body.py[j]);
-    popis.textContent = p.body.popis(p.body.indexy[j]).join("\n");
+    var radky = p.body.popis(p.body.indexy[j]);
+    popis.textContent = radky.join("\n");
     popis.hidden = false;
+    if (ohlas) ohlas.textContent = radky.join("; ");
+    p.vybrany = j;
+    if (p.pri_vyberu) p.pri_vyberu(j);
     var ram = p.svg.getBoundingClientRect(), meritko_svg = ram.width / p.sirka;
     var bx = ram.left + p.body.px[j] * meritko_svg, by = ram.top + p.body.py[j] * meritko_svg;
     var sirka = popis.offsetWidth, okno = document.documentElement.clientWidth;
@@ -54,18 +58,17 @@ function tooltipy(grafy, nakreslene) {
   grafy.addEventListener("pointerdown", ukazatel);
   grafy.addEventListener("pointerleave", skryj);
   grafy.addEventListener("focusin", function (e) {
-    var b = e.target.closest ? e.target.closest(".bod") : null, svg = e.target.closest && e.target.closest("svg.graf");
-    var p = svg && najdi(svg);
-    if (b && p) ukaz(p, Number(b.getAttribute("data-j")));
-    else if (p && e.target === svg) ukaz(p, 0);
+    var svg = e.target.closest && e.target.closest("svg.graf"), p = svg && najdi(svg);
+    if (p && e.target === svg) ukaz(p, p.vybrany || 0);
   });
   grafy.addEventListener("focusout", skryj);
   grafy.addEventListener("keydown", function (e) {
     if (!aktivni || e.target !== aktivni.p.svg) return;
-    var krok = { ArrowRight: 1, ArrowLeft: -1, PageDown: 10, PageUp: -10 }[e.key];
+    var n = aktivni.p.body.n;
+    var krok = { ArrowRight: 1, ArrowLeft: -1, ArrowUp: 1, ArrowDown: -1, PageDown: 10, PageUp: -10, End: n, Home: -n }[e.key];
     if (!krok) return;
     e.preventDefault();
-    ukaz(aktivni.p, Math.max(0, Math.min(aktivni.p.body.n - 1, aktivni.j + krok)));
+    ukaz(aktivni.p, Math.max(0, Math.min(n - 1, aktivni.j + krok)));
   });
 }
 
@@ -77,14 +80,19 @@ function tabulka(d, model) {
   obal.querySelector("summary").textContent = "Tabulka vsech radku (" + d.n + ")";
   csv_odkaz(obal, d, model);
   var stran = Math.ceil(d.n / NA_STRANCE), ovladani = null, popis_strany = null, strana = 0;
-  var t = html("table", null, obal), hlava = html("tr", null, html("thead", null, t)), telo = html("tbody", null, t);
+  // Numbers never break: a table wider than the page scrolls in its own box.
+  var posuvnik = html("div", null, obal, "posuvnik");
+  posuvnik.setAttribute("tabindex", "0");
+  posuvnik.setAttribute("role", "region");
+  posuvnik.setAttribute("aria-label", "Tabulka vsech radku");
+  var t = html("table", null, posuvnik), hlava = html("tr", null, html("thead", null, t)), telo = html("tbody", null, t);
   t.setAttribute("data-radku", d.n);
   t.setAttribute("data-na-strance", NA_STRANCE);
   model.sloupce.forEach(function (s) { html("th", s, hlava).setAttribute("scope", "col"); });
   if (model.poznamka) html("p", model.poznamka, obal, "poznamka-tabulky");
   if (stran > 1) {
     ovladani = html("p", null, null, "strankovani");
-    obal.insertBefore(ovladani, t);
+    obal.insertBefore(ovladani, posuvnik);
     var zpet = html("button", "predchozi", ovladani);
     popis_strany = html("span", null, ovladani);
     var dal = html("button", "dalsi", ovladani);
