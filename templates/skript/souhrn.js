@@ -117,9 +117,10 @@ function tabulka_konvergence(rodic, d, r) {
   html("p", "Pri kazdem zdvojnasobeni poctu panelu klesne chyba Simpsonovy metody asi 16krat (chyba je umerna ctvrte " +
             "mocnine sirky panelu: metoda je radu 4) a chyba lichobeznikove metody asi 4krat (rad 2). Pomer daleko od 16 " +
             "znamena, ze panely jsou pro funkci jeste prilis siroke, nebo ze chybu uz preryva zaokrouhlovani.", obal);
+  var vedle = html("div", null, obal, "vedle-sebe");
   [["Simpsonova metoda", "simpson", "chyba_s", "pomer_s"], ["Lichobeznikova metoda", "lichobezniky", "chyba_l", "pomer_l"]]
     .forEach(function (m) {
-      var t = html("table", null, obal);
+      var t = html("table", null, vedle);
       html("caption", m[0], t);
       var hlava = html("tr", null, html("thead", null, t)), telo = html("tbody", null, t);
       ["panelu", "hodnota", "chyba", "pomer chyb"].forEach(function (s) { html("th", s, hlava).setAttribute("scope", "col"); });

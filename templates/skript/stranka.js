@@ -6,10 +6,16 @@ function stranka() {
   var druh = rozpoznej(d), pohled = POHLEDY[druh], rozbor = pohled.rozbor(d);
   grafy.setAttribute("data-druh", druh);
   if (d.konecne.length && (druh === "integrace" || druh === "puleni")) {
+    var zacatek = Date.now();
     poznej(d, druh, rozbor);
     grafy.setAttribute("data-funkce", rozbor.funkce ? rozbor.funkce.volba : "");
+    grafy.setAttribute("data-ms-poznani", Date.now() - zacatek);
     souhrn(druh, d, rozbor);
-    if (druh === "integrace" && rozbor.funkce) tabulka_konvergence(document.getElementById("konvergence"), d, rozbor);
+    if (druh === "integrace" && rozbor.funkce) {
+      zacatek = Date.now();
+      tabulka_konvergence(document.getElementById("konvergence"), d, rozbor);
+      grafy.setAttribute("data-ms-konvergence", Date.now() - zacatek);
+    }
   }
   if (d.n === 0) {
     zprava.textContent = "Soubor kroku neobsahuje zadna data, neni co kreslit.";

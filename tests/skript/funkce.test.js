@@ -27,6 +27,7 @@ const pripady = [
   ["an own integrand", () => integrace((x) => x * x, 0, 2, 100), null],
   ["an own search", () => puleni((x) => x - 0.3, -1, 1), null],
   ["one row changed by hand", () => integrace(f(2), 0, 2, 100).replace(",[1.000000 ,2.841200", ",[1.000000 ,2.841300"), null],
+  ["a row every search function fits: which one is not known", () => ",[0.000000 ,3.000000\n]", null],
   ["hand-made rows", () => ",[3.000000 ,-1.500000\n],[-2.000000 ,4.000000\n],[12.000000 ,-3.500000\n]", null],
 ];
 for (const [nazev, radky, volba] of pripady) test("recognised: " + nazev, () => assert.equal(rozpoznano(radky()), volba));
