@@ -11,15 +11,17 @@ function funkce_druhu(druh) {
 // Does f give the row's value at x? The row holds x and the value rounded to the
 // file's decimals, so f is also allowed what it changes by while x moves within its
 // own rounding, and a few units in the last place of a large value.
-function hodnota_souhlasi(f, x, y, absolutne) {
+// sklon: the slope the neighbouring rows suggest, which spares evaluating f twice more
+// where the samples are dense.
+function hodnota_souhlasi(f, x, y, absolutne, sklon) {
   if (!isFinite(x)) return true;                  // nothing to evaluate at
   var v = f(x);
   if (absolutne) v = Math.abs(v);
   if (isNaN(y)) return !isFinite(v);              // nan or inf in the file
   if (!isFinite(v)) return false;
   var mez = 0.5 * ROZLISENI * 1.001 + Math.abs(y) * 1e-12;
-  if (Math.abs(v - y) <= mez) return true;
   var dx = 0.5 * ROZLISENI + Math.abs(x) * 4.5e-16;
+  if (Math.abs(v - y) <= mez + (sklon > 0 ? sklon * dx : 0)) return true;
   var lo = f(x - dx), hi = f(x + dx);
   if (absolutne) { lo = Math.abs(lo); hi = Math.abs(hi); }
   var rozptyl = Math.max(Math.abs(lo - v), Math.abs(hi - v));
@@ -37,10 +39,13 @@ function rozpoznej_funkci(d, druh, rozbor) {
   if (druh !== "integrace" && druh !== "puleni") return null;
   if (druh === "integrace" && rozbor.h === 0) return null;
   var shodne = funkce_druhu(druh).filter(function (k) {
-    var porovnano = 0;
+    var porovnano = 0, y = d.y;
     for (var i = 0; i < d.n; i++) {
-      var x = x_hodnoty(d, druh, rozbor, i);
-      if (!hodnota_souhlasi(k.f, x, d.y[i], druh === "puleni")) return false;
+      var x = x_hodnoty(d, druh, rozbor, i), sklon = 0;
+      if (druh === "integrace" && i > 0 && i + 1 < d.n) {
+        sklon = 2 * Math.max(Math.abs(y[i] - y[i - 1]), Math.abs(y[i + 1] - y[i])) / Math.abs(rozbor.h);
+      }
+      if (!hodnota_souhlasi(k.f, x, y[i], druh === "puleni", sklon)) return false;
       if (isFinite(x) && isFinite(d.y[i])) porovnano++;
     }
     return porovnano > 0;

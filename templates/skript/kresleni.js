@@ -205,6 +205,7 @@ function rozsah_funkce(f, a, b, rozsah_y) {
   var lo = rozsah_y[0], hi = rozsah_y[1];
   for (var i = 0; i <= 2000; i++) {
     var v = f(a + (b - a) * i / 2000);
+    if (!isFinite(v)) continue;   // no room for what has no place on the axis
     if (v < lo) lo = v;
     if (v > hi) hi = v;
   }

@@ -44,7 +44,8 @@ function gaussovy_uzly(n) {
 var GAUSS = null;
 
 // The integral to about 13 significant digits: Gauss-Legendre of order 20 on pieces,
-// each halved until halving no longer changes it. Stands for the exact value.
+// each halved until halving no longer changes it. Stands for the exact value; NaN when
+// the function turns too often for a bounded number of pieces (sin on 0 to 1e12).
 function integral_presne(f, a, b) {
   if (a === b) return 0;
   GAUSS = GAUSS || gaussovy_uzly(20);
@@ -53,25 +54,28 @@ function integral_presne(f, a, b) {
     for (var i = 0; i < GAUSS.uzly.length; i++) s += GAUSS.vahy[i] * f(c + r * GAUSS.uzly[i]);
     return s * r;
   }
-  var velikost = 0, kusu = 256, h = (b - a) / kusu, hodnoty = [];
+  var kusu = 256, h = (b - a) / kusu, zbyva = [], velikost = 0, soucet = 0, vyhodnoceni = 0;
   for (var i = 0; i < kusu; i++) {
-    var u = a + h * i, v = i + 1 === kusu ? b : a + h * (i + 1);
-    hodnoty.push([u, v, kus(u, v)]);
-    velikost += Math.abs(hodnoty[i][2]);
+    var u = a + h * i, v = i + 1 === kusu ? b : a + h * (i + 1), q = kus(u, v);
+    zbyva.push([u, v, q, 0]);
+    velikost += Math.abs(q);
   }
-  function zpresni(u, v, cely, hloubka) {
-    var m = (u + v) / 2, l = kus(u, m), p = kus(m, v);
-    if (hloubka >= 30 || Math.abs(l + p - cely) <= 1e-15 * velikost) return l + p;
-    return zpresni(u, m, l, hloubka + 1) + zpresni(m, v, p, hloubka + 1);
+  while (zbyva.length) {
+    var k = zbyva.pop(), m = (k[0] + k[1]) / 2, l = kus(k[0], m), p = kus(m, k[1]);
+    if (++vyhodnoceni > NEJVIC_KUSU) return NaN;
+    if (k[3] >= 40 || Math.abs(l + p - k[2]) <= 1e-15 * velikost) soucet += l + p;
+    else zbyva.push([k[0], m, l, k[3] + 1], [m, k[1], p, k[3] + 1]);
   }
-  return hodnoty.reduce(function (s, k) { return s + zpresni(k[0], k[1], k[2], 0); }, 0);
+  return soucet;
 }
+var NEJVIC_KUSU = 20000;   // halvings: 800 000 evaluations of f at most
 
 // Simpson's value, its error and the trapezoid rule's for N, 2N, 4N ... panels: up to
-// eight rows, no row over a million panels.
+// eight rows, of at most a million panels together, so that the page stays quick.
 function konvergence(f, a, b, n, presne) {
-  var radky = [];
-  for (var k = 0; k < 8 && n <= 1e6; k++, n *= 2) {
+  var radky = [], celkem = 0;
+  if (3 * n > 1e6) return radky;   // not even two rows: no ratio to show
+  for (var k = 0; k < 8 && (celkem += n) <= 1e6; k++, n *= 2) {
     var s = simpson_programu(f, a, b, n), l = lichobezniky(f, a, b, n);
     var r = { n: n, simpson: s, chyba_s: s - presne, lichobezniky: l, chyba_l: l - presne, pomer_s: NaN, pomer_l: NaN };
     if (radky.length) {

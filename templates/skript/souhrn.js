@@ -17,7 +17,7 @@ function poznej(d, druh, r) {
     r.chyba = r.simpson - r.presne;
     r.velikost = integral_presne(function (x) { return Math.abs(f(x)); }, a, b);
     // Far off: more than a thousandth of what the function encloses.
-    r.daleko = !(Math.abs(r.chyba) <= 1e-3 * r.velikost);
+    r.daleko = isFinite(r.presne) && !(Math.abs(r.chyba) <= 1e-3 * r.velikost);
   } else if (r.polosirky) {
     r.a0 = na_rozliseni(d.x[0] - r.polosirky[0]);
     r.b0 = na_rozliseni(d.x[0] + r.polosirky[0]);
@@ -72,9 +72,14 @@ function souhrn(druh, d, r) {
     polozka_souhrnu(seznam, "Pocet panelu", ["", String(d.n)]);
     polozka_souhrnu(seznam, "Simpsonova metoda", ["", jako_konzole(r.simpson),
       " (spocteno strankou stejne jako programem; presneji ", jako_konzole(r.simpson, 12), ")"]);
-    polozka_souhrnu(seznam, "Presna hodnota", ["", jako_konzole(r.presne, 12),
-      " (spocteno strankou s presnosti na 12 platnych cifer)"]);
-    polozka_souhrnu(seznam, "Skutecna chyba", ["Simpson minus presna hodnota = ", jako_konzole(r.chyba, 3)]);
+    if (isFinite(r.presne)) {
+      polozka_souhrnu(seznam, "Presna hodnota", ["", jako_konzole(r.presne, 12),
+        " (spocteno strankou s presnosti na 12 platnych cifer)"]);
+      polozka_souhrnu(seznam, "Skutecna chyba", ["Simpson minus presna hodnota = ", jako_konzole(r.chyba, 3)]);
+    } else {
+      polozka_souhrnu(seznam, "Presna hodnota", ["stranka ji nespocita: funkce na tak dlouhem intervalu prilis casto " +
+                                                 "meni smer, nebo nema konecnou hodnotu", ""]);
+    }
     if (r.daleko) {
       html("p", "Pozor: Simpsonova hodnota " + jako_konzole(r.simpson) + " je daleko od presne hodnoty " +
                 jako_konzole(r.presne, 8) + ". Panely jsou pro tuto funkci prilis siroke: vzorky v bodech panelu " +
@@ -109,6 +114,7 @@ function souhrn(druh, d, r) {
 // N, 2N, 4N ... panels: each rule's value, its true error and the ratio of successive
 // errors, as two small tables that fit a phone side by side or one below the other.
 function tabulka_konvergence(rodic, d, r) {
+  if (!isFinite(r.presne)) return;
   var radky = konvergence_integralu(d, r);
   if (radky.length < 2) return;
   var obal = html("section", null, rodic, "konvergence");

@@ -4,30 +4,28 @@
 // directly before x, a function or "(" as a product (2x, 3(x+1), 2sin(x)), spaces
 // anywhere. Needs nothing else of the page: the same text serves a user's own function.
 
+// Each name's function, and the constants, as the compiled code calls them.
 var VYRAZ_FUNKCE = {
-  sin: Math.sin, cos: Math.cos, tan: Math.tan, asin: Math.asin, acos: Math.acos, atan: Math.atan,
-  sinh: Math.sinh, cosh: Math.cosh, tanh: Math.tanh, exp: Math.exp,
-  ln: Math.log, log: Math.log10, sqrt: Math.sqrt, abs: Math.abs
+  sin: "Math.sin", cos: "Math.cos", tan: "Math.tan", asin: "Math.asin", acos: "Math.acos", atan: "Math.atan",
+  sinh: "Math.sinh", cosh: "Math.cosh", tanh: "Math.tanh", exp: "Math.exp",
+  ln: "Math.log", log: "Math.log10", sqrt: "Math.sqrt", abs: "Math.abs"
 };
-var VYRAZ_KONSTANTY = { pi: Math.PI, e: Math.E };
+var VYRAZ_KONSTANTY = { pi: "Math.PI", e: "Math.E" };
 var VYRAZ_NEJDELSI = 1000;   // characters
 var VYRAZ_NEJHLOUBEJI = 100; // nested brackets, signs and powers
 
-// One operation on the values of its operands. Made by a function of its own, so that
-// every node keeps its own operands.
+// One operation as code: every operation in brackets, so that the code computes in
+// the order the expression's grammar gives, operation by operation in doubles.
 function uzel_vyrazu(op, l, p) {
   switch (op) {
-    case "+": return function (x) { return l(x) + p(x); };
-    case "-": return function (x) { return l(x) - p(x); };
-    case "*": return function (x) { return l(x) * p(x); };
-    case "/": return function (x) { return l(x) / p(x); };
-    case "^": return function (x) { return Math.pow(l(x), p(x)); };
-    case "zaporne": return function (x) { return -l(x); };
-    default: return function (x) { return op(l(x)); };   // a function of the list
+    case "+": case "-": case "*": case "/": return "(" + l + op + p + ")";
+    case "^": return "Math.pow(" + l + "," + p + ")";
+    case "zaporne": return "(-" + l + ")";
+    default: return op + "(" + l + ")";   // a function of the list
   }
 }
 
-function konstanta_vyrazu(v) { return function () { return v; }; }
+function konstanta_vyrazu(v) { return "(" + String(v) + ")"; }
 
 // A fault of the expression: what is wrong, and the character where it is.
 function chyba_vyrazu(zprava, pozice) {
@@ -60,7 +58,8 @@ function tokeny_vyrazu(text) {
   return tokeny;
 }
 
-// The expression as a function of x, or an Error with the place of the fault (pozice).
+// The expression as a function of x, compiled once, or an Error with the place of the
+// fault (pozice).
 function preloz_vyraz(text) {
   if (text.length > VYRAZ_NEJDELSI) throw chyba_vyrazu("vyraz je delsi nez " + VYRAZ_NEJDELSI + " znaku", VYRAZ_NEJDELSI);
   var t = tokeny_vyrazu(text), i = 0, hloubka = 0;
@@ -117,8 +116,8 @@ function preloz_vyraz(text) {
       return a;
     }
     if (d.druh === "jmeno") {
-      if (d.text === "x") return function (x) { return x; };
-      if (VYRAZ_KONSTANTY.hasOwnProperty(d.text)) return konstanta_vyrazu(VYRAZ_KONSTANTY[d.text]);
+      if (d.text === "x") return "x";
+      if (VYRAZ_KONSTANTY.hasOwnProperty(d.text)) return VYRAZ_KONSTANTY[d.text];
       if (!VYRAZ_FUNKCE.hasOwnProperty(d.text)) throw chyba_vyrazu("neznamy nazev '" + d.text + "'", d.pozice);
       if (dalsi().druh !== "(") throw chyba_vyrazu("za " + d.text + " chybi zavorka (", dalsi().pozice);
       return uzel_vyrazu(VYRAZ_FUNKCE[d.text], zaklad());
@@ -127,8 +126,9 @@ function preloz_vyraz(text) {
     if (d.druh === "konec") throw chyba_vyrazu("vyraz konci bez cisla, x nebo zavorky", d.pozice);
     throw chyba_vyrazu("pred '" + d.text + "' chybi cislo, x nebo zavorka", d.pozice);
   }
-  var f = soucet();
+  var kod = soucet();
   if (dalsi().druh === ")") throw chyba_vyrazu("prebyva zavorka )", dalsi().pozice);
   if (dalsi().druh !== "konec") throw chyba_vyrazu("za '" + t[i - 1].text + "' chybi operator", dalsi().pozice);
-  return f;
+  // Made only of the tokens above: numbers as read, x, Math's own names, operators.
+  return new Function("x", "return " + kod + ";");
 }

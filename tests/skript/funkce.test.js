@@ -62,7 +62,8 @@ test("convergence: Simpson's error falls 16 times per halving, the trapezoid rul
     assert.ok(Math.abs(r.pomer_s - 16) < 0.5, `Simpson ratio ${r.pomer_s} at ${r.n}`);
     assert.ok(Math.abs(r.pomer_l - 4) < 0.05, `trapezoid ratio ${r.pomer_l} at ${r.n}`);
   }
-  assert.equal(s.konvergence(f(1), 0, 3, 400000, presne).length, 2);   // no more than a million panels
+  // No more than a million panels in all.
+  assert.deepEqual(s.konvergence(f(1), 0, 3, 100000, presne).map((r) => r.n), [100000, 200000, 400000]);
 });
 
 test("roots inside the interval", () => {
