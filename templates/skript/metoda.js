@@ -101,7 +101,7 @@ function koreny(f, a, b, deleni) {
     if (f0 === 0) pridej(x0);
     else if (f1 !== 0 && (f0 < 0) !== (f1 < 0) && isFinite(f0) && isFinite(f1)) {
       var lo = x0, hi = x1, flo = f0;
-      for (var k = 0; k < 200; k++) {
+      for (var k = 0; k < 2200; k++) {   // halving a double interval ends within about 2100 steps
         var m = lo / 2 + hi / 2;
         if (m === lo || m === hi) break;
         var fm = f(m);

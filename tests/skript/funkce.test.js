@@ -73,6 +73,7 @@ test("roots inside the interval", () => {
   assert.ok(blizko(s.koreny(f(5), 1, 4), [1, 3]));
   assert.ok(blizko(s.koreny(f(6), -1000, 999), [-1]));
   assert.deepEqual(s.koreny(f(5), 10, 20), []);
+  assert.ok(blizko(s.koreny(f(4), -1e300, 1e300), [-3 / 7]), "closed in down to neighbouring doubles");
 });
 
 test("the ends of 100 periods are found as a multiple of pi", () => {
