@@ -68,7 +68,7 @@ function souhrn(druh, d, r) {
     if (r.konce.a !== r.a) presne_konce.push("a = " + jako_konzole(r.konce.a, 16));
     if (r.konce.b !== r.b) presne_konce.push("b = " + jako_konzole(r.konce.b, 16));
     polozka_souhrnu(seznam, "Interval", ["od ", jako_konzole(r.konce.a), " do ", jako_konzole(r.konce.b),
-      presne_konce.length ? " (" + presne_konce.join(", ") + ", nasobek pi: s nim program spocital prave hodnoty v radcich)" : ""]);
+      presne_konce.length ? " (nejspis " + presne_konce.join(", ") + ", nasobek pi: s nim daji kroky programu prave hodnoty v radcich)" : ""]);
     polozka_souhrnu(seznam, "Pocet panelu", ["", String(d.n)]);
     polozka_souhrnu(seznam, "Simpsonova metoda", ["", jako_konzole(r.simpson),
       " (spocteno strankou stejne jako programem; presneji ", jako_konzole(r.simpson, 12), ")"]);
