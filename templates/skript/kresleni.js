@@ -170,16 +170,13 @@ function bod(p, j, druh) {
   return e;
 }
 
-// The plot's area, for drawings that may leave it.
-function orez(p) {
-  if (!p.orez) {
-    p.orez = "orez" + (++orez.citac);
-    var c = prvek("clipPath", { id: p.orez }, p.svg);
-    prvek("rect", { x: p.vlevo, y: p.nahore, width: p.vpravo - p.vlevo, height: p.dole - p.nahore }, c);
-  }
-  return "url(#" + p.orez + ")";
+// A layer clipped to the plot's area, for drawings that may leave it: an inner drawing
+// of the plot's size that shows the same coordinates.
+function orez(p, rodic) {
+  var w = p.vpravo - p.vlevo, h = p.dole - p.nahore;
+  return prvek("svg", { x: p.vlevo, y: p.nahore, width: w, height: h, viewBox: p.vlevo + " " + p.nahore + " " + w + " " + h,
+                        overflow: "hidden" }, rodic || p.data);
 }
-orez.citac = 0;
 
 // f drawn at every half pixel column of [od, po], clipped to the plot; broken where f
 // has no finite value. Returns its pieces as lists of [x, y] in px.
@@ -196,7 +193,7 @@ function krivka(p, f, trida, od, po) {
   kusy.forEach(function (k) {
     d += "M" + k.map(function (q) { return q[0].toFixed(1) + "," + q[1].toFixed(1); }).join("L");
   });
-  prvek("path", { "class": trida, d: d, "clip-path": orez(p) }, p.data);
+  prvek("path", { "class": trida, d: d }, orez(p));
   return kusy;
 }
 
@@ -229,7 +226,7 @@ function parabolky(p, f, a, b, n) {
     }
     x = x1;
   }
-  prvek("path", { "class": "parabola", d: d, "clip-path": orez(p) }, p.data);
+  prvek("path", { "class": "parabola", d: d }, orez(p));
   return true;
 }
 

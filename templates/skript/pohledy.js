@@ -206,11 +206,11 @@ function graf_funkce_puleni(rodic, d, r, sirka) {
                function (k) { return meritko(ry[0], ry[1], k, "f(x)", { okraj: true }); });
   var horni = p.y(HRANICE), dolni = p.y(-HRANICE);
   prvek("rect", { "class": "pasmo", x: p.vlevo, y: Math.min(horni, dolni), width: p.vpravo - p.vlevo,
-                  height: Math.max(1, Math.abs(dolni - horni)), "clip-path": orez(p) }, p.data);
+                  height: Math.max(1, Math.abs(dolni - horni)) }, orez(p));
   var nula = p.y(0);
   if (nula >= p.nahore && nula <= p.dole) prvek("line", { "class": "nula", x1: p.vlevo, x2: p.vpravo, y1: nula, y2: nula }, p.data);
   krivka(p, f, "funkce", lo, hi);
-  var vyber = prvek("g", { "class": "vybrany-krok" }, p.data);
+  var vyber = orez(p);
   var posledni = indexy.length - 1;
   body(p, indexy, function (i) { return d.x[i]; }, function (i) { return f(d.x[i]); }, function (i) {
     return popis_kroku(d, r, i).concat(["f(x) = " + jako_konzole(f(d.x[i]))]);
@@ -226,7 +226,7 @@ function graf_funkce_puleni(rodic, d, r, sirka) {
     vyber.textContent = "";
     prvek("line", { "class": "stred-kroku", x1: m, x2: m, y1: p.body.py[j], y2: y }, vyber);
     prvek("path", { "class": "zavorka", d: "M" + a.toFixed(1) + "," + (y - 7) + "V" + (y + 7) + "M" + a.toFixed(1) + "," + y +
-                    "H" + b.toFixed(1) + "M" + b.toFixed(1) + "," + (y - 7) + "V" + (y + 7), "clip-path": orez(p) }, vyber);
+                    "H" + b.toFixed(1) + "M" + b.toFixed(1) + "," + (y - 7) + "V" + (y + 7) }, vyber);
   };
   p.pri_vyberu(posledni);
   legenda(p.obrazek, [["funkce", "f(x)"], ["pasmo", "pasmo |f(x)| <= " + HRANICE + ": tam hledani konci"],
