@@ -122,7 +122,10 @@ function tabulka_konvergence(rodic, d, r) {
   html("h2", "Jak chyba klesa s poctem panelu", obal).id = "konvergence-nadpis";
   html("p", "Pri kazdem zdvojnasobeni poctu panelu klesne chyba Simpsonovy metody asi 16krat (chyba je umerna ctvrte " +
             "mocnine sirky panelu: metoda je radu 4) a chyba lichobeznikove metody asi 4krat (rad 2). Pomer daleko od 16 " +
-            "znamena, ze panely jsou pro funkci jeste prilis siroke, nebo ze chybu uz preryva zaokrouhlovani.", obal);
+            "znamena, ze panely jsou pro funkci jeste prilis siroke, nebo ze chybu uz preryva zaokrouhlovani; kde je chyba " +
+            "jen zaokrouhlovaci (u polynomu do 3. stupne je Simpsonova metoda presna), pomer se neuvadi.", obal);
+  // Errors this small are rounding, whose ratios say nothing of the rule.
+  var sum = 1e-12 * r.velikost;
   var vedle = html("div", null, obal, "vedle-sebe");
   [["Simpsonova metoda", "simpson", "chyba_s", "pomer_s"], ["Lichobeznikova metoda", "lichobezniky", "chyba_l", "pomer_l"]]
     .forEach(function (m) {
@@ -133,7 +136,8 @@ function tabulka_konvergence(rodic, d, r) {
       radky.forEach(function (z) {
         var tr = html("tr", null, telo);
         [String(z.n), jako_konzole(z[m[1]], 10), jako_konzole(z[m[2]], 3),
-         isFinite(z[m[3]]) ? z[m[3]].toFixed(1) : ""].forEach(function (b) { html("td", b, tr); });
+         isFinite(z[m[3]]) && Math.abs(z[m[2]]) > sum && Math.abs(z[m[2]] * z[m[3]]) > sum ? z[m[3]].toFixed(1) : ""]
+          .forEach(function (b) { html("td", b, tr); });
       });
     });
 }
