@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # How long headless Chromium takes to show the built-in chart page of a large step file:
 # an integration of ROWS panels (400000 rows make about 10 MB). Prints, for each run,
-# the page's own time from navigation to loaded and laid out, and the wall-clock time
-# of the whole browser process, with the same for an empty page as a baseline.
+# the page's own time from navigation to loaded and laid out (recognising the function
+# and its convergence table, in ms, among it), and the wall-clock time of the whole
+# browser process, with the same for an empty page as a baseline.
 # Usage: graf_velky.sh NUMERIKA [ROWS] [RUNS]
 set -euo pipefail
 program=$1
@@ -29,7 +30,9 @@ cat > mereni.html <<'HTML'
 window.addEventListener("load", function () {
   var d = document.getElementById("stranka").contentDocument;
   var vyska = d.body ? d.body.offsetHeight : 0;   // forces layout of the page
-  document.getElementById("cas").textContent = "ms=" + Math.round(performance.now()) + " vyska=" + vyska;
+  var g = d.getElementById("grafy"), cast = function (j) { return g ? g.getAttribute("data-ms-" + j) : ""; };
+  document.getElementById("cas").textContent = "ms=" + Math.round(performance.now()) + " vyska=" + vyska +
+    " poznani=" + cast("poznani") + " konvergence=" + cast("konvergence");
 });
 </script>
 </body></html>
@@ -42,7 +45,7 @@ spust() {
   "$prohlizec" --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
     --disable-background-networking --disable-component-update --disable-sync \
     --proxy-server=127.0.0.1:9 --user-data-dir="$slozka/profil" --allow-file-access-from-files \
-    --window-size=900,1200 --dump-dom "file://$slozka/$1" 2> /dev/null | grep -o 'ms=[0-9]* vyska=[0-9]*'
+    --window-size=900,1200 --dump-dom "file://$slozka/$1" 2> /dev/null | grep -o 'ms=[0-9]* vyska=[0-9]*[^<]*'
 }
 
 echo "step file: $(wc -c < pomoc.txt) bytes, $radku rows; graf.html: $(wc -c < graf.html) bytes"

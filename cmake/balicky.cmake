@@ -23,14 +23,14 @@ if(WIN32)
   # One folder to unpack and run: the program at the top, and the templates in a
   # subfolder, where they do not act as the user's own.
   install(TARGETS numerika RUNTIME DESTINATION .)
-  install(FILES templates/px1.html templates/px2.html DESTINATION sablony)
+  install(FILES ${NUMERIKA_SABLONY}/px1.html ${NUMERIKA_SABLONY}/px2.html DESTINATION sablony)
   configure_file(docs/CTI_ME.txt CTI_ME.txt @ONLY NEWLINE_STYLE CRLF)
   configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/CTI_ME.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
           DESTINATION .)
 else()
   install(TARGETS numerika RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES templates/px1.html templates/px2.html DESTINATION ${CMAKE_INSTALL_DATADIR}/numerika)
+  install(FILES ${NUMERIKA_SABLONY}/px1.html ${NUMERIKA_SABLONY}/px2.html DESTINATION ${CMAKE_INSTALL_DATADIR}/numerika)
 
   configure_file(docs/numerika.1.in numerika.1 @ONLY)
 

@@ -11,7 +11,7 @@ function(numerika_relace_testy program)
                      -DWINDOWS=${R_WINDOWS}
                      -DPROGRAM=${program}
                      -DPRIPAD=${PROJECT_SOURCE_DIR}/tests/e2e/${nazev}
-                     -DSABLONY=${PROJECT_SOURCE_DIR}/templates
+                     -DSABLONY=${NUMERIKA_SABLONY}
                      -DPRACOVNI=${CMAKE_BINARY_DIR}/relace/${nazev}
                      -DPRESNE=${NUMERIKA_PRESNA_MATEMATIKA}
                      -P ${PROJECT_SOURCE_DIR}/cmake/relace.cmake)

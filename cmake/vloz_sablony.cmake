@@ -14,7 +14,7 @@ endfunction()
 pole_bajtu("${HLAVICKA}" hlavicka pole_hlavicky)
 pole_bajtu("${PATICKA}" paticka pole_paticky)
 
-set(obsah "// Generated from templates/px1.html and templates/px2.html; do not edit.
+set(obsah "// Generated from the chart templates px1.html and px2.html; do not edit.
 #include \"sablony.hpp\"
 
 namespace {

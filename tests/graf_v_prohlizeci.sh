@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Loads the built-in chart page of each data set below in headless Chromium, with no
 # network, through graf_mereni.html, once at a desktop width and once at a phone's, and
-# checks: the view the page chose, one point per finite row, the table's rows and its
-# first row, the CSV it offers, the exact values of the first point on keyboard focus,
-# no text box overlapping another, leaving its drawing or covering a point, no text
-# under 11 px, no page wider than its window, and no script error.
+# checks: the view the page chose, the catalogue function it recognised, one point per
+# finite row, the table's rows and its first row, the CSV it offers, the exact values of
+# the first point on keyboard focus, one Tab stop per chart, no text box overlapping
+# another, leaving its drawing or covering a point, no text under 11 px, no page wider
+# than its window, no script error, and, given axe.min.js, no violation axe-core finds.
 # The screenshots stay in ARTIFACT_DIR, named by data set and width.
-# Usage: graf_v_prohlizeci.sh NUMERIKA ARTIFACT_DIR
+# Usage: graf_v_prohlizeci.sh NUMERIKA ARTIFACT_DIR [AXE_MIN_JS]
 set -euo pipefail
 program=$1
 artefakty=$2
+axe=${3:-}
 mkdir -p "$artefakty"
 mereni="$(cd "$(dirname "$0")" && pwd)/graf_mereni.html"
 prohlizec=$(command -v chromium || command -v chromium-browser)
@@ -17,6 +19,11 @@ slozka=$(mktemp -d)
 trap 'rm -rf "$slozka"' EXIT
 cd "$slozka"
 cp "$mereni" mereni.html
+parametry=""
+if [ -n "$axe" ]; then
+  cp "$axe" axe.min.js
+  parametry="&axe=1"
+fi
 
 # Without a network namespace (no root), a dead proxy keeps the page offline too.
 bez_site=(unshare -n)
@@ -33,9 +40,12 @@ spust_prohlizec() {
 #      integration of N panels written by awk (then only 7 runs)
 #      # view the page must choose # text the page must show # text it must not show
 #      # what the CSV begins with, lines split by \n
+#      # the menu choice whose function the page must name, or "neznama" (not known)
 pripady=(
-  "integrace_sin#1 0 3.14159265358979#integrace#na intervalu od 0 do 3.14159: 100 panelu sirky 0.0314159#Pozor:#panel;zacatek panelu;konec panelu;f(zacatek panelu)\n1;0,000000;0,031416;0,000000\n2;0,031416;0,062832;0,063808"
-  "integrace_polynom2#2 0 2#integrace#na intervalu od 0 do 2: 100 panelu#Pozor:#panel;zacatek panelu;konec panelu;f(zacatek panelu)\n1;0,000000;0,020000;-2,000000"
+  "integrace_sin#1 0 3.14159265358979#integrace#na intervalu od 0 do 3.14159: 100 panelu sirky 0.0314159#Pozor:#panel;zacatek panelu;konec panelu;f(zacatek panelu)\n1;0,000000;0,031416;0,000000\n2;0,031416;0,062832;0,063808#1"
+  "integrace_polynom2#2 0 2#integrace#Simpsonova metoda | 8 (spocteno strankou#Pozor:#panel;zacatek panelu;konec panelu;f(zacatek panelu)\n1;0,000000;0,020000;-2,000000#2"
+  "integrace_2pi#1 0 628.3185307179586#integrace#Pozor: Simpsonova hodnota 2.6544e-08 je daleko od presne hodnoty -628.31853###1"
+  "integrace_vlastni#@,[0.200000 ,0.000000\n],[0.400000 ,0.040000\n],[0.600000 ,0.160000\n],[0.800000 ,0.360000\n],[1.000000 ,0.640000\n]#integrace#Funkce neni znama#Simpsonova metoda##neznama"
   "integrace_polynom3#3 -2 2#integrace#na intervalu od -2 do 2: 100 panelu#Pozor:#"
   "integrace_siroka#1 0 1e12#integrace#na intervalu od 0 do 1e+12##"
   "integrace_posunuta#2 1e15 1.00000000001e15#integrace#sirky 100.##"
@@ -46,8 +56,9 @@ pripady=(
   "integrace_2_panely#@,[1.000000 ,-2.000000\n],[2.000000 ,-1.000000\n]#integrace#od 0 do 2: 2 panelu sirky 1.##"
   "puleni_1_krok#5 0 2#puleni#Vysledek (posledni stred): x = 1.000000#koren nebyl nalezen#krok;a_k;b_k;x_k;|f(x_k)|;polosirka\n1;;;1,000000;0,000000;"
   "puleni_2_kroky#4 -1 1#puleni#x = -0.500000, |f(x)| = 0.500000##krok;a_k;b_k;x_k;|f(x_k)|;polosirka\n1;-1,000000;1,000000;0,000000;3,000000;1,000000\n2;-1,000000;0,000000;-0,500000;0,500000;0,500000"
-  "puleni_meze#5 2 5#puleni#Vysledek (posledni stred): x = 2.750000##krok;a_k;b_k;x_k;|f(x_k)|;polosirka\n1;2,000000;5,000000;3,500000;1,250000;1,500000\n2;2,000000;3,500000;2,750000;0,437500;0,750000"
-  "puleni_12_kroku#6 -1000 999#puleni#Vysledek (posledni stred): x = -0.988037##krok;a_k;b_k;x_k;|f(x_k)|;polosirka\n1;-1000,000000;999,000000;-0,500000;2,375000;999,500000"
+  "puleni_meze#5 2 5#puleni#Vzdalenost k nejblizsimu | |x - 3| = 0.25##krok;a_k;b_k;x_k;|f(x_k)|;polosirka\n1;2,000000;5,000000;3,500000;1,250000;1,500000\n2;2,000000;3,500000;2,750000;0,437500;0,750000#5"
+  "puleni_12_kroku#6 -1000 999#puleni#Vysledek (posledni stred): x = -0.988037##krok;a_k;b_k;x_k;|f(x_k)|;polosirka\n1;-1000,000000;999,000000;-0,500000;2,375000;999,500000#6"
+  "puleni_vlastni#@,[0.000000 ,0.900000\n],[0.500000 ,0.400000\n]#puleni#Funkce neni znama#Skutecne koreny##neznama"
   "puleni_siroke#4 -1e12 1e12#puleni#Vysledek (posledni stred)##"
   "puleni_bez_korene#5 10 20#puleni#koren nebyl nalezen#znamenko#"
   "puleni_koren_v_kraji#5 1 4#puleni#rika radek programu v konzoli#znamenko#"
@@ -63,7 +74,7 @@ sirky=(900 420)
 selhani=0
 for sirka in "${sirky[@]}"; do
 for pripad in "${pripady[@]}"; do
-  IFS='#' read -r nazev vstup druh text nesmi csv <<< "$pripad"
+  IFS='#' read -r nazev vstup druh text nesmi csv funkce <<< "$pripad"
   : > log.txt
   rm -f pomoc.txt graf.html
   if [ "${vstup:0:1}" = "@" ]; then
@@ -85,7 +96,7 @@ for pripad in "${pripady[@]}"; do
   fi
   # The screenshot shows the page as measured, with the first point's tooltip open.
   spust_prohlizec --window-size="$sirka,1150" --screenshot="$artefakty/${nazev}_$sirka.png" \
-    --dump-dom "file://$slozka/mereni.html?sirka=$sirka" > dom.html
+    --dump-dom "file://$slozka/mereni.html?sirka=$sirka$parametry" > dom.html
   vysledek=$(sed -n '/<pre id="vysledek">/,/<\/pre>/p' dom.html | sed -e 's/<[^>]*>//g' -e 's/&lt;/</g; s/&gt;/>/g; s/&amp;/\&/g')
   hodnota() { sed -n "s/^$1=//p" <<< "$vysledek"; }
 
@@ -95,6 +106,8 @@ for pripad in "${pripady[@]}"; do
   bodu=$(grep -c . <<< "$konecne" || true)
   chyby=()
   [ "$(hodnota druh)" = "$druh" ] || chyby+=("view '$(hodnota druh)', expected '$druh'")
+  [ -z "$funkce" ] || [ "$(hodnota funkce)" = "$funkce" ] || chyby+=("function '$(hodnota funkce)', expected '$funkce'")
+  [ -z "$axe" ] || [ -n "$(hodnota axe_poruseni)" ] || chyby+=("axe-core did not run")
   [ "$(hodnota bodu)" = "$bodu" ] || chyby+=("$(hodnota bodu) points, expected $bodu")
   # A reduced line keeps at most four points per pixel column.
   [ -z "$(hodnota bodu_cary)" ] || [ "$(hodnota bodu_cary)" -le $((4 * sirka)) ] ||

@@ -12,6 +12,8 @@ bash tests/doinstaluj.sh cmake g++ dpkg-dev lintian groff man-db unzip \
                          g++-mingw-w64-x86-64 wine wine64
 
 sestaveni=$(realpath -m "${NUMERIKA_BALICKY:-build-balicky}")
+# The built-in templates as the build joined them.
+vestavene=$sestaveni/linux/sablony
 docasne=$(mktemp -d)
 nainstalovano=""
 uklid() {
@@ -62,13 +64,13 @@ zkus_program() {
     || chyba "a session of numerika from PATH wrote other messages than tests/e2e/puleni_4_sestava.chyby: $(head -1 "$docasne/chyby")"
   cmp -s "$slozka/pomoc.txt" "$zdroj/tests/e2e/puleni_4_sestava.pomoc" \
     || chyba "pomoc.txt of a session from PATH differs from tests/e2e/puleni_4_sestava.pomoc"
-  cat "$zdroj/templates/px1.html" "$zdroj/tests/e2e/radek_hlavicky.txt" "$slozka/pomoc.txt" \
-      "$zdroj/templates/px2.html" > "$docasne/graf.html"
+  cat "$vestavene/px1.html" "$zdroj/tests/e2e/radek_hlavicky.txt" "$slozka/pomoc.txt" \
+      "$vestavene/px2.html" > "$docasne/graf.html"
   cmp -s "$slozka/graf.html" "$docasne/graf.html" \
     || chyba "graf.html of a session from PATH is not the built-in templates joined with the steps"
   [ "$(ls -A "$slozka" | tr '\n' ' ')" = "graf.html pomoc.txt " ] \
     || chyba "a session from PATH left other files: $(ls -A "$slozka" | tr '\n' ' ')"
-  cmp -s "$sablony/px1.html" "$zdroj/templates/px1.html" && cmp -s "$sablony/px2.html" "$zdroj/templates/px2.html" \
+  cmp -s "$sablony/px1.html" "$vestavene/px1.html" && cmp -s "$sablony/px2.html" "$vestavene/px2.html" \
     || chyba "the installed templates in $sablony are not the built-in pair"
 
   numerika --help > "$docasne/napoveda" || chyba "numerika --help ended with status $?"

@@ -16,7 +16,8 @@ import { pathToFileURL } from "node:url";
 const [slozkaStranky, slozkaNpm, prohlizec, artefakty] = process.argv.slice(2);
 const puppeteer = createRequire(path.resolve(slozkaNpm, "package.json"))("puppeteer-core");
 const koren = path.resolve(path.dirname(new URL(import.meta.url).pathname), "..");
-const sablona = (jmeno) => fs.readFileSync(path.join(koren, "templates", jmeno), "utf8");
+// The built-in templates as the build joined them, beside the web folder.
+const sablona = (jmeno) => fs.readFileSync(path.join(slozkaStranky, "..", "sablony", jmeno), "utf8");
 const radekHlavicky = fs.readFileSync(path.join(koren, "tests", "e2e", "radek_hlavicky.txt"), "utf8");
 fs.mkdirSync(artefakty, { recursive: true });
 

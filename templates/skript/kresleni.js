@@ -1,0 +1,298 @@
+// The most ticks that still leave room between their labels.
+function vyber_osu(tvorba, delka, vodorovna) {
+  var osa;
+  for (var i = 0; i < POCTY_DILKU.length; i++) {
+    osa = tvorba(POCTY_DILKU[i]);
+    var potreba = vodorovna ? nejsirsi(osa.dilky) + ROZMERY.mezera_x : ROZMERY.mezera_y;
+    if (osa.podil * delka >= potreba) return osa;
+  }
+  return osa;
+}
+
+// Text is measured in a hidden drawing, so margins and tick counts fit the labels.
+var meric = null;
+function ram_textu(obsah, trida) {
+  if (!meric) {
+    meric = prvek("svg", { "class": "meric", width: 10, height: 10, "aria-hidden": "true" });
+    document.body.appendChild(meric);
+  }
+  var t = text(obsah, trida ? { "class": trida } : {}, meric);
+  var r = t.getBBox();
+  meric.removeChild(t);
+  return r;
+}
+
+function nejsirsi(dilky) {
+  return dilky.reduce(function (m, d) { return Math.max(m, ram_textu(d.text).width); }, 0);
+}
+
+// ---- 4. drawing ---------------------------------------------------------------------
+
+function prvek(jmeno, vlastnosti, rodic) {
+  var e = document.createElementNS(SVG, jmeno);
+  for (var k in vlastnosti) e.setAttribute(k, vlastnosti[k]);
+  if (rodic) rodic.appendChild(e);
+  return e;
+}
+
+function text(obsah, vlastnosti, rodic) {
+  var e = prvek("text", vlastnosti, rodic);
+  e.textContent = obsah;
+  return e;
+}
+
+function html(jmeno, obsah, rodic, trida) {
+  var e = document.createElement(jmeno);
+  if (obsah) e.textContent = obsah;
+  if (trida) e.className = trida;
+  if (rodic) rodic.appendChild(e);
+  return e;
+}
+
+// Where everything of one chart lies: the plot's edges, fitted to the labels, and the
+// mapping of values to positions. The only place that knows the chart's geometry.
+function geometrie(sirka, tvorba_x, tvorba_y, volby) {
+  var R = ROZMERY, uzky = sirka < UZKY;
+  var vyska = volby.vyska || (uzky ? R.vyska_uzka : R.vyska);
+  var dole = vyska - R.dole;
+  var oy = vyber_osu(tvorba_y, dole - R.nahore, false);
+  var vlevo = Math.ceil(R.pruh_nazvu_y + nejsirsi(oy.dilky) + 12);
+  var ox = vyber_osu(tvorba_x, sirka - vlevo - R.vpravo - 40, true);
+  var krajni = ox.dilky.length ? ram_textu(ox.dilky[ox.dilky.length - 1].text).width : 0;
+  var p = { sirka: sirka, vyska: vyska, uzky: uzky, vlevo: vlevo, nahore: R.nahore, dole: dole,
+            vpravo: sirka - Math.max(R.vpravo, Math.ceil(krajni / 2) + 6), osa_x: ox, osa_y: oy };
+  // The y axis may run downwards (steps from the top).
+  p.fx = function (f) { return p.vlevo + f * (p.vpravo - p.vlevo); };
+  p.fy = volby.dolu ? function (f) { return p.nahore + f * (p.dole - p.nahore); }
+                    : function (f) { return p.dole - f * (p.dole - p.nahore); };
+  p.x = function (v) { return p.fx(ox.poloha(v)); };
+  p.hodnota_x = function (px) { return ox.hodnota((px - p.vlevo) / (p.vpravo - p.vlevo)); };
+  p.y = function (v) { return p.fy(oy.poloha(v)); };
+  p.polomer = function (druh) { return uzky ? TVARY[druh].kruh_uzky : TVARY[druh].kruh; };
+  p.popisek_x = { y: p.dole + 21, nazev_y: vyska - 10 };
+  p.popisek_y = { x: p.vlevo - 8, nazev_x: 18 };
+  p.reducovat = function (n) { return n > Math.max(CISLOVANYCH * 2, (p.vpravo - p.vlevo) * BODU_NA_PIXEL); };
+  return p;
+}
+
+// A figure with its caption, axes, grid and titles; returns where the data go.
+function graf(rodic, sirka, popis, tvorba_x, tvorba_y, volby) {
+  var obrazek = html("figure", null, rodic);
+  html("figcaption", popis, obrazek);
+  var p = geometrie(sirka, tvorba_x, tvorba_y, volby || {});
+  var svg = prvek("svg", { "class": "graf", viewBox: "0 0 " + p.sirka + " " + p.vyska, width: p.sirka, height: p.vyska,
+                           role: "group", "aria-label": popis });
+  obrazek.appendChild(svg);
+  osy(svg, p);
+  p.svg = svg;
+  p.obrazek = obrazek;
+  p.data = prvek("g", {}, svg);
+  p.popisky = [];   // boxes of labels put inside the plot, which points must not be under
+  return p;
+}
+
+function osy(svg, p) {
+  p.osa_x.dilky.forEach(function (d) {
+    var x = p.fx(d.f);
+    prvek("line", { "class": "mrizka", x1: x, x2: x, y1: p.nahore, y2: p.dole }, svg);
+    prvek("line", { "class": "osa", x1: x, x2: x, y1: p.dole, y2: p.dole + 5 }, svg);
+    text(d.text, { x: x, y: p.popisek_x.y, "text-anchor": "middle" }, svg);
+  });
+  p.osa_y.dilky.forEach(function (d) {
+    var y = p.fy(d.f);
+    prvek("line", { "class": "mrizka", x1: p.vlevo, x2: p.vpravo, y1: y, y2: y }, svg);
+    prvek("line", { "class": "osa", x1: p.vlevo - 5, x2: p.vlevo, y1: y, y2: y }, svg);
+    text(d.text, { x: p.popisek_y.x, y: y + 4, "text-anchor": "end" }, svg);
+  });
+  prvek("line", { "class": "osa", x1: p.vlevo, x2: p.vpravo, y1: p.dole, y2: p.dole }, svg);
+  prvek("line", { "class": "osa", x1: p.vlevo, x2: p.vlevo, y1: p.nahore, y2: p.dole }, svg);
+  text(p.osa_x.nazev, { "class": "nazev-osy", x: (p.vlevo + p.vpravo) / 2, y: p.popisek_x.nazev_y, "text-anchor": "middle" }, svg);
+  var stred = (p.nahore + p.dole) / 2, nx = p.popisek_y.nazev_x;
+  text(p.osa_y.nazev, { "class": "nazev-osy", x: nx, y: stred, "text-anchor": "middle",
+                        transform: "rotate(-90 " + nx + " " + stred + ")" }, svg);
+}
+
+function rozsah(indexy, hodnota) {
+  var lo = Infinity, hi = -Infinity;
+  for (var j = 0; j < indexy.length; j++) {
+    var v = hodnota(indexy[j]);
+    if (v < lo) lo = v;
+    if (v > hi) hi = v;
+  }
+  return [lo, hi];
+}
+
+// The chart's points: positions in px for every row drawn, the text each shows, and
+// the points themselves, one by one while they fit apart, or else as one light mark per
+// pixel. The chart is one stop of the Tab key; the arrow keys step through its points.
+// volby: druh (of each point, "bod" if not told), bez_tecek (a line alone shows them).
+function body(p, indexy, xv, yv, popis, volby) {
+  var druh = volby && volby.druh;
+  var n = indexy.length, px = new Float64Array(n), py = new Float64Array(n);
+  for (var j = 0; j < n; j++) { px[j] = p.x(xv(indexy[j])); py[j] = p.y(yv(indexy[j])); }
+  p.body = { n: n, px: px, py: py, indexy: indexy, popis: popis };
+  p.svg.setAttribute("data-bodu", n);
+  p.svg.setAttribute("tabindex", "0");
+  p.svg.setAttribute("aria-label", p.svg.getAttribute("aria-label") + " (" + n + (n === 1 ? " bod" : n < 5 ? " body" : " bodu") +
+                     "; sipky vlevo a vpravo je projdou)");
+  p.body.redukovano = p.reducovat(n) || splyvaji(p, px, py);
+  if (!p.body.redukovano) {
+    for (j = 0; j < n; j++) bod(p, j, druh ? druh(indexy[j]) : "bod");
+  } else {
+    p.svg.setAttribute("data-redukce", "1");
+    if (volby && volby.bez_tecek) return;
+    var videno = {}, d = "";
+    for (j = 0; j < n; j++) {
+      var k = Math.round(px[j]) + "," + Math.round(py[j]);
+      if (!videno[k]) { videno[k] = true; d += "M" + k + "h0"; }
+    }
+    prvek("path", { "class": "tecky", d: d }, p.data);
+  }
+}
+
+// Points that would merge: neighbours closer than a point is wide, for most of them.
+function splyvaji(p, px, py) {
+  var prumer = 2 * p.polomer("bod"), blizko = 0;
+  for (var j = 1; j < px.length; j++) {
+    if (Math.abs(px[j] - px[j - 1]) < prumer && Math.abs(py[j] - py[j - 1]) < prumer) blizko++;
+  }
+  return px.length > 2 && blizko > (px.length - 1) / 2;
+}
+
+// One point that shows its row on hover, tap and keyboard focus of its chart; its look
+// comes from TVARY.
+function bod(p, j, druh) {
+  var tvar = TVARY[druh], x = p.body.px[j], y = p.body.py[j];
+  var e = tvar.cesta ? prvek("path", { d: tvar.cesta(x, y) }, p.data)
+                     : prvek("circle", { cx: x, cy: y, r: p.polomer(druh) }, p.data);
+  e.setAttribute("class", druh === "bod" ? "bod" : "bod " + druh);
+  e.setAttribute("data-j", j);
+  return e;
+}
+
+// A layer clipped to the plot's area, for drawings that may leave it: an inner drawing
+// of the plot's size that shows the same coordinates.
+function orez(p, rodic) {
+  var w = p.vpravo - p.vlevo, h = p.dole - p.nahore;
+  return prvek("svg", { x: p.vlevo, y: p.nahore, width: w, height: h, viewBox: p.vlevo + " " + p.nahore + " " + w + " " + h,
+                        overflow: "hidden" }, rodic || p.data);
+}
+
+// f drawn at every half pixel column of [od, po], clipped to the plot; broken where f
+// has no finite value. Returns its pieces as lists of [x, y] in px.
+function krivka(p, f, trida, od, po) {
+  var zacatek = Math.max(p.vlevo, Math.min(p.x(od), p.x(po))), konec = Math.min(p.vpravo, Math.max(p.x(od), p.x(po)));
+  var kusy = [], kus = null, d = "";
+  for (var c = zacatek; c <= konec + 1e-9; c += 0.5) {
+    var y = p.y(f(p.hodnota_x(Math.min(c, konec))));
+    if (!isFinite(y)) { kus = null; continue; }
+    y = Math.max(p.nahore - 1000, Math.min(p.dole + 1000, y));
+    if (!kus) { kus = []; kusy.push(kus); }
+    kus.push([Math.min(c, konec), y]);
+  }
+  kusy.forEach(function (k) {
+    d += "M" + k.map(function (q) { return q[0].toFixed(1) + "," + q[1].toFixed(1); }).join("L");
+  });
+  prvek("path", { "class": trida, d: d }, orez(p));
+  return kusy;
+}
+
+// The lowest and highest value of f on [a, b], from a fine grid: the room its curve needs.
+function rozsah_funkce(f, a, b, rozsah_y) {
+  var lo = rozsah_y[0], hi = rozsah_y[1];
+  for (var i = 0; i <= 2000; i++) {
+    var v = f(a + (b - a) * i / 2000);
+    if (!isFinite(v)) continue;   // no room for what has no place on the axis
+    if (v < lo) lo = v;
+    if (v > hi) hi = v;
+  }
+  return [lo, hi];
+}
+
+// Each panel's parabola through f at its start, middle and end, stepped as the program
+// steps: a parabola is exactly a quadratic Bezier curve whose control point lies at
+// twice its middle point less the mean of its ends. Only where panels are wide enough
+// to see; returns whether drawn.
+function parabolky(p, f, a, b, n) {
+  var h = (b - a) / n;
+  if (Math.abs(p.x(a + h) - p.x(a)) < NEJUZSI_PANEL) return false;
+  var d = "", x = a;
+  for (var i = 0; i < n; i++) {
+    var x1 = x + h, m = (x + x1) / 2;
+    var x0p = p.x(x), y0 = p.y(f(x)), xmp = p.x(m), ym = p.y(f(m)), x1p = p.x(x1), y1 = p.y(f(x1));
+    if (isFinite(y0) && isFinite(ym) && isFinite(y1)) {
+      d += "M" + x0p.toFixed(1) + "," + y0.toFixed(1) + "Q" + (2 * xmp - (x0p + x1p) / 2).toFixed(1) + "," +
+           (2 * ym - (y0 + y1) / 2).toFixed(1) + " " + x1p.toFixed(1) + "," + y1.toFixed(1);
+    }
+    x = x1;
+  }
+  prvek("path", { "class": "parabola", d: d }, orez(p));
+  return true;
+}
+
+// A line through the points in order. Many points along x: per pixel column only the
+// first, lowest, highest and last, which draws the same picture.
+function cara(p, trida) {
+  var b = p.body;
+  if (!b || b.n < 2) return [];
+  var vyber = p.reducovat(b.n) ? redukce(b.px, b.py) : null, body_cary = [];
+  var pocet = vyber ? vyber.length : b.n;
+  for (var j = 0; j < pocet; j++) {
+    var i = vyber ? vyber[j] : j;
+    body_cary.push([b.px[i], b.py[i]]);
+  }
+  prvek("polyline", { "class": trida, points: body_cary.map(function (q) { return q[0].toFixed(2) + "," + q[1].toFixed(2); }).join(" ") }, p.data);
+  return body_cary;
+}
+
+function redukce(px, py) {
+  var vyber = [], sloupec = null, prvni, nejnizsi, nejvyssi, posledni;
+  function uzavri() {
+    [prvni, nejnizsi, nejvyssi, posledni].sort(function (a, b) { return a - b; })
+      .forEach(function (i) { if (vyber[vyber.length - 1] !== i) vyber.push(i); });
+  }
+  for (var i = 0; i < px.length; i++) {
+    var s = Math.floor(px[i]);
+    if (s !== sloupec) {
+      if (sloupec !== null) uzavri();
+      sloupec = s; prvni = nejnizsi = nejvyssi = posledni = i;
+    } else {
+      if (py[i] < py[nejnizsi]) nejnizsi = i;
+      if (py[i] > py[nejvyssi]) nejvyssi = i;
+      posledni = i;
+    }
+  }
+  if (sloupec !== null) uzavri();
+  return vyber;
+}
+
+// A label inside the plot goes to the first of its places where it covers no point;
+// where none is free it is left out (the legend says the same).
+function popisek(p, obsah, trida, mista) {
+  var r = ram_textu(obsah, trida), b = p.body;
+  for (var i = 0; i < mista.length; i++) {
+    var m = mista[i], x0 = m.kotva === "end" ? m.x - r.width : m.x;
+    var box = { x: x0 - 2, y: m.y + r.y - 2, w: r.width + 4, h: r.height + 4 };
+    if (box.x < p.vlevo || box.x + box.w > p.vpravo || box.y < p.nahore || box.y + box.h > p.dole) continue;
+    if (p.popisky.some(function (o) { return prekryva(o, box); })) continue;
+    var volno = true, okraj = p.polomer("bod") + 1;
+    for (var j = 0; b && j < b.n && volno; j++) {
+      volno = !prekryva(box, { x: b.px[j] - okraj, y: b.py[j] - okraj, w: 2 * okraj, h: 2 * okraj });
+    }
+    if (!volno) continue;
+    p.popisky.push(box);
+    return text(obsah, { "class": trida, x: m.x, y: m.y, "text-anchor": m.kotva || "start", "aria-hidden": "true" }, p.data);
+  }
+  return null;
+}
+
+function prekryva(a, b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
+
+function legenda(rodic, polozky) {
+  var seznam = html("ul", null, rodic, "legenda");
+  polozky.forEach(function (p) {
+    var li = html("li", null, seznam);
+    html("span", null, li, "vzorek " + p[0]);
+    li.appendChild(document.createTextNode(p[1]));
+  });
+}

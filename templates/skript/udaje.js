@@ -1,0 +1,137 @@
+// ---- 6. exact values: tooltip, table and CSV ------------------------------------------
+
+// A point shows its row when pointed at or tapped; a chart, one stop of the Tab key,
+// is stepped through with the arrow keys, and a screen reader hears each point once.
+function tooltipy(grafy, nakreslene) {
+  var popis = document.getElementById("popis"), ohlas = document.getElementById("ohlas"), aktivni = null;
+  function najdi(svg) { for (var i = 0; i < nakreslene.length; i++) if (nakreslene[i].svg === svg) return nakreslene[i]; return null; }
+  function ukaz(p, j) {
+    if (!p || !p.body || j < 0 || j >= p.body.n) return;
+    aktivni = { p: p, j: j };
+    var kurzor = p.svg.querySelector(".kurzor") ||
+                 prvek("circle", { "class": "kurzor", r: p.polomer("vysledek") + 3, "aria-hidden": "true" }, p.svg);
+    kurzor.setAttribute("cx", p.body.px[j]);
+    kurzor.setAttribute("cy", p.body.py[j]);
+    var radky = p.body.popis(p.body.indexy[j]);
+    popis.textContent = radky.join("\n");
+    popis.hidden = false;
+    if (ohlas) ohlas.textContent = radky.join("; ");
+    p.vybrany = j;
+    if (p.pri_vyberu) p.pri_vyberu(j);
+    var ram = p.svg.getBoundingClientRect(), meritko_svg = ram.width / p.sirka;
+    var bx = ram.left + p.body.px[j] * meritko_svg, by = ram.top + p.body.py[j] * meritko_svg;
+    var sirka = popis.offsetWidth, okno = document.documentElement.clientWidth;
+    var x = bx + 14;
+    if (x + sirka > okno) x = bx - 14 - sirka;
+    if (x < 0) x = Math.max(0, Math.min(okno - sirka, bx - sirka / 2));
+    var y = x + sirka > bx - 14 && x < bx + 14 ? by + 18 : by - 10;   // below the point when it would cover it
+    popis.style.left = (x + window.scrollX) + "px";
+    popis.style.top = (y + window.scrollY) + "px";
+  }
+  function skryj() {
+    popis.hidden = true;
+    [].forEach.call(grafy.querySelectorAll(".kurzor"), function (k) { k.parentNode.removeChild(k); });
+    aktivni = null;
+  }
+  function nejblizsi(p, e) {
+    var ram = p.svg.getBoundingClientRect(), m = p.sirka / ram.width;
+    var x = (e.clientX - ram.left) * m, y = (e.clientY - ram.top) * m, nej = -1, vzd = PRIBLIZ * PRIBLIZ * m * m;
+    for (var j = 0; j < p.body.n; j++) {
+      var dx = p.body.px[j] - x, dy = p.body.py[j] - y, v = dx * dx + dy * dy;
+      if (v < vzd) { vzd = v; nej = j; }
+    }
+    return nej;
+  }
+  var cekajici = null;
+  function ukazatel(e) {
+    var svg = e.target.closest ? e.target.closest("svg.graf") : null, p = svg && najdi(svg);
+    if (!p || !p.body) { if (e.type === "pointerdown") skryj(); return; }
+    if (cekajici) return;
+    cekajici = e;
+    window.requestAnimationFrame(function () {
+      var j = nejblizsi(p, cekajici);
+      cekajici = null;
+      if (j >= 0) ukaz(p, j); else skryj();
+    });
+  }
+  grafy.addEventListener("pointermove", ukazatel);
+  grafy.addEventListener("pointerdown", ukazatel);
+  grafy.addEventListener("pointerleave", skryj);
+  grafy.addEventListener("focusin", function (e) {
+    var svg = e.target.closest && e.target.closest("svg.graf"), p = svg && najdi(svg);
+    if (p && e.target === svg) ukaz(p, p.vybrany || 0);
+  });
+  grafy.addEventListener("focusout", skryj);
+  grafy.addEventListener("keydown", function (e) {
+    if (!aktivni || e.target !== aktivni.p.svg) return;
+    var n = aktivni.p.body.n;
+    var krok = { ArrowRight: 1, ArrowLeft: -1, ArrowUp: 1, ArrowDown: -1, PageDown: 10, PageUp: -10, End: n, Home: -n }[e.key];
+    if (!krok) return;
+    e.preventDefault();
+    ukaz(aktivni.p, Math.max(0, Math.min(n - 1, aktivni.j + krok)));
+  });
+}
+
+// The table, a page of rows at a time, so that a million rows stay quick.
+function tabulka(d, model) {
+  var obal = document.getElementById("tabulka");
+  if (!d.n) return;
+  obal.hidden = false;
+  obal.querySelector("summary").textContent = "Tabulka vsech radku (" + d.n + ")";
+  csv_odkaz(obal, d, model);
+  var stran = Math.ceil(d.n / NA_STRANCE), ovladani = null, popis_strany = null, strana = 0;
+  // Numbers never break: a table wider than the page scrolls in its own box.
+  var posuvnik = html("div", null, obal, "posuvnik");
+  posuvnik.setAttribute("tabindex", "0");
+  posuvnik.setAttribute("role", "region");
+  posuvnik.setAttribute("aria-label", "Tabulka vsech radku");
+  var t = html("table", null, posuvnik), hlava = html("tr", null, html("thead", null, t)), telo = html("tbody", null, t);
+  t.setAttribute("data-radku", d.n);
+  t.setAttribute("data-na-strance", NA_STRANCE);
+  model.sloupce.forEach(function (s) { html("th", s, hlava).setAttribute("scope", "col"); });
+  if (model.poznamka) html("p", model.poznamka, obal, "poznamka-tabulky");
+  if (stran > 1) {
+    ovladani = html("p", null, null, "strankovani");
+    obal.insertBefore(ovladani, posuvnik);
+    var zpet = html("button", "predchozi", ovladani);
+    popis_strany = html("span", null, ovladani);
+    var dal = html("button", "dalsi", ovladani);
+    zpet.type = dal.type = "button";
+    zpet.addEventListener("click", function () { ukaz(strana - 1); });
+    dal.addEventListener("click", function () { ukaz(strana + 1); });
+  }
+  function ukaz(s) {
+    strana = Math.max(0, Math.min(stran - 1, s));
+    var od = strana * NA_STRANCE, po = Math.min(d.n, od + NA_STRANCE), radky = document.createDocumentFragment();
+    for (var i = od; i < po; i++) {
+      var tr = html("tr", null, radky), bunky = model.bunky(i);
+      if (model.pod_rozlisenim && model.pod_rozlisenim(i)) tr.className = "pod-rozlisenim";
+      bunky.forEach(function (b) { html("td", b, tr, b && !CISLO.test(b) ? "chybi" : ""); });
+    }
+    telo.textContent = "";
+    telo.appendChild(radky);
+    if (popis_strany) popis_strany.textContent = " radky " + (od + 1) + " az " + po + " z " + d.n + " ";
+  }
+  ukaz(0);
+}
+
+// The table for a Czech spreadsheet: semicolons and decimal commas, made from the rows
+// only when asked for.
+function csv_text(d, model) {
+  var radky = [model.sloupce.join(";")];
+  for (var i = 0; i < d.n; i++) radky.push(model.bunky(i).map(function (b) { return b.replace(".", ","); }).join(";"));
+  return radky.join("\r\n") + "\r\n";
+}
+
+function csv_odkaz(obal, d, model) {
+  var odkaz = html("a", "Stahnout tabulku jako CSV (stredniky, desetinne carky)", null, "csv");
+  odkaz.setAttribute("download", "numerika_kroky.csv");
+  odkaz.setAttribute("href", "#");
+  obal.parentNode.insertBefore(html("p", null, null, "stazeni"), obal).appendChild(odkaz);
+  var adresa = null;
+  odkaz.addEventListener("click", function () {
+    if (adresa) return;
+    adresa = window.URL.createObjectURL(new Blob([csv_text(d, model)], { type: "text/csv;charset=utf-8" }));
+    odkaz.setAttribute("href", adresa);
+  });
+}
