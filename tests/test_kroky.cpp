@@ -57,13 +57,13 @@ TEST(radky_kroku, zapsane_projdou_kontrolou) {
     const double inf = std::numeric_limits<double>::infinity();
     struct pripad {
         double x;
-        const char* text;  // nullptr: as printf's %f writes it
+        const char* text;  // nullptr: as printf writes it with the rows' decimals
     };
     const pripad pripady[] = {
-        {0, "0.000000"},  {-0.0, "-0.000000"}, {-4e-7, "-0.000000"}, {2.75, "2.750000"},
-        {5e-7, nullptr},  {DBL_MAX, nullptr},  {-DBL_MAX, nullptr},  {DBL_TRUE_MIN, "0.000000"},
-        {inf, "inf"},     {-inf, "-inf"},      {nan, "nan"},         {-nan, "-nan"},
-        {1e22, "10000000000000000000000.000000"},
+        {0, nullptr},       {-0.0, nullptr},   {-4e-7, nullptr},      {2.75, nullptr},
+        {5e-7, nullptr},    {DBL_MAX, nullptr}, {-DBL_MAX, nullptr}, {DBL_TRUE_MIN, nullptr},
+        {1e22, nullptr},    {inf, "inf"},      {-inf, "-inf"},        {nan, "nan"},
+        {-nan, "-nan"},
     };
     for (const pripad& c : pripady) {
         EXPECT_EQ(cislo_kroku(c.x), c.text ? c.text : printf_f(c.x)) << c.x;
