@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# How long headless Chromium takes to show the built-in chart page of a large step file:
-# an integration of ROWS panels (400000 rows make about 10 MB). Prints, for each run,
-# the page's own time from navigation to loaded and laid out (recognising the function
-# and its convergence table, in ms, among it), and the wall-clock time of the whole
-# browser process, with the same for an empty page as a baseline.
+# How long headless Chromium takes to show the built-in chart page of a large step file,
+# which the program makes: an integration of ROWS panels (400000 rows make about 10 MB).
+# Prints, for each run, the page's own time from navigation to loaded and laid out
+# (recognising the function and its convergence table, in ms, among it), and the
+# wall-clock time of the whole browser process, with the same for an empty page as a
+# baseline.
 # Usage: graf_velky.sh NUMERIKA [ROWS] [RUNS]
 set -euo pipefail
-program=$1
+program=$(realpath "$1")
 radku=${2:-400000}
 behu=${3:-3}
 prohlizec=$(command -v chromium || command -v chromium-browser)
@@ -14,12 +15,9 @@ slozka=$(mktemp -d)
 trap 'rm -rf "$slozka"' EXIT
 cd "$slozka"
 
-# The program's own row format: the panel's end, then f at the panel's start.
-awk -v n="$radku" 'BEGIN {
-  a = 0; b = 100; h = (b - a) / n
-  for (k = 1; k <= n; k++) { x = a + (k - 1) * h; printf ",[%f ,%f\n]", a + k * h, sin(x) * (2 + x) }
-}' > pomoc.txt
-printf '7 0' | "$program" > /dev/null
+# The rows as the program writes them: the integral of function 1 on [0, 100] in ROWS
+# panels (at most 1000000), then the page.
+printf '1 0 100 7 0' | "$program" --panelu "$radku" > /dev/null
 cat > mereni.html <<'HTML'
 <!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>cas</title></head>

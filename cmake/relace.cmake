@@ -7,9 +7,12 @@
 # whose input runs out before choice 0). A program built with the accurate sin and pow
 # (-DPRESNE=ON) is held to NAME.presne.vystup and NAME.presne.pomoc where they exist.
 # In NAME.chyby, @PRACOVNI@ stands for the session's working folder as the program
-# names it.
+# names it; in NAME.vystup, @MENU@ for the menu as this very program shows it before
+# any input, so that a change of the menu needs no new recordings.
+# With -DNAHRAJ=ON the session is recorded anew from a native build instead: its
+# output is written back into the recordings that exist, in the same placeholder form.
 # cmake [-DEMULATOR=wine -DWINDOWS=ON] -DPROGRAM=numerika -DPRIPAD=tests/e2e/NAME
-#       -DSABLONY=templates -DPRACOVNI=dir [-DPRESNE=ON] -P relace.cmake
+#       -DSABLONY=templates -DPRACOVNI=dir [-DPRESNE=ON] [-DNAHRAJ=ON] -P relace.cmake
 
 cmake_minimum_required(VERSION 3.21)
 
@@ -42,6 +45,28 @@ function(nahravka promenna pripona)
   set(${promenna} "${soubor}" PARENT_SCOPE)
 endfunction()
 
+# The menu: what the program writes when its input is empty, in LF text.
+function(menu_programu promenna)
+  set(slozka "${PRACOVNI}.menu")
+  file(REMOVE_RECURSE "${slozka}")
+  file(MAKE_DIRECTORY "${slozka}")
+  file(WRITE "${slozka}.vstup" "")
+  execute_process(
+    COMMAND ${EMULATOR} "${PROGRAM}"
+    INPUT_FILE "${slozka}.vstup"
+    OUTPUT_VARIABLE menu
+    ERROR_VARIABLE chyby
+    WORKING_DIRECTORY "${slozka}"
+    RESULT_VARIABLE navrat
+    TIMEOUT 120)
+  file(REMOVE_RECURSE "${slozka}" "${slozka}.vstup")
+  string(REPLACE "\r\n" "\n" menu "${menu}")
+  if(NOT navrat STREQUAL "0" OR NOT chyby STREQUAL "" OR NOT menu MATCHES "\n$")
+    message(FATAL_ERROR "no menu from the program on empty input (status ${navrat}): ${menu}${chyby}")
+  endif()
+  set(${promenna} "${menu}" PARENT_SCOPE)
+endfunction()
+
 function(porovnej co skutecne ocekavane)
   if(NOT skutecne STREQUAL ocekavane)
     message(SEND_ERROR "${co} differs\n  got:      ${skutecne}\n  expected: ${ocekavane}")
@@ -63,9 +88,36 @@ if(NOT navrat STREQUAL "0")
   message(SEND_ERROR "exit status ${navrat}")
 endif()
 
+menu_programu(menu)
+
+if(NAHRAJ)
+  nahravka(soubor .vystup)
+  file(READ "${PRACOVNI}.vystup" text)
+  string(REPLACE "${menu}" "@MENU@" text "${text}")
+  file(WRITE "${soubor}" "${text}")
+  file(READ "${PRACOVNI}.chyby" text)
+  string(REPLACE "${PRACOVNI}" "@PRACOVNI@" text "${text}")
+  if(NOT text STREQUAL "")
+    file(WRITE "${PRIPAD}.chyby" "${text}")
+  else()
+    file(REMOVE "${PRIPAD}.chyby")
+  endif()
+  # Steps are recorded for the sessions that have them recorded already.
+  nahravka(soubor .pomoc)
+  if(EXISTS "${soubor}")
+    if(NOT EXISTS "${PRACOVNI}/pomoc.txt")
+      message(SEND_ERROR "the session wrote no pomoc.txt for ${soubor}")
+    else()
+      file(COPY_FILE "${PRACOVNI}/pomoc.txt" "${soubor}")
+    endif()
+  endif()
+  return()
+endif()
+
 bajty(vystup "${PRACOVNI}.vystup")
 nahravka(soubor .vystup)
 file(READ "${soubor}" text)
+string(REPLACE "@MENU@" "${menu}" text "${text}")
 if(WINDOWS AND NOT EXISTS "${PRIPAD}.bez_pauzy")
   string(APPEND text "${PAUZA}")
 endif()

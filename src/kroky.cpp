@@ -1,7 +1,9 @@
 // The step data file: rows, header row, grammar and writer.
 #include "kroky.hpp"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <ostream>
 
 #include "cisla.hpp"
@@ -10,25 +12,44 @@
 
 namespace {
 
-// The longest row the program writes has two numbers of 316 characters.
-constexpr std::size_t nejdelsi_radek = 1000;
+// The most digits before the point: those of the largest double.
+constexpr int nejvic_cislic_celych = std::numeric_limits<double>::max_exponent10 + 1;
+constexpr std::size_t nejdelsi_cislo = 1 + nejvic_cislic_celych + 1 + desetinna_mista_kroku;
 
-// Where a number as the rows write it ends, or npos.
+// Lines are read into memory only up to this length.
+constexpr std::size_t nejdelsi_radek = 1000;
+static_assert(nejdelsi_radek >= std::string_view("],[ ,\r").size() + 2 * nejdelsi_cislo,
+              "the longest row the program writes must pass");
+
+// Where a number as cislo_kroku writes it ends, or npos.
 std::size_t cislo(std::string_view s, std::size_t i) {
     if (i < s.size() && s[i] == '-') ++i;
     for (std::string_view slovo : {"inf", "nan"})
         if (s.substr(i, slovo.size()) == slovo) return i + slovo.size();
+    auto cislice = [&](std::size_t j) { return j < s.size() && s[j] >= '0' && s[j] <= '9'; };
+    if (!cislice(i)) return std::string_view::npos;
+    // No leading zero: the point follows a lone 0.
     std::size_t zacatek = i;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
-    if (i == zacatek || i == s.size() || s[i] != '.') return std::string_view::npos;
-    for (int d = 0; d < 6; ++d)
-        if (++i >= s.size() || s[i] < '0' || s[i] > '9') return std::string_view::npos;
+    if (s[i++] != '0')
+        while (cislice(i) && i - zacatek < std::size_t{nejvic_cislic_celych}) ++i;
+    if (desetinna_mista_kroku == 0) return i;
+    if (i == s.size() || s[i] != '.') return std::string_view::npos;
+    for (int d = 0; d < desetinna_mista_kroku; ++d)
+        if (!cislice(++i)) return std::string_view::npos;
     return i + 1;
 }
 
 }  // namespace
 
-std::string radek_kroku(double x, double y) { return ",[" + cislo_pevne(x, 6) + " ," + cislo_pevne(y, 6) + "\n]"; }
+// Not finite: the same words on every system, whatever its library would write
+// ("-nan(ind)", "1.#INF").
+std::string cislo_kroku(double x) {
+    if (std::isnan(x)) return std::signbit(x) ? "-nan" : "nan";
+    if (std::isinf(x)) return x < 0 ? "-inf" : "inf";
+    return cislo_pevne(x, desetinna_mista_kroku);
+}
+
+std::string radek_kroku(double x, double y) { return ",[" + cislo_kroku(x) + " ," + cislo_kroku(y) + "\n]"; }
 
 std::string radek_hlavicky() {
     std::string radek(platforma::konec_radku);

@@ -9,15 +9,23 @@
 
 constexpr const char* soubor_kroku_jmeno = "pomoc.txt";
 
-// ",[x ,y" newline "]": both numbers fixed with 6 decimals. The newline comes before
-// the closing bracket, so that the rows continue the list the header row begins.
+// The decimals of every number in a row: the writer, the grammar and the chart page's
+// resolution (read from this line by the page's build) all follow it.
+constexpr int desetinna_mista_kroku = 6;
+
+// A number as the rows write it: fixed, with desetinna_mista_kroku decimals; inf,
+// -inf, nan or -nan when it is not finite.
+std::string cislo_kroku(double x);
+
+// ",[x ,y" newline "]". The newline comes before the closing bracket, so that the
+// rows continue the list the header row begins.
 std::string radek_kroku(double x, double y);
 
 // The header row of the chart page, in the platform's line ends.
 std::string radek_hlavicky();
 
 // Checks a step data file piece by piece as it is read: only rows the way the
-// computations write them (numbers with 6 decimals, inf or nan) may reach a page,
+// computations write them (exactly the numbers cislo_kroku writes) may reach a page,
 // where a template may well run the list as code. Carriage returns of a file written
 // on Windows and an editor's newline after the last row are accepted.
 class kontrola_kroku {

@@ -54,20 +54,10 @@ grep -v "^running with root privileges" "$docasne/lintian" || true
 zkus_program() {
   local sablony=$1 slozka navrat
   [ "$(command -v numerika)" ] || chyba "numerika is not on PATH"
-  slozka=$(nova_slozka relace)
-  (cd "$slozka" && numerika < "$zdroj/tests/e2e/puleni_4_sestava.vstup" > "$docasne/vystup" 2> "$docasne/chyby") \
-    || chyba "a session of numerika from PATH ended with status $?"
-  cmp -s "$docasne/vystup" "$zdroj/tests/e2e/puleni_4_sestava.vystup" \
-    || chyba "a session of numerika from PATH printed other output than tests/e2e/puleni_4_sestava.vystup"
-  sed "s|@PRACOVNI@|$slozka|g" "$zdroj/tests/e2e/puleni_4_sestava.chyby" > "$docasne/ocekavane_chyby"
-  cmp -s "$docasne/chyby" "$docasne/ocekavane_chyby" \
-    || chyba "a session of numerika from PATH wrote other messages than tests/e2e/puleni_4_sestava.chyby: $(head -1 "$docasne/chyby")"
-  cmp -s "$slozka/pomoc.txt" "$zdroj/tests/e2e/puleni_4_sestava.pomoc" \
-    || chyba "pomoc.txt of a session from PATH differs from tests/e2e/puleni_4_sestava.pomoc"
-  cat "$vestavene/px1.html" "$zdroj/tests/e2e/radek_hlavicky.txt" "$slozka/pomoc.txt" \
-      "$vestavene/px2.html" > "$docasne/graf.html"
-  cmp -s "$slozka/graf.html" "$docasne/graf.html" \
-    || chyba "graf.html of a session from PATH is not the built-in templates joined with the steps"
+  slozka=$(nova_slozka relace)/prace
+  cmake -DPROGRAM="$(command -v numerika)" -DPRIPAD="$zdroj/tests/e2e/puleni_4_sestava" \
+        -DSABLONY="$vestavene" -DPRACOVNI="$slozka" -P "$zdroj/cmake/relace.cmake" \
+    || chyba "a session of numerika from PATH differs from the recording (above)"
   [ "$(ls -A "$slozka" | tr '\n' ' ')" = "graf.html pomoc.txt " ] \
     || chyba "a session from PATH left other files: $(ls -A "$slozka" | tr '\n' ' ')"
   cmp -s "$sablony/px1.html" "$vestavene/px1.html" && cmp -s "$sablony/px2.html" "$vestavene/px2.html" \

@@ -1,68 +1,23 @@
 // The real program, run in a fresh directory with its input on standard input: the
 // exact bytes of standard output, of its messages and of the files it writes.
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "kroky.hpp"
 #include "pomocne.hpp"
+#include "spust_program.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct beh {
-    int navrat;
-    std::string vystup;
-    std::string chyby;
-};
-
-const std::string menu_text = precti(fs::path(NUMERIKA_PRIPADY) / "prazdny_vstup.vystup");
-
-class relace : public v_ciste_slozce {
-protected:
-    void SetUp() override {
-        v_ciste_slozce::SetUp();
-        zachyceno_ = fs::temp_directory_path() / ("numerika-vystup-" + std::to_string(getpid()));
-        fs::create_directories(zachyceno_);
-    }
-    void TearDown() override {
-        fs::remove_all(zachyceno_);
-        v_ciste_slozce::TearDown();
-    }
-
-    // Runs the program in the working directory; its input comes from a redirection
-    // such as "< file" or "< /dev/zero". The output is captured elsewhere, so that a
-    // read-only working directory stays untouched. kdo may put the program under
-    // another user.
-    beh spust(const std::string& presmerovani, const std::string& kdo = "") {
-        fs::path vystup = zachyceno_ / "vystup", chyby = zachyceno_ / "chyby";
-        fs::path program = NUMERIKA_PROGRAM;
-        if (!kdo.empty()) {
-            // The build folder may be closed to other users.
-            program = zachyceno_ / "numerika";
-            fs::copy_file(NUMERIKA_PROGRAM, program, fs::copy_options::overwrite_existing);
-        }
-        std::string prikaz = "bash -c \"" + kdo + " '" + program.string() + "' " + presmerovani +
-                             "\" > '" + vystup.string() + "' 2> '" + chyby.string() + "'";
-        int stav = std::system(prikaz.c_str());
-        return {WIFEXITED(stav) ? WEXITSTATUS(stav) : -1, precti(vystup), precti(chyby)};
-    }
-
-    beh spust_se_vstupem(const std::string& vstup, const std::string& kdo = "") {
-        fs::path soubor = zachyceno_ / "vstup";
-        zapis(soubor, vstup);
-        return spust("< '" + soubor.string() + "'", kdo);
-    }
-
-private:
-    fs::path zachyceno_;
-};
+using relace = v_ciste_slozce;
 
 TEST_F(relace, sestava_s_uzivatelovymi_sablonami) {
     zapis("px1.html", "<html>\r\n<script>var d = [");
@@ -78,7 +33,7 @@ TEST_F(relace, sestava_s_uzivatelovymi_sablonami) {
               ",[0.000000 ,3.000000\n],[-0.500000 ,0.500000\n]"
               "];</script>");
     // The chart page adds nothing to the console: the menu follows the menu.
-    EXPECT_NE(b.vystup.find(menu_text + menu_text), std::string::npos);
+    EXPECT_NE(b.vystup.find(menu_programu() + menu_programu()), std::string::npos);
 }
 
 TEST_F(relace, sestava_z_kroku_minuleho_behu_s_vestavenymi_sablonami) {
@@ -86,7 +41,7 @@ TEST_F(relace, sestava_z_kroku_minuleho_behu_s_vestavenymi_sablonami) {
     std::string kroky = precti("pomoc.txt");
     beh b = spust_se_vstupem("7 0");
     EXPECT_EQ(b.navrat, 0);
-    EXPECT_EQ(b.vystup, menu_text + menu_text);
+    EXPECT_EQ(b.vystup, menu_programu() + menu_programu());
     EXPECT_EQ(precti("graf.html"), precti(fs::path(NUMERIKA_ZDROJ_SABLON) / "px1.html") +
                                        radek_hlavicky() + kroky +
                                        precti(fs::path(NUMERIKA_ZDROJ_SABLON) / "px2.html"));
@@ -115,7 +70,7 @@ TEST_F(relace, spatne_slovo_u_kazde_vyzvy) {
         std::string ukazka = slovo.size() > 24 ? slovo.substr(0, 24) + "..." : slovo;
         beh v_menu = spust_se_vstupem(slovo + "\n2 0 2\n");
         EXPECT_EQ(v_menu.navrat, 0) << nazev;
-        EXPECT_EQ(v_menu.vystup, menu_text) << nazev;
+        EXPECT_EQ(v_menu.vystup, menu_programu()) << nazev;
         EXPECT_EQ(v_menu.chyby, "zadana volba \"" + ukazka + "\" neni cele cislo, program konci\n") << nazev;
 
         for (const vyzva& v : vyzvy) {
@@ -169,19 +124,38 @@ TEST_F(relace, desetinna_carka_a_volba_ktera_neni_cislo) {
 TEST_F(relace, nekonecne_a_nahodne_vstupy_skonci) {
     struct divny_vstup {
         const char* nazev;
-        std::string presmerovani;
-        std::size_t chyb;  // message lines; npos: any
+        std::string zacatek;    // typed first,
+        std::size_t nul;        // then so many NUL bytes (npos: endless),
+        std::size_t nahodnych;  // then so many random bytes
+        std::size_t chyb;       // message lines; npos: any
     };
+    const std::size_t npos = std::string::npos;
     const divny_vstup pripady[] = {
-        {"endless NUL bytes at the menu", "< /dev/zero", 1},
-        {"endless NUL bytes at a bound", "< <(printf '2 '; head -c 200000000 /dev/zero)", 1},
-        {"random bytes", "< <(head -c 100000 /dev/urandom)", std::string::npos},
-        {"random bytes after choices", "< <(printf '5 '; head -c 100000 /dev/urandom)", std::string::npos},
+        {"endless NUL bytes at the menu", "", npos, 0, 1},
+        {"endless NUL bytes at a bound", "2 ", 200000000, 0, 1},
+        {"random bytes", "", 0, 100000, npos},
+        {"random bytes after choices", "5 ", 0, 100000, npos},
     };
+    const unsigned semeno = std::random_device{}();
+    std::mt19937 nahoda(semeno);
+    const std::string nuly(1 << 20, '\0');
     for (const divny_vstup& c : pripady) {
-        beh b = spust(c.presmerovani);
-        EXPECT_EQ(b.navrat, 0) << c.nazev;
-        EXPECT_EQ(b.vystup.rfind(menu_text, 0), 0u) << c.nazev;
+        nastaveni_behu n;
+        if (c.nul == npos) n.vstup_ze_souboru = "/dev/zero";
+        int vstup;
+        pid_t pid = spust(n, vstup);
+        if (vstup >= 0) {
+            bool cte = posli(vstup, c.zacatek);
+            for (std::size_t zbyva = c.nul; cte && zbyva > 0; zbyva -= std::min(zbyva, nuly.size()))
+                cte = posli(vstup, std::string_view(nuly).substr(0, zbyva));
+            std::string nahodne(c.nahodnych, '\0');
+            for (char& z : nahodne) z = static_cast<char>(nahoda());
+            if (cte) posli(vstup, nahodne);
+            close(vstup);
+        }
+        beh b = dokonci(pid, n);
+        EXPECT_EQ(b.navrat, 0) << c.nazev << ", seed " << semeno;
+        EXPECT_EQ(b.vystup.rfind(menu_programu(), 0), 0u) << c.nazev;
         if (c.chyb != std::string::npos) {
             EXPECT_EQ(pocet(b.chyby, "\n"), c.chyb) << c.nazev << ": " << b.chyby;
         }
@@ -256,7 +230,7 @@ TEST_F(relace, vadne_soubory) {
 // end; from a file it does not (the recorded sessions end with the menu), nor once
 // the input has ended (Ctrl-D): nobody would answer.
 TEST_F(relace, pauza_jen_u_terminalu) {
-    if (std::system("command -v script > /dev/null") != 0) GTEST_SKIP() << "no script(1) for a terminal";
+    if (!je_terminal()) GTEST_SKIP() << "no script(1) for a terminal";
     // The terminal turns each newline into CR LF.
     auto terminalem = [](std::string text) {
         for (std::size_t i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 2))
@@ -270,22 +244,19 @@ TEST_F(relace, pauza_jen_u_terminalu) {
         std::string konec;  // how standard output and error end, together
     };
     const pripad pripady[] = {
-        {"choice 0", "0\n\n", menu_text + pauza},
+        {"choice 0", "0\n\n", menu_programu() + pauza},
         {"a choice that is not a number", "x\n\n",
-         menu_text + "zadana volba \"x\" neni cele cislo, program konci\n" + pauza},
+         menu_programu() + "zadana volba \"x\" neni cele cislo, program konci\n" + pauza},
         // The line of the prompt is ended, so that the shell's prompt starts on its own.
         {"Ctrl-D at a prompt", "1\n0\n", "vloz dolni mez a : vloz horni b : \n"},
-        {"Ctrl-D at the menu", "2 0 2\n", "integral je: 8\n\n" + menu_text},
+        {"Ctrl-D at the menu", "2 0 2\n", "integral je: 8\n\n" + menu_programu()},
     };
     for (const pripad& c : pripady) {
-        // Without echo: typed input echoed by the terminal would land among the
-        // program's lines wherever the timing puts it. What arrives before the echo is
-        // off shows before the menu, outside the compared end.
-        std::string prikaz = "printf '" + std::string(c.vstup) + "' | script -qec 'stty -echo; " +
-                             std::string(NUMERIKA_PROGRAM) + "' /dev/null > terminal.txt";
-        int stav = std::system(prikaz.c_str());
-        EXPECT_TRUE(WIFEXITED(stav) && WEXITSTATUS(stav) == 0) << c.nazev;
-        const std::string terminal = precti("terminal.txt");
+        // What arrives before the echo is off shows before the menu, outside the
+        // compared end.
+        beh b = spust_u_terminalu(c.vstup);
+        EXPECT_EQ(b.navrat, 0) << c.nazev;
+        const std::string& terminal = b.vystup;
         const std::string konec = terminalem(c.konec);
         ASSERT_GE(terminal.size(), konec.size()) << c.nazev;
         EXPECT_EQ(terminal.substr(terminal.size() - konec.size()), konec) << c.nazev;
@@ -298,8 +269,17 @@ TEST_F(relace, slozka_jen_pro_cteni) {
     zapis("graf.html", "dobra stranka");
     fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    std::string kdo = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
-    beh b = spust_se_vstupem("2 0 2 7 0", kdo);
+    nastaveni_behu n;
+    n.jako_nikdo = geteuid() == 0;
+    // The build folder may be closed to other users.
+    const fs::path kopie = fs::temp_directory_path() / ("numerika-kopie-" + std::to_string(getpid()));
+    if (n.jako_nikdo) {
+        fs::create_directories(kopie);
+        n.program = (kopie / "numerika").string();
+        fs::copy_file(NUMERIKA_PROGRAM, n.program, fs::copy_options::overwrite_existing);
+    }
+    beh b = spust_se_vstupem("2 0 2 7 0", n);
+    fs::remove_all(kopie);
     EXPECT_EQ(b.navrat, 0);
     EXPECT_NE(b.vystup.find("integral je: 8\n"), std::string::npos);
     EXPECT_EQ(b.chyby,

@@ -27,6 +27,7 @@
 #include "kroky.hpp"
 #include "platforma.hpp"
 #include "pomocne.hpp"
+#include "spust_program.hpp"
 #include "soubory.hpp"
 
 namespace {
@@ -38,19 +39,7 @@ const std::string kroky = ",[0.000000 ,3.000000\n],[-0.500000 ,0.500000\n]";
 const std::string tajemstvi = "obet: tajna data\n";
 constexpr uid_t nikdo = 65534;
 
-struct nastaveni {
-    // Outside the working folder, so that they never count as its files.
-    std::string vystup = "../vystup.txt";
-    std::string chyby = "../chyby.txt";
-    mode_t maska = 022;
-    rlim_t nejvetsi_soubor = RLIM_INFINITY;
-};
-
-struct beh {
-    int stav;  // as from waitpid
-    std::string vystup;
-    std::string chyby;
-};
+using nastaveni = nastaveni_behu;
 
 // Every signal that ends a program by default, whoever sent it.
 const int uklizeci_signaly[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGPIPE, SIGQUIT, SIGUSR1,  SIGUSR2, SIGALRM,
@@ -61,76 +50,6 @@ std::vector<int> vsechny_uklizeci() {
     signaly.push_back(SIGRTMIN);
     signaly.push_back(SIGRTMAX);
     return signaly;
-}
-
-// From here on every change of a file's mode fails: whatever mode a file of the
-// program has, it got when it was created, and never was wider.
-void zakaz_zmenu_prav() {
-    const unsigned volani[] = {__NR_fchmod, __NR_fchmodat,
-#ifdef __NR_chmod
-                               __NR_chmod,
-#endif
-#ifdef __NR_fchmodat2
-                               __NR_fchmodat2,
-#endif
-    };
-    const unsigned n = sizeof volani / sizeof volani[0];
-    std::vector<sock_filter> filtr{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
-    for (unsigned i = 0; i < n; ++i)
-        filtr.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, volani[i], static_cast<unsigned char>(n - i), 0));
-    filtr.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    filtr.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM));
-    sock_fprog program{static_cast<unsigned short>(filtr.size()), filtr.data()};
-    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
-        _exit(126);
-}
-
-// Starts the program in the working folder with its input through a pipe, which
-// stays open until the caller closes it.
-pid_t spust(const nastaveni& n, int& vstup) {
-    // Made absolute first: the test may delete the working folder under the program.
-    const std::string vystup_cesta = fs::absolute(n.vystup).string();
-    const std::string chyby_cesta = fs::absolute(n.chyby).string();
-    int roura[2];
-    if (pipe2(roura, O_CLOEXEC) != 0) return -1;
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(roura[0], 0);
-        // Whoever started the tests may ignore or hold some signals; the program must not.
-        for (int s : vsechny_uklizeci()) signal(s, SIG_DFL);
-        sigset_t zadne;
-        sigemptyset(&zadne);
-        sigprocmask(SIG_SETMASK, &zadne, nullptr);
-        int vystup = open(vystup_cesta.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int chyby = open(chyby_cesta.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(vystup, 1);
-        dup2(chyby, 2);
-        umask(n.maska);
-        rlimit limit{n.nejvetsi_soubor, n.nejvetsi_soubor};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        rlimit bez_vypisu{0, 0};  // SIGQUIT and SIGXCPU leave no core file in the folder
-        setrlimit(RLIMIT_CORE, &bez_vypisu);
-        zakaz_zmenu_prav();
-        execl(NUMERIKA_PROGRAM, NUMERIKA_PROGRAM, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(roura[0]);
-    vstup = roura[1];
-    return pid;
-}
-
-beh dokonci(pid_t pid, const nastaveni& n) {
-    int stav = -1;
-    waitpid(pid, &stav, 0);
-    return {stav, n.vystup == "/dev/full" ? "" : precti(n.vystup), precti(n.chyby)};
-}
-
-beh spust_se_vstupem(const std::string& text, const nastaveni& n = {}) {
-    int vstup;
-    pid_t pid = spust(n, vstup);
-    static_cast<void>(write(vstup, text.data(), text.size()));
-    close(vstup);
-    return dokonci(pid, n);
 }
 
 bool je_odkaz(const char* jmeno) { return fs::is_symlink(fs::symlink_status(jmeno)); }
