@@ -9,6 +9,7 @@
 # In NAME.chyby, @PRACOVNI@ stands for the session's working folder as the program
 # names it; in NAME.vystup, @MENU@ for the menu as this very program shows it before
 # any input, so that a change of the menu needs no new recordings.
+# NAME.argumenty, where it exists, holds the program's arguments, one a line.
 # With -DNAHRAJ=ON the session is recorded anew from a native build instead: its
 # output is written back into the recordings that exist, in the same placeholder form.
 # cmake [-DEMULATOR=wine -DWINDOWS=ON] -DPROGRAM=numerika -DPRIPAD=tests/e2e/NAME
@@ -52,7 +53,7 @@ function(menu_programu promenna)
   file(MAKE_DIRECTORY "${slozka}")
   file(WRITE "${slozka}.vstup" "")
   execute_process(
-    COMMAND ${EMULATOR} "${PROGRAM}"
+    COMMAND ${EMULATOR} "${PROGRAM}" ${ARGUMENTY}
     INPUT_FILE "${slozka}.vstup"
     OUTPUT_VARIABLE menu
     ERROR_VARIABLE chyby
@@ -73,11 +74,16 @@ function(porovnej co skutecne ocekavane)
   endif()
 endfunction()
 
+set(ARGUMENTY "")
+if(EXISTS "${PRIPAD}.argumenty")
+  file(STRINGS "${PRIPAD}.argumenty" ARGUMENTY)
+endif()
+
 file(REMOVE_RECURSE "${PRACOVNI}")
 file(MAKE_DIRECTORY "${PRACOVNI}")
 get_filename_component(PRACOVNI "${PRACOVNI}" ABSOLUTE)
 execute_process(
-  COMMAND ${EMULATOR} "${PROGRAM}"
+  COMMAND ${EMULATOR} "${PROGRAM}" ${ARGUMENTY}
   INPUT_FILE "${PRIPAD}.vstup"
   OUTPUT_FILE "${PRACOVNI}.vystup"
   ERROR_FILE "${PRACOVNI}.chyby"

@@ -29,7 +29,7 @@ trap 'rm -rf "$prace"' EXIT
 for nazev in "$@"; do
   [ -f "tests/e2e/$nazev.vstup" ] || { echo "no session tests/e2e/$nazev.vstup" >&2; exit 1; }
   for nahraj in ON OFF; do
-    cmake -DPROGRAM="$program" -DPRIPAD="$PWD/tests/e2e/$nazev" -DSABLONY="$PWD/templates" \
+    cmake -DPROGRAM="$program" -DPRIPAD="$PWD/tests/e2e/$nazev" -DSABLONY="$(realpath "$sestaveni")/sablony" \
           -DPRACOVNI="$prace/$nazev" -DPRESNE="${presne:-OFF}" -DNAHRAJ=$nahraj -P cmake/relace.cmake \
       || { echo "session $nazev: $([ $nahraj = ON ] && echo recording || echo replay) failed" >&2; exit 1; }
   done
