@@ -10,18 +10,18 @@ function pohled_integrace(rodic, d, r, sirka) {
            ". Meze byly stejne, nebo je interval uzsi, nez soubor kroku rozlisi (" + desetinnych_mist(DESETINNA_MISTA) + ").";
   } else if (r.priblizne) {
     uvod = "Integrace Simpsonovou metodou na intervalu priblizne " + meze(r.a, r.b) + ": " + n +
-           " panelu sirky priblizne " + jako_konzole(Math.abs(na_nejistotu(h, r.nejistota))) +
+           " dilku sirky priblizne " + jako_konzole(Math.abs(na_nejistotu(h, r.nejistota))) +
            ". Interval je tak uzky, ze ho soubor kroku, ktery zapisuje x na " + desetinnych_mist(DESETINNA_MISTA) + ", urcuje jen " +
-           "priblizne (meze na +-" + jako_soubor(ROZLISENI) + "); presneji meze ani sirku panelu z radku zjistit nelze.";
+           "priblizne (meze na +-" + jako_soubor(ROZLISENI) + "); presneji meze ani sirku dilku z radku zjistit nelze.";
   } else {
-    uvod = "Integrace Simpsonovou metodou na intervalu " + meze(r.a, r.b) + ": " + n + " panelu sirky " +
+    uvod = "Integrace Simpsonovou metodou na intervalu " + meze(r.a, r.b) + ": " + n + " dilku sirky " +
            jako_konzole(Math.abs(na_nejistotu(h, r.nejistota))) + ".";
   }
-  html("p", uvod + " Radek souboru uvadi konec panelu a hodnotu funkce na jeho zacatku; graf kresli " +
-            "kazdou hodnotu tam, kde byla spocitana, na zacatku panelu. Hodnota na konci posledniho panelu, f(b), " +
-            "v souboru neni, proto krivka konci o jeden panel driv. Integral sam v souboru neni.", rodic);
+  html("p", uvod + " Radek souboru uvadi konec dilku a hodnotu funkce na jeho zacatku; graf kresli " +
+            "kazdou hodnotu tam, kde byla spocitana, na zacatku dilku. Hodnota na konci posledniho dilku, f(b), " +
+            "v souboru neni, proto krivka konci o jeden dilek driv. Integral sam v souboru neni.", rodic);
   if (r.strida.prilis_casto && h !== 0) {
-    html("p", "Pozor: panely jsou pro tuto funkci prilis siroke. Hodnoty stridave stoupaji a klesaji " +
+    html("p", "Pozor: dilky jsou pro tuto funkci prilis siroke. Hodnoty stridave stoupaji a klesaji " +
               "(smer se meni v " + r.strida.zmen + " z " + r.strida.dvojic + " dvojic sousednich rozdilu), coz hladka " +
               "funkce vzorkovana takto huste nedela. Nakreslena krivka proto neni tvar funkce, jen spojuje vzorky, " +
               "a vysledek integrace muze byt hodne nepresny.", rodic, "pozor");
@@ -36,9 +36,9 @@ function pohled_integrace(rodic, d, r, sirka) {
   }
   if (ry[0] > 0 && pul_rozdilu(ry[0], ry[1]) >= ry[1] / 8) ry[0] = 0;      // the area down to zero fits
   if (ry[1] < 0 && pul_rozdilu(ry[0], ry[1]) >= -ry[0] / 8) ry[1] = 0;
-  var p = graf(rodic, sirka, f ? "Funkce f(x) = " + r.funkce.vzorec + ", jeji hodnoty na zacatku kazdeho panelu (" + n +
-                                 " panelu) a Simpsonovy paraboly"
-                               : "Hodnota funkce na zacatku kazdeho panelu (" + n + " panelu)",
+  var p = graf(rodic, sirka, f ? "Funkce f(x) = " + r.funkce.vzorec + ", jeji hodnoty na zacatku kazdeho dilku (" + n +
+                                 " dilku) a Simpsonovy paraboly"
+                               : "Hodnota funkce na zacatku kazdeho dilku (" + n + " dilku)",
                function (k) { return meritko(rx[0], rx[1], k, "x", { okraj: true }); },
                function (k) { return meritko(ry[0], ry[1], k, "f(x)", { okraj: true, od_nuly: true }); });
   var stinovat = p.osa_y.min <= 0 && p.osa_y.max >= 0 && h !== 0;
@@ -49,17 +49,17 @@ function pohled_integrace(rodic, d, r, sirka) {
     paraboly = parabolky(p, f, r.konce.a, r.konce.b, n);
   }
   body(p, indexy, r.zacatek, function (i) { return d.y[i]; }, function (i) {
-    return ["panel " + (i + 1), "zacatek panelu x = " + zacatek_text(d, r, i) + ", f = " + d.yt(i),
-            "konec panelu x = " + d.xt(i)];
+    return ["dilek " + (i + 1), "zacatek dilku x = " + zacatek_text(d, r, i) + ", f = " + d.yt(i),
+            "konec dilku x = " + d.xt(i)];
   }, { bez_tecek: true });
   p.data.insertBefore(lomena, p.data.firstChild);
   var body_cary = !f || p.body.redukovano ? cara(p, f ? "vzorky" : "cara") : null;
   if (!f && stinovat) stinovano = plochy(p, body_cary, lomena);
-  var polozky = f ? [["funkce", "f(x), nakreslena v kazdem sloupci pixelu"]] : [["cara", "f(x) na zacatku panelu"]];
-  if (f) polozky.push(p.body.redukovano ? ["vzorky", "hodnoty v souboru (na zacatku panelu)"] : ["bod", "hodnota v souboru (na zacatku panelu)"]);
-  if (f) polozky.push(paraboly ? ["parabola", "parabola panelu: prochazi f na zacatku, ve stredu a na konci panelu; " +
+  var polozky = f ? [["funkce", "f(x), nakreslena v kazdem sloupci pixelu"]] : [["cara", "f(x) na zacatku dilku"]];
+  if (f) polozky.push(p.body.redukovano ? ["vzorky", "hodnoty v souboru (na zacatku dilku)"] : ["bod", "hodnota v souboru (na zacatku dilku)"]);
+  if (f) polozky.push(paraboly ? ["parabola", "parabola dilku: prochazi f na zacatku, ve stredu a na konci dilku; " +
                                                "Simpsonova metoda integruje ji misto f"]
-                               : ["", "(paraboly panelu nejsou nakresleny: panely jsou uzsi nez " + NEJUZSI_PANEL + " pixelu)"]);
+                               : ["", "(paraboly dilku nejsou nakresleny: dilky jsou uzsi nez " + NEJUZSI_PANEL + " pixelu)"]);
   if (stinovano && stinovano.kladna) polozky.push(["plocha-kladna", "plocha nad osou x"]);
   if (stinovano && stinovano.zaporna) polozky.push(["plocha-zaporna", "plocha pod osou x"]);
   if (!stinovat && h !== 0) polozky.push(["", "(nula lezi mimo osu y, plocha neni vybarvena)"]);
@@ -270,10 +270,10 @@ function pohled_obecny(rodic, d, r, sirka) {
 
 function tabulka_integrace(d, r) {
   return {
-    sloupce: ["panel", "zacatek panelu", "konec panelu", "f(zacatek panelu)"],
+    sloupce: ["dilek", "zacatek dilku", "konec dilku", "f(zacatek dilku)"],
     bunky: function (i) { return [String(i + 1), zacatek_text(d, r, i), d.xt(i), d.yt(i)]; },
-    poznamka: "Zacatek prvniho panelu v souboru neni: je dopocten jako konec minus sirka panelu" +
-              (r.priblizne ? " (priblizne)" : "") + ". Hodnota f(b) na konci posledniho panelu v souboru neni."
+    poznamka: "Zacatek prvniho dilku v souboru neni: je dopocten jako konec minus sirka dilku" +
+              (r.priblizne ? " (priblizne)" : "") + ". Hodnota f(b) na konci posledniho dilku v souboru neni."
   };
 }
 

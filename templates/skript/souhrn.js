@@ -69,7 +69,7 @@ function souhrn(druh, d, r) {
     if (r.konce.b !== r.b) presne_konce.push("b = " + jako_konzole(r.konce.b, 16));
     polozka_souhrnu(seznam, "Interval", ["od ", jako_konzole(r.konce.a), " do ", jako_konzole(r.konce.b),
       presne_konce.length ? " (nejspis " + presne_konce.join(", ") + ", nasobek pi: s nim daji kroky programu prave hodnoty v radcich)" : ""]);
-    polozka_souhrnu(seznam, "Pocet panelu", ["", String(d.n)]);
+    polozka_souhrnu(seznam, "Pocet dilku", ["", String(d.n)]);
     polozka_souhrnu(seznam, "Simpsonova metoda", ["", jako_konzole(r.simpson),
       " (spocteno strankou stejne jako programem; presneji ", jako_konzole(r.simpson, 12), ")"]);
     if (isFinite(r.presne)) {
@@ -82,8 +82,8 @@ function souhrn(druh, d, r) {
     }
     if (r.daleko) {
       html("p", "Pozor: Simpsonova hodnota " + jako_konzole(r.simpson) + " je daleko od presne hodnoty " +
-                jako_konzole(r.presne, 8) + ". Panely jsou pro tuto funkci prilis siroke: vzorky v bodech panelu " +
-                "funkci nevystihuji (graf ukazuje skutecnou krivku mezi nimi). Pomuze vic panelu (--panelu N).", obal, "pozor");
+                jako_konzole(r.presne, 8) + ". Dilky jsou pro tuto funkci prilis siroke: vzorky v bodech dilku " +
+                "funkci nevystihuji (graf ukazuje skutecnou krivku mezi nimi). Pomuze vic dilku (--panelu N).", obal, "pozor");
     }
   } else {
     nadpis.textContent = "numerika: koren " + fx + " pulenim intervalu";
@@ -119,10 +119,10 @@ function tabulka_konvergence(rodic, d, r) {
   if (radky.length < 2) return;
   var obal = html("section", null, rodic, "konvergence");
   obal.setAttribute("aria-labelledby", "konvergence-nadpis");
-  html("h2", "Jak chyba klesa s poctem panelu", obal).id = "konvergence-nadpis";
-  html("p", "Pri kazdem zdvojnasobeni poctu panelu klesne chyba Simpsonovy metody asi 16krat (chyba je umerna ctvrte " +
-            "mocnine sirky panelu: metoda je radu 4) a chyba lichobeznikove metody asi 4krat (rad 2). Pomer daleko od 16 " +
-            "znamena, ze panely jsou pro funkci jeste prilis siroke, nebo ze chybu uz preryva zaokrouhlovani; kde je chyba " +
+  html("h2", "Jak chyba klesa s poctem dilku", obal).id = "konvergence-nadpis";
+  html("p", "Pri kazdem zdvojnasobeni poctu dilku klesne chyba Simpsonovy metody asi 16krat (chyba je umerna ctvrte " +
+            "mocnine sirky dilku: metoda je radu 4) a chyba lichobeznikove metody asi 4krat (rad 2). Pomer daleko od 16 " +
+            "znamena, ze dilky jsou pro funkci jeste prilis siroke, nebo ze chybu uz preryva zaokrouhlovani; kde je chyba " +
             "jen zaokrouhlovaci (u polynomu do 3. stupne je Simpsonova metoda presna), pomer se neuvadi.", obal);
   // Errors this small are rounding, whose ratios say nothing of the rule.
   var sum = 1e-12 * r.velikost;
@@ -132,7 +132,7 @@ function tabulka_konvergence(rodic, d, r) {
       var t = html("table", null, vedle);
       html("caption", m[0], t);
       var hlava = html("tr", null, html("thead", null, t)), telo = html("tbody", null, t);
-      ["panelu", "hodnota", "chyba", "pomer chyb"].forEach(function (s) { html("th", s, hlava).setAttribute("scope", "col"); });
+      ["dilku", "hodnota", "chyba", "pomer chyb"].forEach(function (s) { html("th", s, hlava).setAttribute("scope", "col"); });
       radky.forEach(function (z) {
         var tr = html("tr", null, telo);
         [String(z.n), jako_konzole(z[m[1]], 10), jako_konzole(z[m[2]], 3),

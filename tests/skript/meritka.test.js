@@ -42,5 +42,5 @@ test("CSV for a Czech spreadsheet: semicolons, decimal commas, CRLF", () => {
   const d = s.nacti_radky(",[0.500000 ,1.250000\n],[1.000000 ,-nan\n]");
   const model = s.tabulka_integrace(d, s.rozbor_integrace(d));
   assert.equal(s.csv_text(d, model),
-               "panel;zacatek panelu;konec panelu;f(zacatek panelu)\r\n1;0,000000;0,500000;1,250000\r\n2;0,500000;1,000000;-nan\r\n");
+               "dilek;zacatek dilku;konec dilku;f(zacatek dilku)\r\n1;0,000000;0,500000;1,250000\r\n2;0,500000;1,000000;-nan\r\n");
 });
