@@ -86,6 +86,13 @@ TEST(katalog, texty_menu_a_napovedy) {
         EXPECT_EQ(menu.substr(0, od), text_menu().substr(0, od)) << p.nazev;
     }
     EXPECT_EQ(vestaveny.pocet_vestavenych_slovy(), "sesti");
+    // The recorded sessions take the menu from the program: the whole text is held here.
+    EXPECT_EQ(text_menu(),
+              "\n\n***************************\nMENU :\n*************************** \n\n"
+              "1-Simpsonova metoda: y=sin (x)*(2+x)\n2-Simpsonova metoda: p(x)=3*x^2+2*x-2\n"
+              "3-Simpsonova metoda: p(x)=2*x^3-2*x\n\n4-metoda puleni intervalu: x*7+3\n"
+              "5-metoda puleni intervalu: x^2-(4*x)+3\n6-metoda puleni intervalu: x^3-(2*x^2)+3\n\n"
+              "7-sestava:\n\n0-konec programu:\n\n\n");
 }
 
 // The user's own rows are choices of their kind; every other selector falls back to
