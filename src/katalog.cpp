@@ -1,6 +1,7 @@
 // The menu's catalogue and the texts made from it.
 #include "katalog.hpp"
 
+#include <algorithm>
 #include <iterator>
 
 #include "matematika.hpp"
@@ -56,8 +57,9 @@ const char* metoda(druh_ulohy druh) {
     return druh == druh_ulohy::integrace ? "Simpsonova metoda: " : puleni_nadpis;
 }
 
-// "1-3, 8" from the choices in the order given.
-std::string seznam(const std::vector<int>& volby) {
+// "1-3, 8" from the choices.
+std::string seznam(std::vector<int> volby) {
+    std::sort(volby.begin(), volby.end());
     std::string text;
     for (std::size_t i = 0; i < volby.size();) {
         std::size_t j = i;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "katalog.hpp"
 #include "kroky.hpp"
 #include "pomocne.hpp"
 #include "spust_program.hpp"
@@ -177,6 +178,8 @@ TEST_F(relace, vadne_soubory) {
         std::function<void()> over;
     };
     const std::string vysledek = "integral je: 8\n";
+    const std::string bez_kroku = "graf zatim neni z ceho sestavit: nejprve spocitejte integral nebo koren (volby " +
+                                  vestaveny_katalog().seznam_vypoctu() + ")";
     auto dobra_stranka = [] { EXPECT_EQ(precti("graf.html"), "dobra stranka"); };
     const pripad pripady[] = {
         {"step file is a folder", [] { fs::create_directory("pomoc.txt"); }, "2 0 2 7 0",
@@ -206,8 +209,7 @@ TEST_F(relace, vadne_soubory) {
          {"soubor \"pomoc.txt\" nelze zapsat: neni obycejny soubor"},
          [] { EXPECT_TRUE(fs::is_symlink("pomoc.txt")); }},
         {"chart before any step file", [] { zapis("graf.html", "dobra stranka"); }, "7 7 0",
-         {"graf zatim neni z ceho sestavit: nejprve spocitejte integral nebo koren (volby 1-6)",
-          "graf zatim neni z ceho sestavit: nejprve spocitejte integral nebo koren (volby 1-6)"},
+         {bez_kroku, bez_kroku},
          dobra_stranka},
     };
     for (const pripad& c : pripady) {

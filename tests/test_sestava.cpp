@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "katalog.hpp"
 #include "kroky.hpp"
 #include "pomocne.hpp"
 #include "program.hpp"
@@ -94,12 +95,13 @@ struct chybejici_dil {
     const char* nazev;
     const char* chybi;   // removed, or made a folder
     bool slozka;
-    const char* zprava;
+    std::string zprava;
 };
 
 const chybejici_dil chybejici[] = {
     {"no step file", "pomoc.txt", false,
-     "graf zatim neni z ceho sestavit: nejprve spocitejte integral nebo koren (volby 1-6)\n"},
+     "graf zatim neni z ceho sestavit: nejprve spocitejte integral nebo koren (volby " +
+         vestaveny_katalog().seznam_vypoctu() + ")\n"},
     {"only the tail template", "px1.html", false,
      "soubor \"px1.html\" chybi: doplnte ho, nebo odstrante obe sablony a pouziji se vestavene\n"},
     {"only the head template", "px2.html", false,
