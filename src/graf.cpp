@@ -37,9 +37,10 @@ struct dil_grafu {
 // The copy has a large buffer of its own; stdio's would only add a second copy.
 void bez_bufferu(std::FILE* soubor) { std::setvbuf(soubor, nullptr, _IONBF, 0); }
 
-// A template goes into a page that runs it: only the user's own (or root's) is used.
-bool otevri(dil_grafu& dil, std::ostream& chyby, bool sablona) {
-    dil.soubor = otevri_pro_cteni(dil.jmeno, chyby, sablona);
+// A template goes into a page that runs it, the step file into its data: only what
+// nobody else could have put or changed there is used.
+bool otevri(dil_grafu& dil, std::ostream& chyby, pro_stranku co) {
+    dil.soubor = otevri_pro_cteni(dil.jmeno, chyby, co);
     if (!dil.soubor) return false;
     bez_bufferu(dil.soubor.get());
     return true;
@@ -106,9 +107,9 @@ void sestav_graf(std::ostream& chyby) {
     }
     // Every piece is opened before the page is begun, and the page is written aside
     // and put in place only when complete, so that a good old page is never lost.
-    if (ma_hlavicku && !otevri(hlavicka, chyby, true)) return;
-    if (!otevri(kroky, chyby, false)) return;
-    if (ma_hlavicku && !otevri(paticka, chyby, true)) return;
+    if (ma_hlavicku && !otevri(hlavicka, chyby, pro_stranku::sablona)) return;
+    if (!otevri(kroky, chyby, pro_stranku::kroky)) return;
+    if (ma_hlavicku && !otevri(paticka, chyby, pro_stranku::sablona)) return;
 
     novy_soubor graf(graf_jmeno, false, chyby, true);
     if (!graf) return;

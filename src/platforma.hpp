@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platforma {
 
@@ -28,32 +29,55 @@ struct udaje_jmena {
 };
 udaje_jmena zjisti(const std::string& jmeno);
 
-// Where a link leads, as it is written in it; empty, with errno in chyba, on failure.
-std::string cil_odkazu(const std::string& jmeno, int& chyba);
+// An open folder, in which names are looked at, created, renamed and removed: a
+// handle where the system has them, so that nothing swapped in after a check counts.
+// An empty one stands for the working folder as the system names it.
+class slozka {
+public:
+    slozka() = default;
+    slozka(slozka&& jina) noexcept { *this = std::move(jina); }
+    slozka& operator=(slozka&& jina) noexcept;
+    slozka(const slozka&) = delete;
+    slozka& operator=(const slozka&) = delete;
+    ~slozka();
+
+    // For the platform layer: the descriptor (-1 for none), or the path.
+    int popisovac = -1;
+    std::string cesta;
+};
+
+// One part of a path, looked at through the folder before it: what was opened (a link
+// not followed), where a link leads, and a folder's own handle.
+struct cast_cesty {
+    udaje_jmena udaje;
+    std::string odkaz;     // when udaje.co is odkaz
+    slozka otevrena;       // when udaje.co is slozka
+};
+cast_cesty otevri_cast(const slozka& v, const std::string& jmeno);
 
 // The permissions a new file gets when no old file passes its own on.
 constexpr int mod_noveho = 0666;
-// Creates jmeno exclusively: an existing file or link of that name is never opened.
-// The file is created with the permissions mod less the umask, never wider for a
-// moment. Null, with errno in chyba, on failure.
-std::FILE* vytvor_vyhradne(const std::string& jmeno, bool textovy, int mod, int& chyba);
+// Creates jmeno in v exclusively: an existing file or link of that name is never
+// opened. The file is created with the permissions mod less the umask, never wider
+// for a moment. Null, with errno in chyba, on failure.
+std::FILE* vytvor_vyhradne(const slozka& v, const std::string& jmeno, bool textovy, int mod, int& chyba);
 
 // Returned in chyba for a name that is no plain file.
 constexpr int neni_obycejny = -1;
-// Opens jmeno for reading only if it is a plain file once open; a FIFO or a device
-// is refused without waiting on it. udaje describe the file that was opened (not the
-// name, which may have changed meanwhile). Null, with errno or neni_obycejny in chyba.
-std::FILE* otevri_obycejny(const std::string& jmeno, udaje_jmena& udaje, int& chyba);
+// Opens jmeno in v for reading only if it is a plain file once open; a FIFO or a
+// device is refused without waiting on it. udaje describe the file that was opened
+// (not the name, which may have changed meanwhile). Null, with errno or
+// neni_obycejny in chyba.
+std::FILE* otevri_obycejny(const slozka& v, const std::string& jmeno, udaje_jmena& udaje, int& chyba);
 
 // Writes what is buffered and waits until the disk holds it; false, with errno.
 bool uloz_na_disk(std::FILE* soubor);
-// Waits until the disk holds the names in the folder (a rename done there); empty
-// for the working folder.
-void uloz_slozku_na_disk(const std::string& slozka);
+// Waits until the disk holds the names in the folder (a rename done there).
+void uloz_slozku_na_disk(const slozka& v);
 
-// Puts z in the place of na, replacing it; errno in chyba on failure.
-bool prejmenuj(const std::string& z, const std::string& na, int& chyba);
-void smaz(const std::string& jmeno);
+// Puts z in the place of na, both in v, replacing it; errno in chyba on failure.
+bool prejmenuj(const slozka& v, const std::string& z, const std::string& na, int& chyba);
+void smaz(const slozka& v, const std::string& jmeno);
 
 // True when the folder the program works in has been deleted under it.
 bool pracovni_slozka_smazana();
@@ -66,7 +90,8 @@ void zkopiruj_v_jadru(std::FILE* zdroj, std::FILE* cil);
 // handling that does it. A file too large for the limits is then reported as a
 // write error instead of ending the program.
 void hlidej_signaly();
-void oznac_docasny(const std::string& jmeno);  // call within bez_signalu
+// The folder stays open until zrus_docasny.
+void oznac_docasny(const slozka& v, const std::string& jmeno);  // call within bez_signalu
 void zrus_docasny();
 
 // Holds back the signals that clean up while the temporary file and its record

@@ -24,12 +24,16 @@ namespace {
 // handler may touch nothing else.
 char docasny_pro_signal[4096];
 std::atomic<int> docasny_existuje{0};  // lock-free: safe in a handler
+std::atomic<int> slozka_docasneho{AT_FDCWD};  // the folder it lies in, open
 
 // Every signal whose default action ends the program, but the faults of the program
 // itself (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS), which the
 // sanitizers report, and SIGKILL and SIGSTOP, which cannot be caught.
 const int uklizeci_signaly[] = {SIGINT,  SIGTERM, SIGHUP,    SIGPIPE, SIGQUIT, SIGUSR1, SIGUSR2,
                                 SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
+#ifdef SIGSTKFLT
+                                SIGSTKFLT,
+#endif
 #ifdef SIGPOLL
                                 SIGPOLL,
 #endif
@@ -39,6 +43,7 @@ const int uklizeci_signaly[] = {SIGINT,  SIGTERM, SIGHUP,    SIGPIPE, SIGQUIT, S
 };
 
 // The real-time signals end a program too; their numbers are known only at run time.
+// Those below SIGRTMIN belong to the C library's threads, which no program may catch.
 template <class F>
 void pro_kazdy_uklizeci(F f) {
     for (int s : uklizeci_signaly) f(s);
@@ -50,24 +55,17 @@ void pro_kazdy_uklizeci(F f) {
 sigset_t drzene_puvodne;
 
 extern "C" void uklid_a_skonci(int signal) {
-    if (docasny_existuje) unlink(docasny_pro_signal);
+    if (docasny_existuje) unlinkat(slozka_docasneho, docasny_pro_signal, 0);
     // The default action again, so that the program ends as the signal would have
     // ended it: the same exit status for the shell.
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
 
-}  // namespace
+int popisovac(const slozka& v) { return v.popisovac < 0 ? AT_FDCWD : v.popisovac; }
 
-const std::string_view konec_radku = "\n";
-
-udaje_jmena zjisti(const std::string& jmeno) {
+udaje_jmena udaje_z(const struct stat& st) {
     udaje_jmena u;
-    struct stat st;
-    if (lstat(jmeno.c_str(), &st) != 0) {
-        u.chyba = errno;
-        return u;
-    }
     u.co = S_ISLNK(st.st_mode)   ? druh::odkaz
            : S_ISREG(st.st_mode) ? druh::soubor
            : S_ISDIR(st.st_mode) ? druh::slozka
@@ -81,74 +79,150 @@ udaje_jmena zjisti(const std::string& jmeno) {
     return u;
 }
 
-std::string cil_odkazu(const std::string& jmeno, int& chyba) {
-    std::error_code e;
-    std::filesystem::path kam = std::filesystem::read_symlink(jmeno, e);
-    chyba = e ? e.value() : 0;
-    return e ? std::string() : kam.string();
+std::string precti_odkaz(int v, const char* jmeno, int& chyba) {
+    std::string kam(256, '\0');
+    for (;;) {
+        ssize_t n = readlinkat(v, jmeno, kam.data(), kam.size());
+        if (n < 0) {
+            chyba = errno;
+            return {};
+        }
+        if (static_cast<std::size_t>(n) < kam.size()) {
+            kam.resize(static_cast<std::size_t>(n));
+            return kam;
+        }
+        kam.resize(kam.size() * 2);
+    }
 }
 
-std::FILE* vytvor_vyhradne(const std::string& jmeno, bool, int mod, int& chyba) {
+}  // namespace
+
+const std::string_view konec_radku = "\n";
+
+slozka& slozka::operator=(slozka&& jina) noexcept {
+    if (this != &jina) {
+        if (popisovac >= 0) close(popisovac);
+        popisovac = jina.popisovac;
+        cesta = std::move(jina.cesta);
+        jina.popisovac = -1;
+    }
+    return *this;
+}
+
+slozka::~slozka() {
+    if (popisovac >= 0) close(popisovac);
+}
+
+udaje_jmena zjisti(const std::string& jmeno) {
+    struct stat st;
+    if (lstat(jmeno.c_str(), &st) != 0) {
+        udaje_jmena u;
+        u.chyba = errno;
+        return u;
+    }
+    return udaje_z(st);
+}
+
+#ifndef O_PATH
+#define O_PATH 0
+#endif
+
+cast_cesty otevri_cast(const slozka& v, const std::string& jmeno) {
+    cast_cesty c;
+    // What is opened is what is asked and used: a link is opened itself, not followed,
+    // and a folder's handle then names the next part.
+    int otevreny = openat(popisovac(v), jmeno.c_str(), O_PATH | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st;
+    if (otevreny < 0 && errno == ELOOP && fstatat(popisovac(v), jmeno.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISLNK(st.st_mode)) {
+        // A system that cannot open a link itself: read by name.
+        c.udaje = udaje_z(st);
+        c.odkaz = precti_odkaz(popisovac(v), jmeno.c_str(), c.udaje.chyba);
+        if (c.udaje.chyba) c.udaje.co = druh::nic;
+        return c;
+    }
+    if (otevreny < 0 || fstat(otevreny, &st) != 0) {
+        c.udaje.chyba = errno;
+        if (otevreny >= 0) close(otevreny);
+        return c;
+    }
+    c.udaje = udaje_z(st);
+    if (S_ISDIR(st.st_mode)) {
+        c.otevrena.popisovac = otevreny;
+        return c;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        // By the handle where the system reads a link so; by name otherwise.
+        c.odkaz = precti_odkaz(otevreny, "", c.udaje.chyba);
+        if (c.udaje.chyba) {
+            c.udaje.chyba = 0;
+            c.odkaz = precti_odkaz(popisovac(v), jmeno.c_str(), c.udaje.chyba);
+        }
+        if (c.udaje.chyba) c.udaje.co = druh::nic;
+    }
+    close(otevreny);
+    return c;
+}
+
+std::FILE* vytvor_vyhradne(const slozka& v, const std::string& jmeno, bool, int mod, int& chyba) {
     // O_EXCL: an existing file or link is never opened. The mode is given at once, so
     // that the file is never readable by more users than it will be.
-    int popisovac = open(jmeno.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
-                         static_cast<mode_t>(mod & 0666));
-    if (popisovac < 0) {
+    int otevreny = openat(popisovac(v), jmeno.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                          static_cast<mode_t>(mod & 0666));
+    if (otevreny < 0) {
         chyba = errno;
         return nullptr;
     }
-    std::FILE* soubor = fdopen(popisovac, "w");
+    std::FILE* soubor = fdopen(otevreny, "w");
     if (!soubor) {
         chyba = errno;
-        close(popisovac);
-        unlink(jmeno.c_str());
+        close(otevreny);
+        unlinkat(popisovac(v), jmeno.c_str(), 0);
     }
     return soubor;
 }
 
-std::FILE* otevri_obycejny(const std::string& jmeno, udaje_jmena& udaje, int& chyba) {
+std::FILE* otevri_obycejny(const slozka& v, const std::string& jmeno, udaje_jmena& udaje, int& chyba) {
     // Without O_NONBLOCK a FIFO put there would hold the program until someone writes
     // to it; the name is checked again once open, in case it changed meanwhile.
-    int popisovac = open(jmeno.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (popisovac < 0) {
+    int otevreny = openat(popisovac(v), jmeno.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (otevreny < 0) {
         chyba = errno;
         return nullptr;
     }
     struct stat st;
-    if (fstat(popisovac, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(popisovac);
+    if (fstat(otevreny, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(otevreny);
         chyba = neni_obycejny;
         return nullptr;
     }
-    udaje.co = druh::soubor;
-    udaje.cizi = st.st_uid != geteuid() && st.st_uid != 0;
-    udaje.mod = static_cast<int>(st.st_mode & 07777);
-    udaje.odkazu = static_cast<int>(st.st_nlink);
-    fcntl(popisovac, F_SETFL, fcntl(popisovac, F_GETFL) & ~O_NONBLOCK);
-    std::FILE* soubor = fdopen(popisovac, "rb");
+    udaje = udaje_z(st);
+    fcntl(otevreny, F_SETFL, fcntl(otevreny, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* soubor = fdopen(otevreny, "rb");
     if (!soubor) {
         chyba = errno;
-        close(popisovac);
+        close(otevreny);
     }
     return soubor;
 }
 
-bool prejmenuj(const std::string& z, const std::string& na, int& chyba) {
-    if (std::rename(z.c_str(), na.c_str()) == 0) return true;
+bool prejmenuj(const slozka& v, const std::string& z, const std::string& na, int& chyba) {
+    if (renameat(popisovac(v), z.c_str(), popisovac(v), na.c_str()) == 0) return true;
     chyba = errno;
     return false;
 }
 
 bool uloz_na_disk(std::FILE* soubor) { return std::fflush(soubor) == 0 && fsync(fileno(soubor)) == 0; }
 
-void uloz_slozku_na_disk(const std::string& slozka) {
-    int popisovac = open(slozka.empty() ? "." : slozka.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (popisovac < 0) return;
-    fsync(popisovac);
-    close(popisovac);
+void uloz_slozku_na_disk(const slozka& v) {
+    // A handle that only names the folder cannot be flushed: the folder is opened for it.
+    int otevreny = openat(popisovac(v), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (otevreny < 0) return;
+    fsync(otevreny);
+    close(otevreny);
 }
 
-void smaz(const std::string& jmeno) { unlink(jmeno.c_str()); }
+void smaz(const slozka& v, const std::string& jmeno) { unlinkat(popisovac(v), jmeno.c_str(), 0); }
 
 bool pracovni_slozka_smazana() {
     struct stat st;
@@ -179,9 +253,10 @@ void hlidej_signaly() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-void oznac_docasny(const std::string& jmeno) {
+void oznac_docasny(const slozka& v, const std::string& jmeno) {
     if (jmeno.size() >= sizeof docasny_pro_signal) return;
     std::memcpy(docasny_pro_signal, jmeno.c_str(), jmeno.size() + 1);
+    slozka_docasneho = popisovac(v);
     docasny_existuje = 1;
 }
 

@@ -88,16 +88,44 @@ udaje_jmena zjisti(const std::string& jmeno) {
     return u;
 }
 
-std::string cil_odkazu(const std::string& jmeno, int& chyba) {
-    std::error_code e;
-    fs::path kam = fs::read_symlink(jmeno, e);
-    chyba = e ? e.value() : 0;
-    return e ? std::string() : kam.string();
+// Windows keeps no handle of a folder here: a folder is its path, and every part is
+// looked at by name.
+slozka& slozka::operator=(slozka&& jina) noexcept {
+    popisovac = -1;
+    cesta = std::move(jina.cesta);
+    return *this;
 }
 
-std::FILE* vytvor_vyhradne(const std::string& jmeno, bool textovy, int, int& chyba) {
+slozka::~slozka() = default;
+
+namespace {
+
+fs::path v_slozce(const slozka& v, const std::string& jmeno) {
+    return v.cesta.empty() ? fs::path(jmeno) : fs::path(v.cesta) / jmeno;
+}
+
+}  // namespace
+
+cast_cesty otevri_cast(const slozka& v, const std::string& jmeno) {
+    cast_cesty c;
+    const fs::path cesta = v_slozce(v, jmeno);
+    c.udaje = zjisti(cesta.string());
+    if (c.udaje.co == druh::odkaz) {
+        std::error_code e;
+        c.odkaz = fs::read_symlink(cesta, e).string();
+        if (e) {
+            c.udaje.co = druh::nic;
+            c.udaje.chyba = e.value();
+        }
+    }
+    if (c.udaje.co == druh::slozka) c.otevrena.cesta = cesta.string();
+    return c;
+}
+
+std::FILE* vytvor_vyhradne(const slozka& v, const std::string& nazev, bool textovy, int, int& chyba) {
+    const fs::path jmeno = v_slozce(v, nazev);
     // Shared for deleting, so that the console handler can remove it while it is open.
-    HANDLE soubor = CreateFileW(fs::path(jmeno).wstring().c_str(), GENERIC_WRITE,
+    HANDLE soubor = CreateFileW(jmeno.wstring().c_str(), GENERIC_WRITE,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (soubor == INVALID_HANDLE_VALUE) {
@@ -108,7 +136,7 @@ std::FILE* vytvor_vyhradne(const std::string& jmeno, bool textovy, int, int& chy
                                     _O_WRONLY | (textovy ? _O_TEXT : _O_BINARY));
     if (popisovac < 0) {
         CloseHandle(soubor);
-        DeleteFileW(fs::path(jmeno).wstring().c_str());
+        DeleteFileW(jmeno.wstring().c_str());
         chyba = EIO;
         return nullptr;
     }
@@ -116,18 +144,19 @@ std::FILE* vytvor_vyhradne(const std::string& jmeno, bool textovy, int, int& chy
     if (!vysledek) {
         chyba = errno;
         _close(popisovac);
-        DeleteFileW(fs::path(jmeno).wstring().c_str());
+        DeleteFileW(jmeno.wstring().c_str());
     }
     return vysledek;
 }
 
-std::FILE* otevri_obycejny(const std::string& jmeno, udaje_jmena& udaje, int& chyba) {
+std::FILE* otevri_obycejny(const slozka& v, const std::string& nazev, udaje_jmena& udaje, int& chyba) {
+    const fs::path jmeno = v_slozce(v, nazev);
     std::error_code e;
     if (!fs::is_regular_file(fs::status(jmeno, e))) {
         chyba = e ? e.value() : neni_obycejny;
         return nullptr;
     }
-    HANDLE otevreny = CreateFileW(fs::path(jmeno).wstring().c_str(), GENERIC_READ,
+    HANDLE otevreny = CreateFileW(jmeno.wstring().c_str(), GENERIC_READ,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (otevreny == INVALID_HANDLE_VALUE) {
@@ -165,17 +194,17 @@ bool uloz_na_disk(std::FILE* soubor) {
 
 // The rename itself is written through (MOVEFILE_WRITE_THROUGH); Windows has no
 // flush of a folder.
-void uloz_slozku_na_disk(const std::string&) {}
+void uloz_slozku_na_disk(const slozka&) {}
 
-bool prejmenuj(const std::string& z, const std::string& na, int& chyba) {
-    if (MoveFileExW(fs::path(z).wstring().c_str(), fs::path(na).wstring().c_str(),
+bool prejmenuj(const slozka& v, const std::string& z, const std::string& na, int& chyba) {
+    if (MoveFileExW(v_slozce(v, z).wstring().c_str(), v_slozce(v, na).wstring().c_str(),
                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED | MOVEFILE_WRITE_THROUGH))
         return true;
     chyba = errno_z(GetLastError());
     return false;
 }
 
-void smaz(const std::string& jmeno) { DeleteFileW(fs::path(jmeno).wstring().c_str()); }
+void smaz(const slozka& v, const std::string& jmeno) { DeleteFileW(v_slozce(v, jmeno).wstring().c_str()); }
 
 bool pracovni_slozka_smazana() { return false; }  // Windows does not delete a folder a program works in
 
@@ -183,7 +212,8 @@ void zkopiruj_v_jadru(std::FILE*, std::FILE*) {}
 
 void hlidej_signaly() { SetConsoleCtrlHandler(uklid_a_skonci, TRUE); }
 
-void oznac_docasny(const std::string& jmeno) {
+void oznac_docasny(const slozka& v, const std::string& nazev) {
+    const std::string jmeno = v_slozce(v, nazev).string();
     if (jmeno.size() >= sizeof docasny_pro_signal) return;
     std::memcpy(docasny_pro_signal, jmeno.c_str(), jmeno.size() + 1);
     docasny_existuje = 1;

@@ -23,7 +23,16 @@ constexpr const char* text_cizi_odkaz = "je to odkaz jineho uzivatele, program h
 constexpr const char* text_odkaz_v_cizi_slozce =
     "je to odkaz ve slozce, kde ho muze zmenit jiny uzivatel, program ho nenasleduje";
 constexpr const char* text_cizi_soubor = "patri jinemu uzivateli, program ho nepouzije";
+constexpr const char* text_cizi_nenahradi = "patri jinemu uzivateli, program ho nenahradi";
 constexpr const char* text_vic_jmen = "ma vice pevnych odkazu, program ho nepouzije";
+constexpr const char* text_meni_jini = "muze ho zmenit jiny uzivatel, program ho nepouzije";
+constexpr const char* text_sablona_v_cizi_slozce =
+    "lezi ve slozce, kde ho muze zmenit jiny uzivatel, program ho nepouzije";
+constexpr const char* lezi_v_cizi_slozce = "ktery lezi ve slozce, kde ho muze zmenit jiny uzivatel";
+constexpr const char* ven_z_cizi_slozky = "ktery vede ven ze slozky, kterou muze presunout jiny uzivatel";
+
+// Group and others' write bits.
+constexpr int zapis_jinych = 022;
 
 // A unique name next to cil: cil.XXXXXX.tmp with six random letters or digits.
 std::string docasne_jmeno(const std::string& cil) {
@@ -35,49 +44,77 @@ std::string docasne_jmeno(const std::string& cil) {
     return jmeno + ".tmp";
 }
 
-// What a name leads to after its links.
+// What a name leads to after its links: the folder its last part lies in, open, and
+// what that part is there.
 struct konec_odkazu {
-    std::string cesta;
-    std::string slozka;  // the folder it lies in; empty for the working folder
+    platforma::slozka slozka;
+    platforma::udaje_jmena udaje_slozky;
+    std::string jmeno;      // the last part
     druh co = druh::nic;
-    int chyba = 0;                     // why it could not be looked at, when co is nic
-    int mod = platforma::mod_noveho;   // the permissions a new file may have at most
+    int chyba = 0;          // why it could not be looked at, when co is nic
+    bool cizi = false;
+    int mod = platforma::mod_noveho;  // the permissions a new file may have at most
+    bool mod_ze_stareho = false;      // narrowed to the old file's
 };
-
-konec_odkazu popis_konce(std::string cesta, std::string slozka, const platforma::udaje_jmena& u) {
-    konec_odkazu konec{std::move(cesta), std::move(slozka), u.co, u.chyba};
-    // Only a file of the user's own with no other name passes its permissions on, and
-    // only to narrow them: a file open to all that another user planted or
-    // hard-linked there must not make the new file open to all.
-    if (u.co == druh::soubor && !u.cizi && u.odkazu == 1 && u.mod >= 0) konec.mod &= u.mod;
-    return konec;
-}
 
 std::string pres(const std::filesystem::path& cast, const char* proc) {
     return "odkaz vede pres \"" + cast.string() + "\", " + proc + ", program ho nenasleduje";
 }
 
-// Follows the links of jmeno, a part of the path at a time, to the name they lead
-// to. A link is followed only when nobody else can change where it leads: each link
-// and each folder on the way belongs to the user or root, and none of them lies in a
-// folder where another user can rename or replace names. So no other user can
-// point the program at the user's files, for reading or for writing, neither before
-// the check nor after it. Empty, with the reason in duvod, otherwise.
+// Follows the links of jmeno, a part at a time, each part opened through the folder
+// before it, to the folder its last part lies in. A link is followed only when
+// nobody else can change where it leads: each link and each folder on the way
+// belongs to the user or root, none of them lies in a folder where another user can
+// rename or replace names, and ".." leaves only a folder nobody else can move. The
+// last part reached through a link is held to the same. What is checked is the
+// handle then used, so nothing swapped in after a check counts. Empty, with the
+// reason in duvod, otherwise.
 std::optional<konec_odkazu> projdi_odkazy(const char* jmeno, std::string& duvod) {
     namespace fs = std::filesystem;
-    platforma::udaje_jmena u = platforma::zjisti(jmeno);
-    if (u.co != druh::odkaz) return popis_konce(jmeno, "", u);
+    platforma::cast_cesty kde = platforma::otevri_cast({}, ".");
+    if (kde.udaje.co != druh::slozka) {
+        duvod = popis_chyby(kde.udaje.chyba ? kde.udaje.chyba : ENOTDIR);
+        return std::nullopt;
+    }
+    fs::path kde_text;                  // the way so far, for the messages
+    std::vector<fs::path> zbyva;        // the parts still to walk, the next last
+    auto pridej = [&](fs::path kam) {
+        if (kam.has_root_path()) {
+            platforma::cast_cesty koren = platforma::otevri_cast({}, kam.root_path().string());
+            if (koren.udaje.co != druh::slozka) {
+                duvod = popis_chyby(koren.udaje.chyba ? koren.udaje.chyba : ENOTDIR);
+                return false;
+            }
+            kde = std::move(koren);
+            kde_text = kam.root_path();
+            kam = kam.relative_path();
+        }
+        std::vector<fs::path> casti;
+        for (const fs::path& c : kam)
+            if (!c.empty() && c != ".") casti.push_back(c);
+        zbyva.insert(zbyva.end(), casti.rbegin(), casti.rend());
+        return true;
+    };
+    if (!pridej(jmeno)) return std::nullopt;
 
-    fs::path slozka;                      // where the walk is, with no link in it
-    std::vector<fs::path> zbyva{jmeno};   // the parts still to walk, the next last
+    konec_odkazu konec;
+    konec.co = druh::slozka;  // a link to a folder alone ends on it
     int odkazu = 0;
+    fs::path cesta = kde_text;
     while (!zbyva.empty()) {
         const fs::path cast = zbyva.back();
         zbyva.pop_back();
-        const fs::path cesta = slozka / cast;
-        u = platforma::zjisti(cesta.string());
-        const bool vlastni_jmeno = cesta == jmeno;
-        if (u.co == druh::odkaz || !zbyva.empty()) {
+        const bool posledni = zbyva.empty();
+        const bool jmeno_samo = odkazu == 0 && posledni;
+        cesta = kde_text / cast;
+        // Whoever can move a folder decides where its ".." leads.
+        if (cast == ".." && !posledni && (kde.udaje.cizi || (kde.udaje.mod & zapis_jinych))) {
+            duvod = pres(cesta, ven_z_cizi_slozky);
+            return std::nullopt;
+        }
+        platforma::cast_cesty c = platforma::otevri_cast(kde.otevrena, cast.string());
+        const platforma::udaje_jmena& u = c.udaje;
+        if (u.co == druh::odkaz || !posledni) {
             if (u.co == druh::nic && u.chyba == ENOENT) {
                 duvod = "odkaz vede do slozky \"" + cesta.string() + "\", ktera neexistuje";
                 return std::nullopt;
@@ -87,44 +124,49 @@ std::optional<konec_odkazu> projdi_odkazy(const char* jmeno, std::string& duvod)
                 return std::nullopt;
             }
             if (u.cizi) {
-                duvod = vlastni_jmeno ? text_cizi_odkaz : pres(cesta, "ktery patri jinemu uzivateli");
+                duvod = jmeno_samo ? text_cizi_odkaz : pres(cesta, "ktery patri jinemu uzivateli");
                 return std::nullopt;
             }
             // Nobody can rename "..", but the names in a folder another user can change.
-            if (cast != ".." && platforma::zjisti(slozka.empty() ? "." : slozka.string()).jini_meni) {
-                duvod = vlastni_jmeno ? text_odkaz_v_cizi_slozce
-                                      : pres(cesta, "ktery lezi ve slozce, kde ho muze zmenit jiny uzivatel");
+            if (cast != ".." && kde.udaje.jini_meni) {
+                duvod = jmeno_samo ? text_odkaz_v_cizi_slozce : pres(cesta, lezi_v_cizi_slozce);
                 return std::nullopt;
             }
         }
-        if (u.co != druh::odkaz) {
-            if (!zbyva.empty()) {
-                slozka = cesta;
-                continue;
+        if (u.co == druh::slozka && !posledni) {
+            kde = std::move(c);
+            kde_text = cesta;
+            continue;
+        }
+        if (u.co == druh::odkaz) {
+            if (++odkazu > nejvic_odkazu) {
+                duvod = popis_chyby(ELOOP);
+                return std::nullopt;
             }
-            return popis_konce(cesta.string(), slozka.string(), u);
+            if (!pridej(c.odkaz)) return std::nullopt;
+            konec.co = druh::slozka;
+            cesta = kde_text;
+            continue;
         }
-        if (++odkazu > nejvic_odkazu) {
-            duvod = popis_chyby(ELOOP);
-            return std::nullopt;
+        konec.jmeno = cast.string();
+        konec.co = u.co;
+        konec.chyba = u.chyba;
+        konec.cizi = u.cizi;
+        // Only a file of the user's own with no other name passes its permissions on,
+        // and only to narrow them: a file open to all that another user planted or
+        // hard-linked there must not make the new file open to all.
+        if (u.co == druh::soubor && !u.cizi && u.odkazu == 1 && u.mod >= 0) {
+            konec.mod &= u.mod;
+            konec.mod_ze_stareho = true;
         }
-        int chyba = 0;
-        fs::path kam = platforma::cil_odkazu(cesta.string(), chyba);
-        if (chyba) {
-            duvod = popis_chyby(chyba);
-            return std::nullopt;
-        }
-        if (kam.has_root_path()) {
-            slozka = kam.root_path();
-            kam = kam.relative_path();
-        }
-        std::vector<fs::path> casti;
-        for (const fs::path& c : kam)
-            if (!c.empty() && c != ".") casti.push_back(c);
-        zbyva.insert(zbyva.end(), casti.rbegin(), casti.rend());
     }
-    // A link to a root folder alone.
-    return popis_konce(slozka.string(), slozka.parent_path().string(), platforma::zjisti(slozka.string()));
+    if (odkazu > 0 && kde.udaje.jini_meni) {
+        duvod = "odkaz vede na \"" + cesta.string() + "\", " + lezi_v_cizi_slozce + ", program ho nenasleduje";
+        return std::nullopt;
+    }
+    konec.slozka = std::move(kde.otevrena);
+    konec.udaje_slozky = kde.udaje;
+    return konec;
 }
 
 std::string popis(int chyba) { return chyba == platforma::neni_obycejny ? text_neni_obycejny : popis_chyby(chyba); }
@@ -180,16 +222,22 @@ novy_soubor::novy_soubor(const char* jmeno, bool textovy, std::ostream& chyby, b
     : jmeno_(jmeno), chyby_(chyby), na_disk_(na_disk) {
     std::string duvod;
     std::optional<konec_odkazu> cil = projdi_odkazy(jmeno, duvod);
-    // Only a plain file is replaced, never a folder, a FIFO or a device.
+    // Only a plain file is replaced, never a folder, a FIFO or a device, and never a
+    // file of another user's.
     if (cil && cil->co == druh::slozka) duvod = popis_chyby(EISDIR);
     if (cil && cil->co == druh::jiny) duvod = text_neni_obycejny;
     if (cil && cil->co == druh::nic && cil->chyba != ENOENT) duvod = popis_chyby(cil->chyba);
+    if (cil && cil->co == druh::soubor && cil->cizi) duvod = text_cizi_nenahradi;
     if (!duvod.empty()) {
         nahlas(chyby_, jmeno_, "nelze zapsat", duvod);
         return;
     }
-    cil_ = cil->cesta;
-    slozka_ = cil->slozka;
+    slozka_ = std::move(cil->slozka);
+    cil_ = cil->jmeno;
+    // Where others can delete the user's file, a new one is private: the old one may
+    // have been, and a deletion must not make it readable by all.
+    int mod = cil->mod;
+    if (cil->udaje_slozky.jini_meni && !cil->mod_ze_stareho) mod &= 0600;
 
     int chyba = 0;
     {
@@ -202,10 +250,10 @@ novy_soubor::novy_soubor(const char* jmeno, bool textovy, std::ostream& chyby, b
             }
             // The replaced file's permissions narrow the new one's: a page the user made
             // private stays so, from the moment it is created.
-            soubor_ = platforma::vytvor_vyhradne(docasny_, textovy, cil->mod, chyba);
+            soubor_ = platforma::vytvor_vyhradne(slozka_, docasny_, textovy, mod, chyba);
             if (!soubor_ && chyba != EEXIST) break;
         }
-        if (soubor_) platforma::oznac_docasny(docasny_);
+        if (soubor_) platforma::oznac_docasny(slozka_, docasny_);
     }
     if (!soubor_) {
         std::string proc = chyba == ENOENT && !platforma::pracovni_slozka_smazana() ? "slozka neexistuje"
@@ -254,8 +302,8 @@ bool novy_soubor::dokonci() {
     chyba = 0;
     {
         platforma::bez_signalu drz;
-        prejmenovano = platforma::prejmenuj(docasny_, cil_, chyba);
-        if (!prejmenovano) platforma::smaz(docasny_);
+        prejmenovano = platforma::prejmenuj(slozka_, docasny_, cil_, chyba);
+        if (!prejmenovano) platforma::smaz(slozka_, docasny_);
         platforma::zrus_docasny();
     }
     docasny_.clear();
@@ -270,12 +318,12 @@ bool novy_soubor::dokonci() {
 void novy_soubor::zahod() {
     if (docasny_.empty()) return;
     platforma::bez_signalu drz;
-    platforma::smaz(docasny_);
+    platforma::smaz(slozka_, docasny_);
     platforma::zrus_docasny();
     docasny_.clear();
 }
 
-otevreny_soubor otevri_pro_cteni(const char* jmeno, std::ostream& chyby, bool jen_vlastni) {
+otevreny_soubor otevri_pro_cteni(const char* jmeno, std::ostream& chyby, pro_stranku co) {
     std::string duvod;
     std::optional<konec_odkazu> konec = projdi_odkazy(jmeno, duvod);
     if (!konec) {
@@ -290,16 +338,25 @@ otevreny_soubor otevri_pro_cteni(const char* jmeno, std::ostream& chyby, bool je
         nahlas(chyby, jmeno, "nelze cist", konec->co == druh::slozka ? popis_chyby(EISDIR) : text_neni_obycejny);
         return nullptr;
     }
+    const bool sablona = co == pro_stranku::sablona;
+    if (sablona && konec->udaje_slozky.jini_meni) {
+        nahlas(chyby, jmeno, "nelze pouzit", text_sablona_v_cizi_slozce);
+        return nullptr;
+    }
     int chyba = 0;
     platforma::udaje_jmena udaje;
-    otevreny_soubor soubor(platforma::otevri_obycejny(konec->cesta, udaje, chyba));
+    otevreny_soubor soubor(platforma::otevri_obycejny(konec->slozka, konec->jmeno, udaje, chyba));
     if (!soubor) {
         nahlas(chyby, jmeno, chyba == platforma::neni_obycejny ? "nelze cist" : "nelze otevrit", popis(chyba));
         return nullptr;
     }
     // Asked of the file that was opened, so that nothing swapped in after a check counts.
-    if (jen_vlastni && (udaje.cizi || udaje.odkazu != 1)) {
-        nahlas(chyby, jmeno, "nelze pouzit", udaje.cizi ? text_cizi_soubor : text_vic_jmen);
+    const char* proc = udaje.cizi                              ? text_cizi_soubor
+                       : sablona && udaje.odkazu != 1          ? text_vic_jmen
+                       : sablona && (udaje.mod & zapis_jinych) ? text_meni_jini
+                                                               : nullptr;
+    if (proc) {
+        nahlas(chyby, jmeno, "nelze pouzit", proc);
         return nullptr;
     }
     return soubor;

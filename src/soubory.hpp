@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platforma.hpp"
+
 // One line on chyby: soubor "NAME" WHAT: WHY
 void nahlas(std::ostream& chyby, std::string_view soubor, std::string_view co,
             const std::string& duvod);
@@ -23,9 +25,11 @@ using otevreny_soubor = std::unique_ptr<std::FILE, zavreni_souboru>;
 // target (never an existing file or link), which takes the target's place only in
 // dokonci(); until then a reader sees the old file, and a run that ends early, by a
 // signal too, leaves no trace. A link of the user's own is followed, so that the
-// file it points to gets the content, when no other user can change where it leads.
-// The new file has the permissions a new file gets under the umask, narrowed to the
-// old file's when that is the user's own and has no other name.
+// file it points to gets the content, when no other user can change where it leads;
+// a file of another user's is never replaced. The new file has the permissions a new
+// file gets under the umask, narrowed to the old file's when that is the user's own
+// and has no other name; without such a file, in a folder where others can delete
+// names, it is the user's alone.
 class novy_soubor {
 public:
     // Every problem is told once on chyby; the file then stays closed. na_disk: the
@@ -49,14 +53,18 @@ private:
     const char* jmeno_;
     std::ostream& chyby_;
     bool na_disk_;
-    std::string cil_;       // the file that gets the content: jmeno or where its link points
-    std::string slozka_;    // the folder of cil_; empty for the working folder
+    platforma::slozka slozka_;  // the folder of the file that gets the content, open
+    std::string cil_;           // that file's name in it: jmeno, or where its link points
     std::string docasny_;
     std::FILE* soubor_ = nullptr;
 };
 
+// What a file read into the chart page must be: the step file the user's own (or
+// root's); a template, which the page runs, also with one name, writable by nobody
+// else, and in a folder where nobody else can rename or replace names.
+enum class pro_stranku { kroky, sablona };
+
 // Opens the file for reading if it is a plain file; a FIFO or a device is refused
-// without waiting on it, and so is a link that another user can change. jen_vlastni
-// (a template, which the page runs): only a file of the user's own or root's, with
-// no other name. Empty, with the problem told on chyby, when it cannot.
-otevreny_soubor otevri_pro_cteni(const char* jmeno, std::ostream& chyby, bool jen_vlastni);
+// without waiting on it, and so is a link that another user can change. Empty, with
+// the problem told on chyby, when it cannot.
+otevreny_soubor otevri_pro_cteni(const char* jmeno, std::ostream& chyby, pro_stranku co);

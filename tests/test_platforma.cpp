@@ -55,7 +55,7 @@ TEST_F(platforma_soubory, vytvor_vyhradne_nic_neotevre) {
         c.priprav();
         const std::string pred = fs::is_regular_file(fs::symlink_status("novy.tmp")) ? precti("novy.tmp") : "";
         int chyba = 0;
-        std::FILE* soubor = platforma::vytvor_vyhradne("novy.tmp", false, platforma::mod_noveho, chyba);
+        std::FILE* soubor = platforma::vytvor_vyhradne({}, "novy.tmp", false, platforma::mod_noveho, chyba);
         EXPECT_EQ(soubor, nullptr) << c.nazev;
         if (soubor) {
             std::fputs("zapsano", soubor);
@@ -81,7 +81,7 @@ TEST_F(platforma_soubory, vytvor_vyhradne_s_modem) {
     for (const auto& c : pripady) {
         mode_t puvodni = umask(c.maska);
         int chyba = 0;
-        std::FILE* soubor = platforma::vytvor_vyhradne("novy.tmp", false, c.mod, chyba);
+        std::FILE* soubor = platforma::vytvor_vyhradne({}, "novy.tmp", false, c.mod, chyba);
         umask(puvodni);
         ASSERT_NE(soubor, nullptr);
         std::fclose(soubor);
@@ -101,7 +101,7 @@ TEST_F(platforma_soubory, otevri_obycejny_jen_soubor) {
         int stav = v_potomkovi([jmeno] {
             int chyba = 0;
             platforma::udaje_jmena u;
-            std::FILE* soubor = platforma::otevri_obycejny(jmeno, u, chyba);
+            std::FILE* soubor = platforma::otevri_obycejny({}, jmeno, u, chyba);
             return soubor == nullptr && chyba == platforma::neni_obycejny ? 0 : 1;
         });
         EXPECT_TRUE(WIFEXITED(stav) && WEXITSTATUS(stav) == 0)
@@ -114,13 +114,13 @@ TEST_F(platforma_soubory, otevri_obycejny_udaje_souboru) {
     zapis("sablona.html", "<p>");
     int chyba = 0;
     platforma::udaje_jmena u;
-    otevreny_soubor soubor(platforma::otevri_obycejny("sablona.html", u, chyba));
+    otevreny_soubor soubor(platforma::otevri_obycejny({}, "sablona.html", u, chyba));
     ASSERT_TRUE(soubor);
     EXPECT_EQ(u.co, platforma::druh::soubor);
     EXPECT_EQ(u.odkazu, 1);
     EXPECT_FALSE(u.cizi);
     fs::create_hard_link("sablona.html", "druhe_jmeno.html");
-    otevreny_soubor druhy(platforma::otevri_obycejny("sablona.html", u, chyba));
+    otevreny_soubor druhy(platforma::otevri_obycejny({}, "sablona.html", u, chyba));
     EXPECT_EQ(u.odkazu, 2);
 }
 

@@ -7,7 +7,9 @@
 #include <signal.h>
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -27,7 +30,6 @@
 #include "kroky.hpp"
 #include "platforma.hpp"
 #include "pomocne.hpp"
-#include "spust_program.hpp"
 #include "soubory.hpp"
 
 namespace {
@@ -39,17 +41,191 @@ const std::string kroky = ",[0.000000 ,3.000000\n],[-0.500000 ,0.500000\n]";
 const std::string tajemstvi = "obet: tajna data\n";
 constexpr uid_t nikdo = 65534;
 
-using nastaveni = nastaveni_behu;
+struct nastaveni {
+    // Outside the working folder, so that they never count as its files.
+    std::string vystup = "../vystup.txt";
+    std::string chyby = "../chyby.txt";
+    mode_t maska = 022;
+    rlim_t nejvetsi_soubor = RLIM_INFINITY;
+};
+
+struct beh {
+    int stav;  // as from waitpid
+    std::string vystup;
+    std::string chyby;
+};
 
 // Every signal that ends a program by default, whoever sent it.
 const int uklizeci_signaly[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGPIPE, SIGQUIT, SIGUSR1,  SIGUSR2, SIGALRM,
-                                SIGVTALRM, SIGPROF, SIGXCPU, SIGPOLL, SIGPWR};
+                                SIGVTALRM, SIGPROF, SIGXCPU, SIGPOLL, SIGPWR,
+#ifdef SIGSTKFLT
+                                SIGSTKFLT,
+#endif
+};
 
 std::vector<int> vsechny_uklizeci() {
     std::vector<int> signaly(std::begin(uklizeci_signaly), std::end(uklizeci_signaly));
     signaly.push_back(SIGRTMIN);
     signaly.push_back(SIGRTMAX);
     return signaly;
+}
+
+// Gives akce to the system calls volani and lets every other call through.
+long filtruj(const std::vector<unsigned>& volani, unsigned akce, unsigned priznaky) {
+    const std::size_t n = volani.size();
+    std::vector<sock_filter> filtr{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    for (std::size_t i = 0; i < n; ++i)
+        filtr.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, volani[i], static_cast<unsigned char>(n - i), 0));
+    filtr.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    filtr.push_back(BPF_STMT(BPF_RET | BPF_K, akce));
+    sock_fprog program{static_cast<unsigned short>(filtr.size()), filtr.data()};
+    return syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, priznaky, &program);
+}
+
+// From here on every change of a file's mode fails: whatever mode a file of the
+// program has, it got when it was created, and never was wider.
+void zakaz_zmenu_prav() {
+    std::vector<unsigned> volani = {__NR_fchmod, __NR_fchmodat,
+#ifdef __NR_chmod
+                                    __NR_chmod,
+#endif
+#ifdef __NR_fchmodat2
+                                    __NR_fchmodat2,
+#endif
+    };
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || filtruj(volani, SECCOMP_RET_ERRNO | EPERM, 0) != 0) _exit(126);
+}
+
+// From here on every rename waits until whoever holds the returned descriptor lets
+// it go: a run is held with its new file whole, right before it takes its place.
+int drz_prejmenovani() {
+    std::vector<unsigned> volani = {__NR_renameat, __NR_renameat2,
+#ifdef __NR_rename
+                                    __NR_rename,
+#endif
+    };
+    return static_cast<int>(filtruj(volani, SECCOMP_RET_USER_NOTIF, SECCOMP_FILTER_FLAG_NEW_LISTENER));
+}
+
+void posli_popisovac(int soket, int popisovac) {
+    char znak = 'x';
+    iovec kus{&znak, 1};
+    alignas(cmsghdr) char prostor[CMSG_SPACE(sizeof(int))] = {};
+    msghdr zprava{};
+    zprava.msg_iov = &kus;
+    zprava.msg_iovlen = 1;
+    zprava.msg_control = prostor;
+    zprava.msg_controllen = sizeof prostor;
+    cmsghdr* hlavicka = CMSG_FIRSTHDR(&zprava);
+    hlavicka->cmsg_level = SOL_SOCKET;
+    hlavicka->cmsg_type = SCM_RIGHTS;
+    hlavicka->cmsg_len = CMSG_LEN(sizeof(int));
+    std::memcpy(CMSG_DATA(hlavicka), &popisovac, sizeof(int));
+    static_cast<void>(sendmsg(soket, &zprava, 0));
+}
+
+int prijmi_popisovac(int soket) {
+    char znak;
+    iovec kus{&znak, 1};
+    alignas(cmsghdr) char prostor[CMSG_SPACE(sizeof(int))] = {};
+    msghdr zprava{};
+    zprava.msg_iov = &kus;
+    zprava.msg_iovlen = 1;
+    zprava.msg_control = prostor;
+    zprava.msg_controllen = sizeof prostor;
+    if (recvmsg(soket, &zprava, 0) != 1) return -1;
+    cmsghdr* hlavicka = CMSG_FIRSTHDR(&zprava);
+    if (!hlavicka || hlavicka->cmsg_type != SCM_RIGHTS) return -1;
+    int popisovac;
+    std::memcpy(&popisovac, CMSG_DATA(hlavicka), sizeof(int));
+    return popisovac;
+}
+
+// Waits until the held run asks to rename, which it does once its file is whole;
+// false when it ended without.
+bool cekej_na_prejmenovani(int posluchac, std::uint64_t& pozadavek) {
+    seccomp_notif dotaz{};
+    if (ioctl(posluchac, SECCOMP_IOCTL_NOTIF_RECV, &dotaz) != 0) return false;
+    pozadavek = dotaz.id;
+    return true;
+}
+
+// Lets the held rename go; the descriptor is closed, so that no later rename waits.
+void pust(int posluchac, std::uint64_t pozadavek) {
+    seccomp_notif_resp odpoved{};
+    odpoved.id = pozadavek;
+    odpoved.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+    static_cast<void>(ioctl(posluchac, SECCOMP_IOCTL_NOTIF_SEND, &odpoved));
+    close(posluchac);
+}
+
+// How a run ended, for a failure message.
+std::string popis_stavu(int stav) {
+    if (WIFEXITED(stav)) return "exited with " + std::to_string(WEXITSTATUS(stav));
+    if (WIFSIGNALED(stav)) return std::string("ended by ") + strsignal(WTERMSIG(stav));
+    return "status " + std::to_string(stav);
+}
+
+// Starts the program in the working folder with its input through a pipe, which
+// stays open until the caller closes it. With posluchac, every rename of the run
+// waits for the caller (drz_prejmenovani); -1 there when it cannot.
+pid_t spust(const nastaveni& n, int& vstup, int* posluchac = nullptr) {
+    // Made absolute first: the test may delete the working folder under the program.
+    const std::string vystup_cesta = fs::absolute(n.vystup).string();
+    const std::string chyby_cesta = fs::absolute(n.chyby).string();
+    int roura[2];
+    if (pipe2(roura, O_CLOEXEC) != 0) return -1;
+    int sokety[2] = {-1, -1};
+    if (posluchac && socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sokety) != 0) return -1;
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(roura[0], 0);
+        // Whoever started the tests may ignore or hold some signals; the program must not.
+        for (int s : vsechny_uklizeci()) signal(s, SIG_DFL);
+        sigset_t zadne;
+        sigemptyset(&zadne);
+        sigprocmask(SIG_SETMASK, &zadne, nullptr);
+        int vystup = open(vystup_cesta.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int chyby = open(chyby_cesta.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(vystup, 1);
+        dup2(chyby, 2);
+        umask(n.maska);
+        rlimit limit{n.nejvetsi_soubor, n.nejvetsi_soubor};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        rlimit bez_vypisu{0, 0};  // SIGQUIT and SIGXCPU leave no core file in the folder
+        setrlimit(RLIMIT_CORE, &bez_vypisu);
+        zakaz_zmenu_prav();
+        if (posluchac) {
+            int drzeni = drz_prejmenovani();
+            if (drzeni < 0) _exit(125);
+            posli_popisovac(sokety[1], drzeni);
+            close(drzeni);
+        }
+        execl(NUMERIKA_PROGRAM, NUMERIKA_PROGRAM, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(roura[0]);
+    vstup = roura[1];
+    if (posluchac) {
+        close(sokety[1]);
+        *posluchac = prijmi_popisovac(sokety[0]);
+        close(sokety[0]);
+    }
+    return pid;
+}
+
+beh dokonci(pid_t pid, const nastaveni& n) {
+    int stav = -1;
+    waitpid(pid, &stav, 0);
+    return {stav, n.vystup == "/dev/full" ? "" : precti(n.vystup), precti(n.chyby)};
+}
+
+beh spust_se_vstupem(const std::string& text, const nastaveni& n = {}) {
+    int vstup;
+    pid_t pid = spust(n, vstup);
+    static_cast<void>(write(vstup, text.data(), text.size()));
+    close(vstup);
+    return dokonci(pid, n);
 }
 
 bool je_odkaz(const char* jmeno) { return fs::is_symlink(fs::symlink_status(jmeno)); }
@@ -97,6 +273,8 @@ TEST_F(soubory, sdilena_slozka) {
         std::string zpravy;
         std::function<void()> over;
         mode_t maska = 022;
+        // Done while the run is held at its rename, its new file whole.
+        std::function<void()> behem = nullptr;
     };
     const std::string stranka = "<p>" + radek_hlavicky_grafu + kroky + "</p>";
     const std::string ulozen = ulozen_v_prace();
@@ -149,18 +327,33 @@ TEST_F(soubory, sdilena_slozka) {
          "7 0",
          "soubor \"px1.html\" nelze cist: je to odkaz jineho uzivatele, program ho nenasleduje\n",
          stara_stranka},
-        {"planted page of another user passes no mode on", true,
+        {"page of another user in a group folder", true,
          [&] {
-             se_sablonami();
-             fs::permissions("graf.html", fs::perms(0600));
-             ASSERT_EQ(lchown("graf.html", nikdo, nikdo), 0);
+             fs::permissions(".", fs::perms(02775));
+             zapis("pomoc.txt", kroky);
+             zapis("graf.html", "cizi stranka");
+             fs::permissions("graf.html", fs::perms(0664));
+             cizi("graf.html");
          },
-         "7 0", ulozen,
+         "7 0", "soubor \"graf.html\" nelze zapsat: patri jinemu uzivateli, program ho nenahradi\n",
          [&] {
              struct stat st;
              ASSERT_EQ(stat("graf.html", &st), 0);
-             EXPECT_EQ(st.st_uid, geteuid());
-             EXPECT_EQ(prava("graf.html"), 0644u);
+             EXPECT_EQ(st.st_uid, nikdo);
+             EXPECT_EQ(precti("graf.html"), "cizi stranka");
+         }},
+        {"step file of another user in a sticky folder", true,
+         [&] {
+             se_sablonami();
+             fs::permissions(".", fs::perms(01777));
+             cizi("pomoc.txt");
+         },
+         "2 0 2 7 0",
+         "soubor \"pomoc.txt\" nelze zapsat: patri jinemu uzivateli, program ho nenahradi\n"
+         "soubor \"pomoc.txt\" nelze pouzit: patri jinemu uzivateli, program ho nepouzije\n",
+         [&] {
+             stara_stranka();
+             EXPECT_EQ(precti("pomoc.txt"), kroky);
          }},
         {"own link of the step file", false,
          [] {
@@ -239,8 +432,6 @@ TEST_F(soubory, sdilena_slozka) {
              cizi(".");
              fs::create_symlink("../tpl/px1.html", "pomoc.txt");
              fs::create_symlink("../tpl/px2.html", "graf.html");
-             zapis("px1.html", "<p>");
-             zapis("px2.html", "</p>");
          },
          "7 0",
          "soubor \"pomoc.txt\" nelze cist: " + ve_slozce_jinych + "\n",
@@ -400,6 +591,114 @@ TEST_F(soubory, sdilena_slozka) {
              fs::permissions("graf.html", fs::perms(0600));
          },
          "7 0", ulozen, [&] { EXPECT_EQ(prava("graf.html"), 0600u); }},
+        {"template the group can write", false,
+         [&] {
+             se_sablonami();
+             fs::permissions("px2.html", fs::perms(0664));
+         },
+         "7 0", "soubor \"px2.html\" nelze pouzit: muze ho zmenit jiny uzivatel, program ho nepouzije\n",
+         stara_stranka},
+        // A member renamed two of the victim's files to the template names.
+        {"own templates in a group folder", false,
+         [&] {
+             se_sablonami();
+             fs::permissions(".", fs::perms(02775));
+         },
+         "7 0",
+         "soubor \"px1.html\" nelze pouzit: lezi ve slozce, kde ho muze zmenit jiny uzivatel, program ho nepouzije\n",
+         stara_stranka},
+        {"own templates in a sticky group folder", false,
+         [&] {
+             se_sablonami();
+             fs::permissions(".", fs::perms(03775));
+         },
+         "7 0", ulozen, [&] { EXPECT_EQ(precti("graf.html"), stranka); }},
+        {"own link whose last part lies in a group folder", false,
+         [&] {
+             se_sablonami();
+             fs::create_directory("sdilena");
+             fs::permissions("sdilena", fs::perms(02775));
+             zapis("sdilena/graf.html", "stara stranka");
+             fs::remove("graf.html");
+             fs::create_symlink("sdilena/graf.html", "graf.html");
+         },
+         "7 0",
+         "soubor \"graf.html\" nelze zapsat: odkaz vede na \"sdilena/graf.html\", ktery lezi ve slozce, kde ho "
+         "muze zmenit jiny uzivatel, program ho nenasleduje\n",
+         [] { EXPECT_EQ(precti("sdilena/graf.html"), "stara stranka"); }},
+        // A member can move a folder the group can write, and so choose where its
+        // ".." leads.
+        {"own link out of a sticky group folder", false,
+         [&] {
+             fs::permissions(".", fs::perms(03775));
+             zapis("pomoc.txt", kroky);
+             fs::create_directory("../out");
+             zapis("../out/graf.html", "stara stranka");
+             fs::create_symlink("../out/graf.html", "graf.html");
+         },
+         "7 0",
+         "soubor \"graf.html\" nelze zapsat: odkaz vede pres \"..\", ktery vede ven ze slozky, kterou muze "
+         "presunout jiny uzivatel, program ho nenasleduje\n",
+         [] {
+             EXPECT_EQ(precti("../out/graf.html"), "stara stranka");
+             fs::remove_all("../out");
+         }},
+        // The working folder is moved into another user's folder while the page is
+        // written: the page still goes where the link led when it was followed, and
+        // nothing lands in the other user's folder.
+        {"working folder moved before the rename", true,
+         [&] {
+             se_sablonami();
+             fs::remove("graf.html");
+             fs::create_directory("../out");
+             zapis("../out/graf.html", "stara stranka");
+             fs::create_symlink("../out/graf.html", "graf.html");
+             fs::create_directories("../clen/out");
+             cizi("../clen/out");
+             cizi("../clen");
+         },
+         "7 0",
+         "graf ulozen do " + (fs::current_path().parent_path() / "clen" / "prace" / "graf.html").string() +
+             ", otevrete ho v prohlizeci\n",
+         [&] {
+             fs::rename("../../clen/prace", "../../prace");
+             EXPECT_EQ(precti("../out/graf.html"), stranka);
+             EXPECT_TRUE(docasne_soubory("../out").empty());
+             EXPECT_TRUE(fs::is_empty("../clen/out"));
+             fs::remove_all("../out");
+             fs::remove_all("../clen");
+         },
+         022, [] { fs::rename("../prace", "../clen/prace"); }},
+        {"page links to its own folder", false,
+         [&] {
+             se_sablonami();
+             fs::remove("graf.html");
+             fs::create_symlink(".", "graf.html");
+         },
+         "7 0", "soubor \"graf.html\" nelze zapsat: je to slozka\n", [] { EXPECT_TRUE(je_odkaz("graf.html")); }},
+        {"template links to its own folder", false,
+         [&] {
+             se_sablonami();
+             fs::remove("px1.html");
+             fs::create_symlink(".", "px1.html");
+         },
+         "7 0", "soubor \"px1.html\" nelze cist: je to slozka\n", stara_stranka},
+        // The program cannot tell whether a member deleted a page made private.
+        {"new page in a group folder is private", false, [] { fs::permissions(".", fs::perms(02775)); },
+         "2 0 2 7 0", ulozen,
+         [] {
+             EXPECT_EQ(prava("pomoc.txt"), 0600u);
+             EXPECT_EQ(prava("graf.html"), 0600u);
+         },
+         002},
+        {"own page in a group folder keeps its mode", false,
+         [&] {
+             fs::permissions(".", fs::perms(02775));
+             zapis("pomoc.txt", kroky);
+             zapis("graf.html", "stara stranka");
+             fs::permissions("graf.html", fs::perms(0664));
+         },
+         "7 0", ulozen, [] { EXPECT_EQ(prava("graf.html"), 0664u); }, 002},
         {"new files get the usual mode", false, [] {}, "2 0 2 7 0", ulozen,
          [] {
              EXPECT_EQ(prava("pomoc.txt"), 0644u);
@@ -417,7 +716,24 @@ TEST_F(soubory, sdilena_slozka) {
         c.priprav();
         nastaveni n;
         n.maska = c.maska;
-        beh b = spust_se_vstupem(c.vstup, n);
+        beh b;
+        if (c.behem) {
+            // The folder may move meanwhile.
+            n.vystup = fs::weakly_canonical(n.vystup).string();
+            n.chyby = fs::weakly_canonical(n.chyby).string();
+            int vstup, posluchac = -1;
+            pid_t pid = spust(n, vstup, &posluchac);
+            ASSERT_GE(posluchac, 0) << c.nazev << ": the run cannot be held at its rename";
+            static_cast<void>(write(vstup, c.vstup.data(), c.vstup.size()));
+            close(vstup);
+            std::uint64_t pozadavek;
+            ASSERT_TRUE(cekej_na_prejmenovani(posluchac, pozadavek)) << c.nazev << ": the run ended without a rename";
+            c.behem();
+            pust(posluchac, pozadavek);
+            b = dokonci(pid, n);
+        } else {
+            b = spust_se_vstupem(c.vstup, n);
+        }
         EXPECT_TRUE(WIFEXITED(b.stav) && WEXITSTATUS(b.stav) == 0) << c.nazev;
         EXPECT_EQ(b.chyby, c.zpravy) << c.nazev;
         if (c.vstup.rfind("2 0 2", 0) == 0) {
@@ -534,11 +850,15 @@ TEST_F(soubory, signal_uprostred_zapisu) {
         EXPECT_TRUE(docasne_soubory().empty()) << strsignal(signal);
     }
 
-    // A chart page being written: a child with the program's signal handling makes
-    // one, says so through a pipe, and waits for the signal.
+    // A chart page being written through a link into a folder, which is renamed
+    // before the signal: a child with the program's signal handling makes one, says
+    // so through a pipe, and waits for the signal. The temporary file goes from the
+    // folder it was made in, wherever that is now.
     for (int signal : vsechny_uklizeci()) {
         vycisti();
-        zapis("graf.html", "stara stranka");
+        fs::create_directory("web");
+        zapis("web/graf.html", "stara stranka");
+        fs::create_symlink("web/graf.html", "graf.html");
         int hlaseni[2], cekani[2];
         ASSERT_EQ(pipe(hlaseni), 0);
         ASSERT_EQ(pipe(cekani), 0);
@@ -558,7 +878,8 @@ TEST_F(soubory, signal_uprostred_zapisu) {
         close(hlaseni[1]);
         char c;
         ASSERT_EQ(read(hlaseni[0], &c, 1), 1) << strsignal(signal);
-        EXPECT_EQ(docasne_soubory().size(), 1u) << strsignal(signal);
+        EXPECT_EQ(docasne_soubory("web").size(), 1u) << strsignal(signal);
+        fs::rename("web", "web2");
         kill(pid, signal);
         int stav;
         waitpid(pid, &stav, 0);
@@ -566,7 +887,8 @@ TEST_F(soubory, signal_uprostred_zapisu) {
         close(cekani[0]);
         close(cekani[1]);
         EXPECT_TRUE(WIFSIGNALED(stav) && WTERMSIG(stav) == signal) << strsignal(signal);
-        EXPECT_EQ(precti("graf.html"), "stara stranka") << strsignal(signal);
+        EXPECT_EQ(precti("web2/graf.html"), "stara stranka") << strsignal(signal);
+        EXPECT_TRUE(docasne_soubory("web2").empty()) << strsignal(signal) << ": the temporary file stayed";
         EXPECT_TRUE(docasne_soubory().empty()) << strsignal(signal);
     }
 }
@@ -593,10 +915,11 @@ std::string cekej_na_docasny(int inotify, pid_t beh, const std::string& jiny) {
 }
 
 // Two runs at once in one folder: each writes its own temporary file, and the last
-// rename wins whole. The first is stopped as soon as its temporary file appears, and
-// the second is started; both are then inside their writing at once.
+// rename wins whole. The first is held at its rename, its file whole, while the
+// second runs from start to end; then the first is let go. Nothing here depends on
+// how fast either run is.
 TEST_F(soubory, dva_behy_najednou) {
-    auto dva_najednou = [](const std::string& prvni, const std::string& druhy) {
+    auto dva_najednou = [](const char* pripad, const std::string& prvni, const std::string& druhy) {
         int inotify = inotify_init1(IN_CLOEXEC);
         ASSERT_GE(inotify, 0);
         ASSERT_GE(inotify_add_watch(inotify, ".", IN_CREATE), 0);
@@ -605,59 +928,56 @@ TEST_F(soubory, dva_behy_najednou) {
         n2.vystup = "../vystup2.txt";
         n1.chyby = "../chyby1.txt";
         n2.chyby = "../chyby2.txt";
-        int v1, v2;
-        pid_t p1 = spust(n1, v1);
+        int v1, v2, posluchac = -1;
+        pid_t p1 = spust(n1, v1, &posluchac);
+        ASSERT_GE(posluchac, 0) << pripad << ": the first run cannot be held at its rename";
         static_cast<void>(write(v1, prvni.data(), prvni.size()));
         close(v1);
-        const std::string docasny1 = cekej_na_docasny(inotify, p1, "");
-        kill(p1, SIGSTOP);
-        int s1, s2;
-        waitpid(p1, &s1, WUNTRACED);
-        EXPECT_TRUE(WIFSTOPPED(s1));
-        ASSERT_TRUE(!docasny1.empty() && fs::exists(docasny1)) << "the first run was done before it was stopped";
+        std::uint64_t pozadavek;
+        ASSERT_TRUE(cekej_na_prejmenovani(posluchac, pozadavek))
+            << pripad << ": the first run ended without a rename: " << precti(n1.chyby);
+        const std::vector<std::string> docasne1 = docasne_soubory();
+        ASSERT_EQ(docasne1.size(), 1u) << pripad << ": the first run, at its rename, has no one temporary file";
 
         pid_t p2 = spust(n2, v2);
         static_cast<void>(write(v2, druhy.data(), druhy.size()));
         close(v2);
-        const std::string docasny2 = cekej_na_docasny(inotify, p2, docasny1);
-        EXPECT_FALSE(docasny2.empty()) << "the second run made no temporary file";
-        EXPECT_TRUE(fs::exists(docasny1)) << "the first run's temporary file is gone";
-        kill(p1, SIGCONT);
-        waitpid(p1, &s1, 0);
+        const std::string docasny2 = cekej_na_docasny(inotify, p2, docasne1[0]);
+        int s1, s2;
         waitpid(p2, &s2, 0);
+        EXPECT_FALSE(docasny2.empty()) << pripad << ": the second run made no temporary file of its own";
+        EXPECT_EQ(docasne_soubory(), docasne1) << pripad << ": the second run took or left a temporary file";
+        pust(posluchac, pozadavek);
+        waitpid(p1, &s1, 0);
         close(inotify);
-        EXPECT_TRUE(WIFEXITED(s1) && WEXITSTATUS(s1) == 0);
-        EXPECT_TRUE(WIFEXITED(s2) && WEXITSTATUS(s2) == 0);
-        EXPECT_EQ(precti(n1.chyby).find("soubor \""), std::string::npos) << precti(n1.chyby);
-        EXPECT_EQ(precti(n2.chyby).find("soubor \""), std::string::npos) << precti(n2.chyby);
+        EXPECT_TRUE(WIFEXITED(s1) && WEXITSTATUS(s1) == 0) << pripad << ": the first run " << popis_stavu(s1);
+        EXPECT_TRUE(WIFEXITED(s2) && WEXITSTATUS(s2) == 0) << pripad << ": the second run " << popis_stavu(s2);
+        EXPECT_EQ(precti(n1.chyby).find("soubor \""), std::string::npos) << pripad << ": " << precti(n1.chyby);
+        EXPECT_EQ(precti(n2.chyby).find("soubor \""), std::string::npos) << pripad << ": " << precti(n2.chyby);
+        EXPECT_TRUE(docasne_soubory().empty()) << pripad << ": a temporary file stayed";
     };
 
-    // A long step file, checked row by row on its way into the page, keeps the first
-    // run writing long after its temporary file appeared.
+    // A step file longer than the copy's buffer, so that each page is written in
+    // several pieces.
     {
         std::ofstream soubor("pomoc.txt", std::ios::binary);
-        std::string blok;
-        for (int i = 0; i < 10000; ++i) blok += ",[1.000000 ,2.000000\n]";
-        for (int i = 0; i < 300; ++i) soubor << blok;
+        for (int i = 0; i < 20000; ++i) soubor << ",[1.000000 ,2.000000\n]";
     }
     zapis("px1.html", "<p>");
     zapis("px2.html", "</p>");
     const std::string stranka = "<p>" + radek_hlavicky_grafu + precti("pomoc.txt") + "</p>";
-    dva_najednou("7 0", "7 0");
-    EXPECT_EQ(precti("graf.html") == stranka, true);
-    EXPECT_TRUE(docasne_soubory().empty());
+    dva_najednou("two pages", "7 0", "7 0");
+    EXPECT_TRUE(precti("graf.html") == stranka) << "the page is not the whole page of either run";
 
-    // The step files of two searches: afterwards exactly one of them, whole.
+    // The step files of two searches: afterwards the first run's, which renamed last.
     vycisti();
     spust_se_vstupem("4 -1e300 1e300 0");
     const std::string kroky1 = precti("pomoc.txt");
     spust_se_vstupem("6 -1e300 1e300 0");
     const std::string kroky2 = precti("pomoc.txt");
     ASSERT_NE(kroky1, kroky2);
-    dva_najednou("4 -1e300 1e300 0", "6 -1e300 1e300 0");
-    std::string vysledek = precti("pomoc.txt");
-    EXPECT_TRUE(vysledek == kroky1 || vysledek == kroky2);
-    EXPECT_TRUE(docasne_soubory().empty());
+    dva_najednou("two step files", "4 -1e300 1e300 0", "6 -1e300 1e300 0");
+    EXPECT_TRUE(precti("pomoc.txt") == kroky1) << "the step file is not the whole step file of the run renamed last";
 }
 
 }  // namespace
