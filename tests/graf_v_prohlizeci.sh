@@ -37,7 +37,8 @@ spust_prohlizec() {
 }
 
 # name # program input, "@" and the step file written by hand, or "=N" for an
-#      integration of N panels written by awk (then only 7 runs)
+#      integration of N panels of choice 1 on 0 to 100, written by the program with
+#      --panelu N (then only 7 runs)
 #      # view the page must choose # text the page must show # text it must not show
 #      # what the CSV begins with, lines split by \n
 #      # the menu choice whose function the page must name, or "neznama" (not known)
@@ -81,9 +82,7 @@ for pripad in "${pripady[@]}"; do
     printf '%b' "${vstup:1}" > pomoc.txt
     vstup="7 0"
   elif [ "${vstup:0:1}" = "=" ]; then
-    # The program's own row format: the panel's end, then f at the panel's start.
-    awk -v n="${vstup:1}" 'BEGIN { h = 100 / n
-      for (k = 1; k <= n; k++) { x = (k - 1) * h; printf ",[%f ,%f\n]", k * h, sin(x) * (2 + x) } }' > pomoc.txt
+    printf '1 0 100 0' | "$program" --panelu "${vstup:1}" > /dev/null 2>&1
     vstup="7 0"
   else
     vstup="$vstup 7 0"
