@@ -286,8 +286,9 @@ std::string vzory_sablon() {
         fs::path vedle = (program.parent_path() / NUMERIKA_SABLONY_OD_PROGRAMU).lexically_normal();
         if (fs::is_directory(vedle, chyba)) slozka = vedle;
     }
-    // A program built but not installed has them only in its sources.
-    if (!fs::is_directory(slozka, chyba)) return "px1.html a px2.html ve slozce templates zdrojovych kodu";
+    // A program built but not installed has them in its build.
+    if (!fs::is_directory(slozka, chyba)) slozka = NUMERIKA_SABLONY_SESTAVENI;
+    if (!fs::is_directory(slozka, chyba)) return "px1.html a px2.html ve slozce sablony sestaveni programu";
     return (slozka / "px1.html").string() + " a px2.html";
 }
 
