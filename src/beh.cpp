@@ -21,7 +21,8 @@ constexpr std::string_view text_vystup_neni_cely = "standardni vystup nelze zaps
 int beh(int argc, char** argv, const konzole_behu& k) {
     int navrat;
     std::optional<nastaveni_menu> nastaveni = proved_volby(argc, argv, k.vystup, k.chyby, navrat);
-    if (!nastaveni) return navrat;
+    // Help and version were written: whether all of it arrived decides the status.
+    if (!nastaveni) return navrat == 0 ? stav_vystupu(k.vystup, k.chyby) : navrat;
     nastaveni->terminal = k.terminal;
     konec_menu konec = menu(k.vstup, k.vystup, k.chyby, *nastaveni);
     if (konec == konec_menu::volba_konec) pauza(k.vstup, k.vystup, k.terminal);

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "beh.hpp"
 #include "cteni.hpp"
 #include "katalog.hpp"
 #include "konfigurace.hpp"
@@ -195,7 +194,7 @@ prikazova_radka rozeber_volby(int argc, char** argv, std::ostream& chyby) {
     return r;
 }
 
-int vypis_napovedu(std::ostream& vystup, std::ostream& chyby, const katalog& funkce) {
+void vypis_napovedu(std::ostream& vystup, const katalog& funkce) {
     // The choices in a column as wide as the longest list, "1-3, 8" included.
     std::size_t sirka = 3;
     const druh_ulohy druhy[] = {druh_ulohy::integrace, druh_ulohy::koren, druh_ulohy::sestava, druh_ulohy::konec};
@@ -212,13 +211,9 @@ int vypis_napovedu(std::ostream& vystup, std::ostream& chyby, const katalog& fun
     vystup << text_napoveda_soubory << funkce.seznam_vypoctu() << text_napoveda_sablony_zapis
            << funkce.seznam_voleb(druh_ulohy::sestava) << '\n' << text_napoveda_sablony << platforma::vzory_sablon() << '\n' << text_napoveda_parametry << vlastni_integral
            << " a " << vlastni_koren << text_napoveda_vyraz << nazvy_funkci_vyrazu() << text_napoveda_konec;
-    return stav_vystupu(vystup, chyby);
 }
 
-int vypis_verzi(std::ostream& vystup, std::ostream& chyby) {
-    vystup << "numerika " << NUMERIKA_VERZE << '\n';
-    return stav_vystupu(vystup, chyby);
-}
+void vypis_verzi(std::ostream& vystup) { vystup << "numerika " << NUMERIKA_VERZE << '\n'; }
 
 std::optional<nastaveni_menu> proved_volby(int argc, char** argv, std::ostream& vystup, std::ostream& chyby,
                                            int& navrat) {
@@ -228,10 +223,12 @@ std::optional<nastaveni_menu> proved_volby(int argc, char** argv, std::ostream& 
         navrat = navrat_spatny_parametr;
         return std::nullopt;
     case akce_behu::napoveda:
-        navrat = vypis_napovedu(vystup, chyby, radka.nastaveni.funkce);
+        vypis_napovedu(vystup, radka.nastaveni.funkce);
+        navrat = 0;
         return std::nullopt;
     case akce_behu::verze:
-        navrat = vypis_verzi(vystup, chyby);
+        vypis_verzi(vystup);
+        navrat = 0;
         return std::nullopt;
     case akce_behu::menu:
         break;

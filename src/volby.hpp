@@ -22,16 +22,15 @@ struct prikazova_radka {
 // Reads the arguments; a refused one gets one line on chyby.
 prikazova_radka rozeber_volby(int argc, char** argv, std::ostream& chyby);
 
-// Writes the help or the version, and returns the exit status: 0, or 1 when they
-// could not be written.
-int vypis_napovedu(std::ostream& vystup, std::ostream& chyby, const katalog& funkce = vestaveny_katalog());
-int vypis_verzi(std::ostream& vystup, std::ostream& chyby);
+// Writes the help, with the menu's functions, or the version.
+void vypis_napovedu(std::ostream& vystup, const katalog& funkce = vestaveny_katalog());
+void vypis_verzi(std::ostream& vystup);
 
 // The exit status of a refused argument.
 constexpr int navrat_spatny_parametr = 2;
 
 // Does what the command line asks for: the settings of the dialog to run, or nothing
 // when the run is already over (help, version, a refused argument), with its exit
-// status in navrat.
+// status in navrat: 2 for a refused argument, 0 when help or version was written.
 std::optional<nastaveni_menu> proved_volby(int argc, char** argv, std::ostream& vystup, std::ostream& chyby,
                                            int& navrat);
