@@ -7,6 +7,8 @@
 #include <linux/seccomp.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -15,7 +17,9 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
@@ -59,6 +63,64 @@ std::string precti_soubor(const std::string& cesta) {
     return text;
 }
 
+// Gives akce to the system calls volani and lets every other call through.
+long filtruj(const std::vector<unsigned>& volani, unsigned akce, unsigned priznaky) {
+    const std::size_t n = volani.size();
+    std::vector<sock_filter> filtr{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    for (std::size_t i = 0; i < n; ++i)
+        filtr.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, volani[i], static_cast<unsigned char>(n - i), 0));
+    filtr.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    filtr.push_back(BPF_STMT(BPF_RET | BPF_K, akce));
+    sock_fprog program{static_cast<unsigned short>(filtr.size()), filtr.data()};
+    return syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, priznaky, &program);
+}
+
+// From here on every rename waits until whoever holds the returned descriptor lets
+// it go: a run is held with its new file whole, right before it takes its place.
+int drz_prejmenovani() {
+    std::vector<unsigned> volani = {__NR_renameat, __NR_renameat2,
+#ifdef __NR_rename
+                                    __NR_rename,
+#endif
+    };
+    return static_cast<int>(filtruj(volani, SECCOMP_RET_USER_NOTIF, SECCOMP_FILTER_FLAG_NEW_LISTENER));
+}
+
+void posli_popisovac(int soket, int popisovac) {
+    char znak = 'x';
+    iovec kus{&znak, 1};
+    alignas(cmsghdr) char prostor[CMSG_SPACE(sizeof(int))] = {};
+    msghdr zprava{};
+    zprava.msg_iov = &kus;
+    zprava.msg_iovlen = 1;
+    zprava.msg_control = prostor;
+    zprava.msg_controllen = sizeof prostor;
+    cmsghdr* hlavicka = CMSG_FIRSTHDR(&zprava);
+    hlavicka->cmsg_level = SOL_SOCKET;
+    hlavicka->cmsg_type = SCM_RIGHTS;
+    hlavicka->cmsg_len = CMSG_LEN(sizeof(int));
+    std::memcpy(CMSG_DATA(hlavicka), &popisovac, sizeof(int));
+    static_cast<void>(sendmsg(soket, &zprava, 0));
+}
+
+int prijmi_popisovac(int soket) {
+    char znak;
+    iovec kus{&znak, 1};
+    alignas(cmsghdr) char prostor[CMSG_SPACE(sizeof(int))] = {};
+    msghdr zprava{};
+    zprava.msg_iov = &kus;
+    zprava.msg_iovlen = 1;
+    zprava.msg_control = prostor;
+    zprava.msg_controllen = sizeof prostor;
+    if (recvmsg(soket, &zprava, 0) != 1) return -1;
+    cmsghdr* hlavicka = CMSG_FIRSTHDR(&zprava);
+    if (!hlavicka || hlavicka->cmsg_type != SCM_RIGHTS) return -1;
+    int popisovac;
+    std::memcpy(&popisovac, CMSG_DATA(hlavicka), sizeof(int));
+    return popisovac;
+}
+
+
 std::vector<sock_filter> filtr_zmeny_prav() {
     const unsigned volani[] = {__NR_fchmod, __NR_fchmodat,
 #ifdef __NR_chmod
@@ -79,7 +141,7 @@ std::vector<sock_filter> filtr_zmeny_prav() {
 
 }  // namespace
 
-pid_t spust(const nastaveni_behu& n, int& vstup) {
+pid_t spust(const nastaveni_behu& n, int& vstup, int* posluchac) {
     // Everything the child needs is made here: the test may delete the working folder
     // under the program, and the child allocates nothing.
     zachyceni z;
@@ -95,6 +157,8 @@ pid_t spust(const nastaveni_behu& n, int& vstup) {
 
     int roura[2] = {-1, -1};
     if (n.vstup_ze_souboru.empty() && pipe2(roura, O_CLOEXEC) != 0) return -1;
+    int sokety[2] = {-1, -1};
+    if (posluchac && socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sokety) != 0) return -1;
     pid_t pid = fork();
     if (pid == 0) {
         int vstup_programu = n.vstup_ze_souboru.empty() ? roura[0] : open(n.vstup_ze_souboru.c_str(), O_RDONLY);
@@ -121,6 +185,12 @@ pid_t spust(const nastaveni_behu& n, int& vstup) {
         if (n.bez_zmeny_prav && (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
                                  prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &seccomp) != 0))
             _exit(126);
+        if (posluchac) {
+            int drzeni = drz_prejmenovani();
+            if (drzeni < 0) _exit(125);
+            posli_popisovac(sokety[1], drzeni);
+            close(drzeni);
+        }
         rlimit pamet{n.pamet, n.pamet};
         setrlimit(RLIMIT_AS, &pamet);
         execv(argv[0], argv.data());
@@ -128,8 +198,31 @@ pid_t spust(const nastaveni_behu& n, int& vstup) {
     }
     if (roura[0] >= 0) close(roura[0]);
     vstup = roura[1];
+    if (posluchac) {
+        close(sokety[1]);
+        *posluchac = pid > 0 ? prijmi_popisovac(sokety[0]) : -1;
+        close(sokety[0]);
+    }
     if (pid > 0) zachycene[pid] = z;
     return pid;
+}
+
+// Waits until the held run asks to rename, which it does once its file is whole;
+// false when it ended without.
+bool cekej_na_prejmenovani(int posluchac, std::uint64_t& pozadavek) {
+    seccomp_notif dotaz{};
+    if (ioctl(posluchac, SECCOMP_IOCTL_NOTIF_RECV, &dotaz) != 0) return false;
+    pozadavek = dotaz.id;
+    return true;
+}
+
+// Lets the held rename go; the descriptor is closed, so that no later rename waits.
+void pust(int posluchac, std::uint64_t pozadavek) {
+    seccomp_notif_resp odpoved{};
+    odpoved.id = pozadavek;
+    odpoved.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+    static_cast<void>(ioctl(posluchac, SECCOMP_IOCTL_NOTIF_SEND, &odpoved));
+    close(posluchac);
 }
 
 bool posli(int vstup, std::string_view text) {

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,15 @@ struct beh {
 };
 
 // Starts the program; vstup is the write end of its standard input, open until the
-// caller closes it (-1 with vstup_ze_souboru).
-pid_t spust(const nastaveni_behu& n, int& vstup);
+// caller closes it (-1 with vstup_ze_souboru). With posluchac, every rename of the run
+// waits for the caller (cekej_na_prejmenovani, pust); -1 there when it cannot.
+pid_t spust(const nastaveni_behu& n, int& vstup, int* posluchac = nullptr);
+
+// Waits until the held run asks to rename, which it does once its file is whole;
+// false when it ended without.
+bool cekej_na_prejmenovani(int posluchac, std::uint64_t& pozadavek);
+// Lets the held rename go; the descriptor is closed, so that no later rename waits.
+void pust(int posluchac, std::uint64_t pozadavek);
 
 // Writes text to the program's input; false when it has stopped reading.
 bool posli(int vstup, std::string_view text);

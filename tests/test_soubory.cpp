@@ -31,6 +31,7 @@
 #include "platforma.hpp"
 #include "pomocne.hpp"
 #include "soubory.hpp"
+#include "spust_program.hpp"
 
 namespace {
 
@@ -41,19 +42,7 @@ const std::string kroky = ",[0.000000 ,3.000000\n],[-0.500000 ,0.500000\n]";
 const std::string tajemstvi = "obet: tajna data\n";
 constexpr uid_t nikdo = 65534;
 
-struct nastaveni {
-    // Outside the working folder, so that they never count as its files.
-    std::string vystup = "../vystup.txt";
-    std::string chyby = "../chyby.txt";
-    mode_t maska = 022;
-    rlim_t nejvetsi_soubor = RLIM_INFINITY;
-};
-
-struct beh {
-    int stav;  // as from waitpid
-    std::string vystup;
-    std::string chyby;
-};
+using nastaveni = nastaveni_behu;
 
 // Every signal that ends a program by default, whoever sent it.
 const int uklizeci_signaly[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGPIPE, SIGQUIT, SIGUSR1,  SIGUSR2, SIGALRM,
@@ -70,162 +59,11 @@ std::vector<int> vsechny_uklizeci() {
     return signaly;
 }
 
-// Gives akce to the system calls volani and lets every other call through.
-long filtruj(const std::vector<unsigned>& volani, unsigned akce, unsigned priznaky) {
-    const std::size_t n = volani.size();
-    std::vector<sock_filter> filtr{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
-    for (std::size_t i = 0; i < n; ++i)
-        filtr.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, volani[i], static_cast<unsigned char>(n - i), 0));
-    filtr.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    filtr.push_back(BPF_STMT(BPF_RET | BPF_K, akce));
-    sock_fprog program{static_cast<unsigned short>(filtr.size()), filtr.data()};
-    return syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, priznaky, &program);
-}
-
-// From here on every change of a file's mode fails: whatever mode a file of the
-// program has, it got when it was created, and never was wider.
-void zakaz_zmenu_prav() {
-    std::vector<unsigned> volani = {__NR_fchmod, __NR_fchmodat,
-#ifdef __NR_chmod
-                                    __NR_chmod,
-#endif
-#ifdef __NR_fchmodat2
-                                    __NR_fchmodat2,
-#endif
-    };
-    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || filtruj(volani, SECCOMP_RET_ERRNO | EPERM, 0) != 0) _exit(126);
-}
-
-// From here on every rename waits until whoever holds the returned descriptor lets
-// it go: a run is held with its new file whole, right before it takes its place.
-int drz_prejmenovani() {
-    std::vector<unsigned> volani = {__NR_renameat, __NR_renameat2,
-#ifdef __NR_rename
-                                    __NR_rename,
-#endif
-    };
-    return static_cast<int>(filtruj(volani, SECCOMP_RET_USER_NOTIF, SECCOMP_FILTER_FLAG_NEW_LISTENER));
-}
-
-void posli_popisovac(int soket, int popisovac) {
-    char znak = 'x';
-    iovec kus{&znak, 1};
-    alignas(cmsghdr) char prostor[CMSG_SPACE(sizeof(int))] = {};
-    msghdr zprava{};
-    zprava.msg_iov = &kus;
-    zprava.msg_iovlen = 1;
-    zprava.msg_control = prostor;
-    zprava.msg_controllen = sizeof prostor;
-    cmsghdr* hlavicka = CMSG_FIRSTHDR(&zprava);
-    hlavicka->cmsg_level = SOL_SOCKET;
-    hlavicka->cmsg_type = SCM_RIGHTS;
-    hlavicka->cmsg_len = CMSG_LEN(sizeof(int));
-    std::memcpy(CMSG_DATA(hlavicka), &popisovac, sizeof(int));
-    static_cast<void>(sendmsg(soket, &zprava, 0));
-}
-
-int prijmi_popisovac(int soket) {
-    char znak;
-    iovec kus{&znak, 1};
-    alignas(cmsghdr) char prostor[CMSG_SPACE(sizeof(int))] = {};
-    msghdr zprava{};
-    zprava.msg_iov = &kus;
-    zprava.msg_iovlen = 1;
-    zprava.msg_control = prostor;
-    zprava.msg_controllen = sizeof prostor;
-    if (recvmsg(soket, &zprava, 0) != 1) return -1;
-    cmsghdr* hlavicka = CMSG_FIRSTHDR(&zprava);
-    if (!hlavicka || hlavicka->cmsg_type != SCM_RIGHTS) return -1;
-    int popisovac;
-    std::memcpy(&popisovac, CMSG_DATA(hlavicka), sizeof(int));
-    return popisovac;
-}
-
-// Waits until the held run asks to rename, which it does once its file is whole;
-// false when it ended without.
-bool cekej_na_prejmenovani(int posluchac, std::uint64_t& pozadavek) {
-    seccomp_notif dotaz{};
-    if (ioctl(posluchac, SECCOMP_IOCTL_NOTIF_RECV, &dotaz) != 0) return false;
-    pozadavek = dotaz.id;
-    return true;
-}
-
-// Lets the held rename go; the descriptor is closed, so that no later rename waits.
-void pust(int posluchac, std::uint64_t pozadavek) {
-    seccomp_notif_resp odpoved{};
-    odpoved.id = pozadavek;
-    odpoved.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
-    static_cast<void>(ioctl(posluchac, SECCOMP_IOCTL_NOTIF_SEND, &odpoved));
-    close(posluchac);
-}
-
 // How a run ended, for a failure message.
 std::string popis_stavu(int stav) {
     if (WIFEXITED(stav)) return "exited with " + std::to_string(WEXITSTATUS(stav));
     if (WIFSIGNALED(stav)) return std::string("ended by ") + strsignal(WTERMSIG(stav));
     return "status " + std::to_string(stav);
-}
-
-// Starts the program in the working folder with its input through a pipe, which
-// stays open until the caller closes it. With posluchac, every rename of the run
-// waits for the caller (drz_prejmenovani); -1 there when it cannot.
-pid_t spust(const nastaveni& n, int& vstup, int* posluchac = nullptr) {
-    // Made absolute first: the test may delete the working folder under the program.
-    const std::string vystup_cesta = fs::absolute(n.vystup).string();
-    const std::string chyby_cesta = fs::absolute(n.chyby).string();
-    int roura[2];
-    if (pipe2(roura, O_CLOEXEC) != 0) return -1;
-    int sokety[2] = {-1, -1};
-    if (posluchac && socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sokety) != 0) return -1;
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(roura[0], 0);
-        // Whoever started the tests may ignore or hold some signals; the program must not.
-        for (int s : vsechny_uklizeci()) signal(s, SIG_DFL);
-        sigset_t zadne;
-        sigemptyset(&zadne);
-        sigprocmask(SIG_SETMASK, &zadne, nullptr);
-        int vystup = open(vystup_cesta.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int chyby = open(chyby_cesta.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(vystup, 1);
-        dup2(chyby, 2);
-        umask(n.maska);
-        rlimit limit{n.nejvetsi_soubor, n.nejvetsi_soubor};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        rlimit bez_vypisu{0, 0};  // SIGQUIT and SIGXCPU leave no core file in the folder
-        setrlimit(RLIMIT_CORE, &bez_vypisu);
-        zakaz_zmenu_prav();
-        if (posluchac) {
-            int drzeni = drz_prejmenovani();
-            if (drzeni < 0) _exit(125);
-            posli_popisovac(sokety[1], drzeni);
-            close(drzeni);
-        }
-        execl(NUMERIKA_PROGRAM, NUMERIKA_PROGRAM, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(roura[0]);
-    vstup = roura[1];
-    if (posluchac) {
-        close(sokety[1]);
-        *posluchac = prijmi_popisovac(sokety[0]);
-        close(sokety[0]);
-    }
-    return pid;
-}
-
-beh dokonci(pid_t pid, const nastaveni& n) {
-    int stav = -1;
-    waitpid(pid, &stav, 0);
-    return {stav, n.vystup == "/dev/full" ? "" : precti(n.vystup), precti(n.chyby)};
-}
-
-beh spust_se_vstupem(const std::string& text, const nastaveni& n = {}) {
-    int vstup;
-    pid_t pid = spust(n, vstup);
-    static_cast<void>(write(vstup, text.data(), text.size()));
-    close(vstup);
-    return dokonci(pid, n);
 }
 
 bool je_odkaz(const char* jmeno) { return fs::is_symlink(fs::symlink_status(jmeno)); }
