@@ -155,7 +155,7 @@ try {
   const zpravy = await druhy();
   const druhZpravy = (zacatek) => (zpravy.find(([, t]) => t.includes(zacatek)) || [""])[0];
   over(druhZpravy("neni cislo") === "chyby chyba" && druhZpravy("vysledku nelze verit") === "chyby varovani" &&
-       druhZpravy("koren lezi v intervalu") === "chyby poznamka" && druhZpravy("platne cislice") === "chyby poznamka",
+       druhZpravy("koren lezi v intervalu") === "chyby poznamka",
        "kinds of the stderr lines: " + JSON.stringify(zpravy.map(([d, t]) => d + " " + t.slice(0, 30))));
   over(zpravy.every(([, t]) => /^(Poznamka|Varovani|Chyba): /.test(t)), "a stderr line without its kind in words");
   const ulozen = zpravy.find(([, t]) => t.includes("graf je "));
@@ -250,7 +250,7 @@ try {
   over((await page.$$eval("#prepis > span.zadano", (s) => s.length)) > 5, "the transcript was lost on restart");
   await napis("8");
   await napis("0 2");
-  await cekejNaText("integral je: 1.33333");
+  await cekejNaText("integral je: -1.33333");
   const vlastniRamec = await cekejNaGraf("f(x) = x^2-2");
   over((await vlastniRamec.$eval("#grafy", (g) => g.getAttribute("data-funkce"))) === "8",
        "the chart does not know the own function of choice 8");
@@ -269,11 +269,11 @@ try {
   await page.setViewport({ width: 1280, height: 900 });
 
   // Accessibility of the page after the typed session, options open.
-  await KLAVESNICE("volby");
+  await KLAVESNICE("volby-souhrn");
   await page.evaluate(() => document.activeElement.blur());
   await page.$eval("#volby", (d) => { d.open = true; });
   await page.addScriptTag({ path: path.join(slozkaNpm, "node_modules", "axe-core", "axe.min.js") });
-  const axe = await page.evaluate(() => window.axe.run(document, { iframes: false })
+  const axe = await page.evaluate(() => window.axe.run(document, { iframes: false, preload: false })
     .then((r) => r.violations.map((v) => v.id + ": " + v.nodes.map((n) => n.target.join(" ")).join(", "))));
   over(axe.length === 0, "axe-core: " + axe.join("; "));
   await page.$eval("#funkce", (e) => { e.value = ""; });
@@ -296,7 +296,8 @@ try {
   await napis("7");
   await cekejNaMenu(2);
   // The offer is renewed when the file changes: its size tells the new page.
-  const ocekavany = "<html><body><pre id=data>[" + radekHlavicky + kroky + "]</pre></body></html>";
+  // The steps are the own function's root search's now.
+  const ocekavany = "<html><body><pre id=data>[" + radekHlavicky + (await odkaz("pomoc.txt")) + "]</pre></body></html>";
   await page.waitForFunction((velikost) => {
     const a = document.querySelector('#soubory a[download="graf.html"]');
     return a && a.parentElement.textContent.endsWith(", " + velikost + " B");

@@ -265,9 +265,12 @@
 
   // The chart page gets the user's own expression when it shows choice 8 or 9, and
   // tells its height so that the frame needs no scroll of its own.
-  var VYSKA = "<script>(function(){function v(){parent.postMessage({numerikaVyska:" +
-    "document.documentElement.scrollHeight},'*');}new ResizeObserver(v).observe(document.documentElement);" +
-    "addEventListener('load',v);})();</scr" + "ipt>";
+  // The height of what the page holds, not of its window: a page as tall as its window
+  // would grow with every answer.
+  var VYSKA = "<script>(function(){function v(){var b=document.body;if(!b)return;var h=0;" +
+    "for(var i=0;i<b.children.length;i++)h=Math.max(h,b.children[i].getBoundingClientRect().bottom+scrollY);" +
+    "parent.postMessage({numerikaVyska:h+parseFloat(getComputedStyle(b).marginBottom||0)},'*');}" +
+    "addEventListener('load',function(){v();new ResizeObserver(v).observe(document.body);});})();</scr" + "ipt>";
   function escapuj(text) {
     return text.replace(/&/g, "&amp;").replace(/"/g, "&quot;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
   }
@@ -293,7 +296,8 @@
 
   window.addEventListener("message", function (udalost) {
     if (udalost.source !== graf.contentWindow || !udalost.data || !(udalost.data.numerikaVyska > 0)) return;
-    graf.style.height = Math.ceil(udalost.data.numerikaVyska) + 4 + "px";
+    var vyska = Math.ceil(udalost.data.numerikaVyska) + 4;
+    if (Math.abs(vyska - graf.offsetHeight) > 2) graf.style.height = vyska + "px";
   });
 
   // An expression the program refused: its message, the expression and the caret
