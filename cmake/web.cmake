@@ -73,6 +73,12 @@ endif()
 enable_testing()
 find_program(NUMERIKA_NODE NAMES node nodejs REQUIRED)
 
+# The shortest exact form of numbers under node: the same text as the console's.
+add_executable(format_presne ${PROJECT_SOURCE_DIR}/tests/format_presne.cpp)
+target_link_libraries(format_presne PRIVATE numerika_jadro)
+target_link_options(format_presne PRIVATE -sSINGLE_FILE -sENVIRONMENT=node)
+add_test(NAME format_presne COMMAND ${NUMERIKA_NODE} $<TARGET_FILE:format_presne>)
+
 # Every recorded session through numerika.js under node, byte for byte.
 include(${PROJECT_SOURCE_DIR}/cmake/relace_testy.cmake)
 numerika_relace_testy(${web_slozka}/numerika.js EMULATOR ${NUMERIKA_NODE})

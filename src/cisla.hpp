@@ -6,6 +6,8 @@
 std::string cislo_g(double x);   // as %g: 6 significant digits
 // The shortest text that reads back as exactly x.
 std::string cislo_presne(double x);
+// The same text made without std::to_chars, for a library that lacks it.
+std::string cislo_presne_printf(double x);
 // With 2 significant digits, as an estimate deserves.
 std::string cislo_odhadu(double x);
 // Fixed notation with the given number of decimals, as %.*f.

@@ -3,8 +3,12 @@
 // checks that the transcript shows exactly what the program writes, the typed lines
 // and the messages set apart; that the chart of each computation is drawn; that the
 // files are offered for download; that a new run starts and takes the user's own
-// templates. Fails on any page error or any request off the disk. Leaves screenshots
-// at 1200 and 420 px and prints the time from opening the page to the first menu.
+// templates; that stderr lines are told apart as notes, warnings and errors and the
+// latest result stays in sight; that the own function reaches the program and the
+// chart, and its error is shown at the field; that axe-core finds no violation. Typed
+// with the keyboard alone. Fails on any page error or any request off the disk. Leaves
+// screenshots at 1280 and 400 px and prints the time from opening the page to the
+// first menu.
 // Usage: node web_prohlizec.mjs WEB_DIR NPM_DIR CHROMIUM ARTIFACT_DIR
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
@@ -53,7 +57,7 @@ const browser = await puppeteer.launch({
 
 try {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1200, height: 900 });
+  await page.setViewport({ width: 1280, height: 900 });
   page.on("pageerror", (e) => chyby.push("page error: " + e.message));
   page.on("console", (m) => { if (m.type() === "error") chyby.push("console: " + m.text()); });
   await page.setRequestInterception(true);
@@ -76,8 +80,13 @@ try {
     await page.waitForFunction((t) => document.getElementById("prepis").textContent.includes(t),
                                { polling: "mutation", timeout: 30000 }, text);
   }
+  // Keyboard only: the input line keeps the focus from line to line.
   async function napis(radek) {
-    await page.click("#radek");
+    const kde = await page.evaluate(() => document.activeElement && document.activeElement.id);
+    if (kde !== "radek") {
+      over(false, "the input line lost the focus to " + kde + " before " + JSON.stringify(radek));
+      await page.focus("#radek");
+    }
     await page.keyboard.type(radek);
     await page.keyboard.press("Enter");
   }
@@ -87,7 +96,7 @@ try {
     for (;;) {
       try {
         await ramec.waitForFunction((t) => document.body && document.body.textContent.includes(t) &&
-                                           document.querySelectorAll("svg.graf .bod").length > 0,
+                                           document.querySelectorAll("svg.graf").length > 0,
                                     { polling: "mutation", timeout: 30000 }, text);
         return ramec;
       } catch (e) {
@@ -104,7 +113,22 @@ try {
 
   // The session: an integration with a mistyped bound and both bounds on one line,
   // a root search, choice 7, the history of lines, 0.
-  const radky = ["1", "x", "0 2", "4", "-1 1", "7"];
+  // The latest result and its notes in the window, above the fold, without the menu.
+  async function vysledekVidet(text, sirka) {
+    const v = await page.evaluate(() => {
+      const r = document.getElementById("vysledek").getBoundingClientRect();
+      return { text: document.getElementById("vysledek-text").textContent, nahore: r.top, dole: r.bottom,
+               vyska: window.innerHeight };
+    });
+    over(v.text.includes(text) && !v.text.includes("MENU"), `at ${sirka} px the result area shows ${JSON.stringify(v.text)}`);
+    over(v.nahore >= 0 && v.dole <= v.vyska, `at ${sirka} px the result is out of sight: ${v.nahore}..${v.dole} of ${v.vyska}`);
+  }
+  const druhy = () => page.$$eval("#prepis > span.chyby", (s) => s.map((e) => [e.className, e.textContent]));
+
+  // The session: an integration with a mistyped bound (an error) and both bounds on
+  // one line (a note), one that cannot be trusted (a warning), a root search (a note),
+  // choice 7, the history of lines, 0.
+  const radky = ["1", "x", "0 2", "1", "0 1000", "4", "-1 1", "7"];
   await napis(radky[0]);
   await cekejNaText("vloz dolni mez a : ");
   await napis(radky[1]);
@@ -112,17 +136,34 @@ try {
   await napis(radky[2]);
   await cekejNaMenu(2);
   await cekejNaGraf("na intervalu od 0 do 2: 100 panelu");
+  await vysledekVidet("integral je: ", 1280);
   await napis(radky[3]);
-  await cekejNaText("vloz x1: \n");
   await napis(radky[4]);
   await cekejNaMenu(3);
-  const ramec = await cekejNaGraf("x = -0.500000");
+  await page.setViewport({ width: 400, height: 800 });
+  await vysledekVidet("vysledku nelze verit", 400);
+  await page.setViewport({ width: 1280, height: 900 });
   await napis(radky[5]);
+  await cekejNaText("vloz x1: \n");
+  await napis(radky[6]);
   await cekejNaMenu(4);
+  const ramec = await cekejNaGraf("x = -0.500000");
+  await vysledekVidet("koren lezi v intervalu", 1280);
+  await napis(radky[7]);
+  await cekejNaMenu(5);
   await page.waitForSelector('#soubory a[download="graf.html"]');
+  const zpravy = await druhy();
+  const druhZpravy = (zacatek) => (zpravy.find(([, t]) => t.includes(zacatek)) || [""])[0];
+  over(druhZpravy("neni cislo") === "chyby chyba" && druhZpravy("vysledku nelze verit") === "chyby varovani" &&
+       druhZpravy("koren lezi v intervalu") === "chyby poznamka",
+       "kinds of the stderr lines: " + JSON.stringify(zpravy.map(([d, t]) => d + " " + t.slice(0, 30))));
+  over(zpravy.every(([, t]) => /^(Poznamka|Varovani|Chyba): /.test(t)), "a stderr line without its kind in words");
+  const ulozen = zpravy.find(([, t]) => t.includes("graf je "));
+  over(ulozen && ulozen[1].includes("vpravo vedle programu") && !ulozen[1].includes("/graf.html"),
+       "the chart-made line: " + JSON.stringify(ulozen));
+  over(zpravy.some(([, t]) => t.includes("pole Pocet dilku integrace")), "the --panelu advice does not name the field");
 
   // Arrow keys bring back the lines sent before, and the line being typed.
-  await page.click("#radek");
   await page.keyboard.type("0");
   const historie = [];
   for (const klavesa of ["ArrowUp", "ArrowUp", "ArrowDown", "ArrowDown"]) {
@@ -143,7 +184,7 @@ try {
   over(jenVystup === ocekavane.vystup, "transcript output differs from the program's stdout under node");
   const zadano = kusy.filter(([druh]) => druh === "zadano").map(([, t]) => t).join("");
   over(zadano === vstup, "typed lines in the transcript: " + JSON.stringify(zadano));
-  const chybove = kusy.filter(([druh]) => druh === "chyby").map(([, t]) => t);
+  const chybove = await page.$$eval("#prepis > span.chyby", (s) => s.map((e) => e.getAttribute("data-text")));
   over(chybove.join("") === ocekavane.chyby && chybove[0] === 'zadany text "x" neni cislo, zadejte cislo znovu\n',
        "stderr in the transcript: " + JSON.stringify(chybove));
   over(kusy.findIndex(([d]) => d === "zadano") > kusy.findIndex(([d, t]) => d === "vystup" && t.includes("MENU")),
@@ -167,32 +208,96 @@ try {
     const g = document.querySelector(".graf").getBoundingClientRect();
     return { vedle: g.left >= d.right, pod: g.top >= d.bottom, sirka: document.documentElement.scrollWidth };
   });
-  await page.screenshot({ path: path.join(artefakty, "web_1200.png"), fullPage: true });
+  await page.screenshot({ path: path.join(artefakty, "web_1280.png"), fullPage: true });
   const siroka = await rozlozeni();
-  over(siroka.vedle, "at 1200 px the chart is not beside the dialog");
-  await page.setViewport({ width: 420, height: 900 });
+  over(siroka.vedle, "at 1280 px the chart is not beside the dialog");
+  await page.setViewport({ width: 400, height: 800 });
   const uzka = await rozlozeni();
-  over(uzka.pod, "at 420 px the chart is not below the dialog");
-  over(uzka.sirka <= 420, "at 420 px the page is wider than the screen: " + uzka.sirka);
-  await page.screenshot({ path: path.join(artefakty, "web_420.png"), fullPage: true });
-  await page.setViewport({ width: 1200, height: 900 });
+  over(uzka.pod, "at 400 px the chart is not below the dialog");
+  over(uzka.sirka <= 400, "at 400 px the page is wider than the screen: " + uzka.sirka);
+  // The frame takes the chart's height: nothing scrolls inside it.
+  await new Promise((r) => setTimeout(r, 500));
+  const vnoreny = await ramec.evaluate(() => document.documentElement.scrollHeight - window.innerHeight);
+  over(vnoreny <= 1, "at 400 px the chart frame scrolls by " + vnoreny + " px");
+  await page.screenshot({ path: path.join(artefakty, "web_400.png"), fullPage: true });
+  await page.setViewport({ width: 1280, height: 900 });
+
+  // The own function, typed into its field: the program starts again after the
+  // transcript, with choices 8 and 9, and the chart knows the function.
+  const KLAVESNICE = async (cil) => {
+    for (let i = 0; i < 20; i++) {
+      if ((await page.evaluate(() => document.activeElement && document.activeElement.id)) === cil) return;
+      await page.keyboard.press("Tab");
+    }
+    over(false, "Tab never reaches #" + cil);
+    await page.focus("#" + cil);
+  };
+  await KLAVESNICE("funkce");
+  await page.keyboard.type("x^^2");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.getElementById("chyba-funkce").textContent.length > 0, { polling: "mutation" });
+  const chybaFunkce = await page.evaluate(() => [document.getElementById("chyba-funkce").innerText,
+    document.getElementById("funkce").getAttribute("aria-invalid"), document.activeElement.id]);
+  over(chybaFunkce[0].includes("dva operatory za sebou") && chybaFunkce[0].includes("x^^2\n  ^") &&
+       chybaFunkce[1] === "true" && chybaFunkce[2] === "funkce", "the expression's error at the field: " + JSON.stringify(chybaFunkce));
+  await page.keyboard.down("Control");
+  await page.keyboard.press("a");
+  await page.keyboard.up("Control");
+  await page.keyboard.type("x^2-2");
+  await page.keyboard.press("Enter");
+  await cekejNaText("8-Simpsonova metoda: f(x)=x^2-2");
+  over((await prepis()).includes("--- program spusten znovu s volbami --funkce x^2-2 ---"), "the restart is not told");
+  over((await page.$$eval("#prepis > span.zadano", (s) => s.length)) > 5, "the transcript was lost on restart");
+  await napis("8");
+  await napis("0 2");
+  await cekejNaText("integral je: -1.33333");
+  const vlastniRamec = await cekejNaGraf("f(x) = x^2-2");
+  over((await vlastniRamec.$eval("#grafy", (g) => g.getAttribute("data-funkce"))) === "8",
+       "the chart does not know the own function of choice 8");
+  over((await vlastniRamec.$$("#konvergence tr")).length > 1, "no convergence table for the own function");
+  await napis("9");
+  await napis("0 3");
+  await cekejNaText("metoda puleni intervalu--> x = ");
+  const ramec9 = await cekejNaGraf("na pocatecnim intervalu");
+  over((await ramec9.$eval("#grafy", (g) => g.getAttribute("data-funkce"))) === "9",
+       "the chart does not know the own function of choice 9");
+  await vysledekVidet("metoda puleni intervalu--> x = ", 1280);
+  await page.screenshot({ path: path.join(artefakty, "web_vlastni_1280.png"), fullPage: true });
+  await page.setViewport({ width: 400, height: 800 });
+  await vysledekVidet("metoda puleni intervalu--> x = ", 400);
+  await page.screenshot({ path: path.join(artefakty, "web_vlastni_400.png"), fullPage: true });
+  await page.setViewport({ width: 1280, height: 900 });
+
+  // Accessibility of the page after the typed session, options open.
+  await KLAVESNICE("volby-souhrn");
+  await page.evaluate(() => document.activeElement.blur());
+  await page.$eval("#volby", (d) => { d.open = true; });
+  await page.addScriptTag({ path: path.join(slozkaNpm, "node_modules", "axe-core", "axe.min.js") });
+  const axe = await page.evaluate(() => window.axe.run(document, { iframes: false, preload: false })
+    .then((r) => r.violations.map((v) => v.id + ": " + v.nodes.map((n) => n.target.join(" ")).join(", "))));
+  over(axe.length === 0, "axe-core: " + axe.join("; "));
+  await page.$eval("#funkce", (e) => { e.value = ""; });
 
   // A new run: the folder's files stay, the user's templates serve choice 7.
   const px1 = path.join(profil, "px1.html"), px2 = path.join(profil, "px2.html");
   fs.writeFileSync(px1, "<html><body><pre id=data>[");
   fs.writeFileSync(px2, "]</pre></body></html>");
-  await page.click("summary");
   await (await page.$("#px1")).uploadFile(px1);
   await (await page.$("#px2")).uploadFile(px2);
   await page.waitForFunction(() => document.getElementById("sablony").textContent.includes("px2.html"),
                              { polling: "mutation" });
-  await page.click("#znovu");
+  await page.evaluate(() => { document.getElementById("radek").value = "0"; });
+  await page.focus("#radek");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => !document.getElementById("znovu").hidden, { polling: "mutation" });
+  await page.keyboard.press("Enter");  // the focus is on "Spustit znovu"
   await cekejNaMenu(1);
   over((await prepis()).split(KONEC_MENU).length === 2, "the new run does not start with a clean transcript");
   await napis("7");
   await cekejNaMenu(2);
   // The offer is renewed when the file changes: its size tells the new page.
-  const ocekavany = "<html><body><pre id=data>[" + radekHlavicky + kroky + "]</pre></body></html>";
+  // The steps are the own function's root search's now.
+  const ocekavany = "<html><body><pre id=data>[" + radekHlavicky + (await odkaz("pomoc.txt")) + "]</pre></body></html>";
   await page.waitForFunction((velikost) => {
     const a = document.querySelector('#soubory a[download="graf.html"]');
     return a && a.parentElement.textContent.endsWith(", " + velikost + " B");
@@ -216,6 +321,9 @@ try {
   const vystupSVolbami = await page.$$eval("#prepis > span.vystup", (s) => s.map((e) => e.textContent).join(""));
   over(vystupSVolbami === sVolbami.vystup && sVolbami.vystup !== podNode(vstupSVolbami).vystup,
        "the run with options from the address differs from the program run with them");
+  await page.goto(pathToFileURL(path.resolve(slozkaStranky, "index.html")).href + "?funkce=" + encodeURIComponent("2x+1"));
+  await cekejNaText("9-metoda puleni intervalu: f(x)=2x+1");
+  over((await page.$eval("#funkce", (e) => e.value)) === "2x+1", "the own function from the address");
 } finally {
   await browser.close();
   fs.rmSync(profil, { recursive: true, force: true });

@@ -15,6 +15,11 @@
   var poleVoleb = { panelu: document.getElementById("panelu"), presnost: document.getElementById("presnost") };
   var sablony = { "px1.html": document.getElementById("px1"), "px2.html": document.getElementById("px2") };
   var stavSablon = document.getElementById("sablony");
+  var vysledek = document.getElementById("vysledek");
+  var vysledekText = document.getElementById("vysledek-text");
+  var nadpisVysledku = document.getElementById("nadpis-vysledku");
+  var poleFunkce = document.getElementById("funkce");
+  var chybaFunkce = document.getElementById("chyba-funkce");
 
   // The files of the program's folder, kept from run to run as on a disk.
   var SOUBORY = ["pomoc.txt", "graf.html", "px1.html", "px2.html"];
@@ -33,17 +38,119 @@
 
   // --- the transcript -------------------------------------------------------------
 
-  // Text goes on in the last piece of its kind, as a terminal would show it.
+  // What a line on standard error is, by its text: a note on a good result, a warning
+  // that a result may be off, or an error (a refused value, a file, the expression).
+  var POZNAMKY = [/^koren lezi v intervalu /, /^vysledek plati asi na /, /^graf ulozen do /,
+                  /^meze dilku se zaokrouhluji/, /^integral je v mezich zaokrouhleni nula/,
+                  /^integral muze byt zatizen zaokrouhlenim/, /^krajni bod x = /,
+                  /^funkce ale meni znamenko v intervalu /];
+  var VAROVANI = [/^integral muze byt daleko od presne hodnoty/, /^vysledku nelze verit/,
+                  /^integral neni konecne cislo/, /nebyl nalezen koren/, /^presnosti /];
+  var STITKY = { poznamka: "Poznamka", varovani: "Varovani", chyba: "Chyba" };
+  function druhZpravy(text) {
+    if (POZNAMKY.some(function (r) { return r.test(text); })) return "poznamka";
+    if (VAROVANI.some(function (r) { return r.test(text); })) return "varovani";
+    return "chyba";
+  }
+
+  // Where the chart is, as the page shows it: beside the program or below it.
+  function kdeJeGraf() {
+    var d = document.querySelector(".dialog").getBoundingClientRect();
+    var g = document.querySelector(".graf").getBoundingClientRect();
+    return g.left >= d.right ? "vpravo vedle programu" : "pod programem";
+  }
+
+  // One line of standard error, labelled by its kind in words and look. The line as
+  // the program wrote it stays in data-text.
+  function radekZpravy(text) {
+    var druh = druhZpravy(text);
+    var radek = document.createElement("span");
+    radek.className = "chyby " + druh;
+    radek.setAttribute("data-text", text);
+    var stitek = document.createElement("strong");
+    stitek.className = "stitek";
+    stitek.textContent = STITKY[druh] + ": ";
+    radek.appendChild(stitek);
+    if (/^graf ulozen do /.test(text)) {
+      // The path is in the page's own memory: say where the user sees the chart.
+      radek.appendChild(document.createTextNode("graf je " + kdeJeGraf() + " v casti "));
+      var a = document.createElement("a");
+      a.href = "#nadpis-grafu";
+      a.textContent = "Graf posledniho vypoctu";
+      radek.appendChild(a);
+      radek.appendChild(document.createTextNode(", soubor graf.html je ke stazeni pod nim.\n"));
+    } else {
+      radek.appendChild(document.createTextNode(text));
+    }
+    if (/--panelu /.test(text)) {
+      radek.appendChild(document.createTextNode(
+        "V teto strance: pole Pocet dilku integrace ve Volbach programu; plati od pristiho vypoctu.\n"));
+    }
+    return radek;
+  }
+
+  // Text goes on in the last piece of its kind, as a terminal would show it; standard
+  // error line by line.
   function pridej(text, druh) {
     if (!text) return;
-    var posledni = prepis.lastElementChild;
-    if (!posledni || posledni.className !== druh) {
-      posledni = document.createElement("span");
-      posledni.className = druh;
-      prepis.appendChild(posledni);
+    if (druh === "chyby") {
+      var b = beh;
+      b.rozpsanaChyba += text;
+      var konec;
+      while ((konec = b.rozpsanaChyba.indexOf("\n")) >= 0) {
+        var radek = b.rozpsanaChyba.slice(0, konec + 1);
+        b.rozpsanaChyba = b.rozpsanaChyba.slice(konec + 1);
+        prepis.appendChild(radekZpravy(radek));
+        b.noveRadky.push(["chyby", radek]);
+        b.chyby.push(radek);
+      }
+    } else {
+      var posledni = prepis.lastElementChild;
+      if (!posledni || posledni.className !== druh) {
+        posledni = document.createElement("span");
+        posledni.className = druh;
+        prepis.appendChild(posledni);
+      }
+      posledni.appendChild(document.createTextNode(text));
+      if (beh) beh.noveRadky.push([druh, text]);
     }
-    posledni.appendChild(document.createTextNode(text));
     prepis.scrollTop = prepis.scrollHeight;
+  }
+
+  function zbytekChyb(b) {
+    if (b.rozpsanaChyba) pridej("\n", "chyby");
+  }
+
+  var ZACATEK_MENU = "***************************\nMENU :";
+  var KONEC_MENU = "0-konec programu:\n\n\n";
+  var VYZVY = /vloz (dolni mez a|horni b|x1|x2) ?: ?/g;
+
+  // The latest result in sight above the input line, heard once by assistive
+  // technology: what the program wrote since the last line sent, without the menu.
+  function ukazVysledek(b) {
+    var vystup = "", zpravy = [];
+    b.noveRadky.forEach(function (kus) {
+      if (kus[0] === "vystup") vystup += kus[1];
+      else if (kus[0] === "chyby") zpravy.push(kus[1]);
+    });
+    var menu = vystup.indexOf(ZACATEK_MENU);
+    var predMenu = menu >= 0 ? vystup.slice(0, menu) : "";
+    var radky = predMenu.replace(VYZVY, "").split("\n").map(function (r) { return r.trim(); })
+      .filter(function (r) { return r && !/^\*+$/.test(r); });
+    if (!radky.length && !zpravy.length) return;
+    b.noveRadky = [];
+    vysledekText.textContent = "";
+    nadpisVysledku.textContent = radky.length ? "Posledni vysledek" : "Posledni zprava programu";
+    radky.forEach(function (r) {
+      var p = document.createElement("span");
+      p.className = "vystup";
+      p.textContent = r + "\n";
+      vysledekText.appendChild(p);
+    });
+    zpravy.forEach(function (z) { vysledekText.appendChild(radekZpravy(z)); });
+    vysledek.hidden = false;
+    formular.scrollIntoView({ block: "nearest" });
+    vysledek.scrollIntoView({ block: "nearest" });
   }
 
   // --- files ------------------------------------------------------------------------
@@ -132,6 +239,8 @@
       var hodnota = poleVoleb[volba].value.trim();
       if (hodnota) vysledek.push("--" + volba, hodnota);
     });
+    var funkce = poleFunkce.value.trim();
+    if (funkce) vysledek.push("--funkce", funkce);
     return vysledek;
   }
 
@@ -144,6 +253,7 @@
 
   function precti(b, nejvic) {
     prevezmiSoubory(b);
+    if (b === beh && !b.zbytek.length && !b.fronta.length) ukazVysledek(b);
     if (b.zbytek.length || b.fronta.length) return Promise.resolve(vezmi(b, nejvic));
     return new Promise(function (hotovo) {
       b.ceka = function () {
@@ -153,6 +263,18 @@
     });
   }
 
+  // The chart page gets the user's own expression when it shows choice 8 or 9, and
+  // tells its height so that the frame needs no scroll of its own.
+  // The height of what the page holds, not of its window: a page as tall as its window
+  // would grow with every answer.
+  var VYSKA = "<script>(function(){function v(){var b=document.body;if(!b)return;var h=0;" +
+    "for(var i=0;i<b.children.length;i++)h=Math.max(h,b.children[i].getBoundingClientRect().bottom+scrollY);" +
+    "parent.postMessage({numerikaVyska:h+parseFloat(getComputedStyle(b).marginBottom||0)},'*');}" +
+    "addEventListener('load',function(){v();new ResizeObserver(v).observe(document.body);});})();</scr" + "ipt>";
+  function escapuj(text) {
+    return text.replace(/&/g, "&amp;").replace(/"/g, "&quot;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
+  }
+
   function ukazGraf(b, cesta) {
     var stranka;
     try {
@@ -160,38 +282,100 @@
     } catch (e) {
       return;
     }
+    var pridat = VYSKA;
+    if (b.funkce && (b.volba === "8" || b.volba === "9")) {
+      pridat = '<meta name="numerika-funkce" content="' + escapuj(b.funkce) + '">' + pridat;
+    }
+    var hlava = /<head[^>]*>/i.exec(stranka);
+    stranka = hlava ? stranka.slice(0, hlava.index + hlava[0].length) + pridat + stranka.slice(hlava.index + hlava[0].length)
+                    : pridat + stranka;
     graf.srcdoc = stranka;
     graf.hidden = false;
     bezGrafu.hidden = true;
   }
 
+  window.addEventListener("message", function (udalost) {
+    if (udalost.source !== graf.contentWindow || !udalost.data || !(udalost.data.numerikaVyska > 0)) return;
+    var vyska = Math.ceil(udalost.data.numerikaVyska) + 4;
+    if (Math.abs(vyska - graf.offsetHeight) > 2) graf.style.height = vyska + "px";
+  });
+
+  // An expression the program refused: its message, the expression and the caret
+  // under the place, at the field.
+  function ukazChybuFunkce(b) {
+    chybaFunkce.textContent = "";
+    if (!b || !b.funkce || b.kod !== 2 || !b.chyby.length) {
+      poleFunkce.removeAttribute("aria-invalid");
+      return false;
+    }
+    var zprava = document.createElement("p");
+    zprava.textContent = b.chyby[0].replace(/\n$/, "");
+    chybaFunkce.appendChild(zprava);
+    if (b.chyby.length >= 3) {
+      var misto = document.createElement("pre");
+      misto.textContent = b.chyby[1] + b.chyby[2].replace(/\n$/, "");
+      chybaFunkce.appendChild(misto);
+    }
+    poleFunkce.setAttribute("aria-invalid", "true");
+    return true;
+  }
+
   function skoncil(b, kod) {
     if (b.skoncil) return;
     b.skoncil = true;
+    b.kod = kod;
     [1, 2].forEach(function (kanal) { pridej(b.dekodery[kanal].decode(), kanal === 1 ? "vystup" : "chyby"); });
+    zbytekChyb(b);
     prevezmiSoubory(b);
     if (b !== beh) return;
+    ukazVysledek(b);
     radek.disabled = true;
     odeslat.disabled = true;
     stav.textContent = kod === 0 ? "Program skoncil." : "Program skoncil s navratovym kodem " + kod + ".";
     znovu.hidden = false;
-    znovu.focus();
+    if (ukazChybuFunkce(b)) {
+      stav.textContent = "Vyraz funkce ma chybu: opravte ho a stisknete Pouzit.";
+      poleFunkce.focus();
+    } else {
+      znovu.focus();
+    }
   }
 
-  function spust() {
+  // Starts the program; with ponechat, after the transcript of the run before, saying
+  // that the program starts again and with what.
+  function spust(ponechat) {
+    if (beh && !beh.skoncil) {
+      // The old run waits for a line that never comes; it is left behind.
+      beh.skoncil = true;
+    }
     var b = {
       fronta: [],
       zbytek: new Uint8Array(0),
       ceka: null,
       skoncil: false,
-      dekodery: { 1: new TextDecoder(), 2: new TextDecoder() }
+      dekodery: { 1: new TextDecoder(), 2: new TextDecoder() },
+      rozpsanaChyba: "",
+      noveRadky: [],
+      chyby: [],
+      funkce: poleFunkce.value.trim(),
+      volba: null
     };
     beh = b;
-    prepis.textContent = "";
+    var args = argumenty();
+    if (ponechat) {
+      var oddel = document.createElement("span");
+      oddel.className = "restart";
+      oddel.textContent = "--- program spusten znovu" + (args.length ? " s volbami " + args.join(" ") : " bez voleb") + " ---\n";
+      prepis.appendChild(oddel);
+    } else {
+      prepis.textContent = "";
+    }
+    chybaFunkce.textContent = "";
+    poleFunkce.removeAttribute("aria-invalid");
     znovu.hidden = true;
-    stav.textContent = "Program bezi.";
+    stav.textContent = ponechat ? "Program byl spusten znovu s novymi volbami." : "Program bezi.";
     b.modul = {
-      arguments: argumenty(),
+      arguments: args,
       print: function (text) { pridej(text + "\n", "chyby"); },
       printErr: function (text) { pridej(text + "\n", "chyby"); },
       preRun: [function () {
@@ -208,9 +392,32 @@
     radek.disabled = false;
     odeslat.disabled = false;
     Numerika(b.modul).catch(function (chyba) {
+      if (b !== beh) return;
       pridej(String(chyba) + "\n", "chyby");
       skoncil(b, 1);
     });
+  }
+
+  // The options of the page's fields in its address, so that a bookmark keeps them.
+  function doAdresy() {
+    var adresa = new URLSearchParams();
+    Object.keys(poleVoleb).forEach(function (volba) {
+      var hodnota = poleVoleb[volba].value.trim();
+      if (hodnota) adresa.set(volba, hodnota);
+    });
+    if (poleFunkce.value.trim()) adresa.set("funkce", poleFunkce.value.trim());
+    var text = adresa.toString();
+    try {
+      history.replaceState(null, "", window.location.pathname + (text ? "?" + text : ""));
+    } catch (e) {
+      // A page from disk may not change its address; the fields still hold the options.
+    }
+  }
+
+  function pouzijVolby() {
+    doAdresy();
+    spust(true);
+    radek.focus();
   }
 
   // --- the input line ---------------------------------------------------------------
@@ -223,6 +430,12 @@
     if (text.trim() && historie[historie.length - 1] !== text) historie.push(text);
     vHistorii = historie.length;
     rozepsano = "";
+    // A line typed at the menu chooses: the chart needs to know an own function's.
+    var posledni = prepis.lastElementChild;
+    if (posledni && posledni.className === "vystup" && posledni.textContent.endsWith(KONEC_MENU)) {
+      beh.volba = text.trim().split(/\s+/)[0];
+    }
+    beh.noveRadky = [];
     // As a terminal echoes what is typed, where the program's output stopped.
     pridej(text + "\n", "zadano");
     beh.fronta.push(new TextEncoder().encode(text + "\n"));
@@ -239,8 +452,13 @@
   });
 
   znovu.addEventListener("click", function () {
-    spust();
+    spust(false);
     radek.focus();
+  });
+  document.getElementById("pouzit-volby").addEventListener("click", pouzijVolby);
+  document.getElementById("vlastni").addEventListener("submit", function (udalost) {
+    udalost.preventDefault();
+    pouzijVolby();
   });
 
   // A transcript that showed its end keeps showing it when the layout changes its size.
@@ -256,7 +474,8 @@
   Object.keys(poleVoleb).forEach(function (volba) {
     if (adresa.has(volba)) poleVoleb[volba].value = adresa.get(volba);
   });
+  if (adresa.has("funkce")) poleFunkce.value = adresa.get("funkce");
   ukazSoubory();
-  spust();
+  spust(false);
   radek.focus();
 })();

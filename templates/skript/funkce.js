@@ -1,7 +1,24 @@
 // ---- which catalogue function made the rows --------------------------------------------
 
-// The catalogue's functions of the kind the rows show, each compiled once.
+// The user's own function, where the page that shows the chart hands it over in
+// <meta name="numerika-funkce" content="EXPRESSION">: the rows are then its values.
+function vlastni_funkce() {
+  if (typeof document === "undefined") return null;
+  var meta = document.querySelector('meta[name="numerika-funkce"]');
+  return meta ? meta.getAttribute("content") : null;
+}
+
+// The catalogue's functions of the kind the rows show, each compiled once; only the
+// user's own one where it is handed over (choices 8 and 9).
 function funkce_druhu(druh) {
+  var vlastni = vlastni_funkce();
+  if (vlastni !== null) {
+    try {
+      return [{ volba: druh === "integrace" ? 8 : 9, vzorec: vlastni, f: preloz_vyraz(vlastni) }];
+    } catch (e) {
+      return [];
+    }
+  }
   var hledany = druh === "integrace" ? "integrace" : "koren";
   return KATALOG.filter(function (k) { return k.druh === hledany; }).map(function (k) {
     return { volba: k.volba, vzorec: k.vzorec, f: preloz_vyraz(k.vzorec) };
