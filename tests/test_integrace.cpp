@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cisla.hpp"
+#include "kroky.hpp"
 #include "pomocne.hpp"
 #include "program.hpp"
 
@@ -17,18 +18,18 @@ struct pripad_integrace {
     double a;
     double b;
     const char* vysledek;  // as the console shows it
-    const char* prvni_radek;
-    const char* posledni_x;
+    double prvni_x, prvni_y;  // the first step row
+    double posledni_x;
 };
 
 const pripad_integrace pripady[] = {
-    {2, 0, 2, "8", ",[0.020000 ,-2.000000\n]", "2.000000"},
-    {3, 0, 1, "-0.5", ",[0.010000 ,0.000000\n]", "1.000000"},
-    {3, -1, 2, "4.5", ",[-0.970000 ,0.000000\n]", "2.000000"},
-    {1, 0, 3.14159265358979, "7.14159", ",[0.031416 ,0.000000\n]", "3.141593"},
-    {2, 1, 1, "0", ",[1.000000 ,3.000000\n]", "1.000000"},
+    {2, 0, 2, "8", 0.02, -2, 2},
+    {3, 0, 1, "-0.5", 0.01, 0, 1},
+    {3, -1, 2, "4.5", -0.97, 0, 2},
+    {1, 0, 3.14159265358979, "7.14159", 0.0314159265358979, 0, 3.14159265358979},
+    {2, 1, 1, "0", 1, 3, 1},
     // Repeated addition of h ends a hair below zero.
-    {2, 2, 0, "-8", ",[1.980000 ,14.000000\n]", "-0.000000"},
+    {2, 2, 0, "-8", 1.98, 14, -1e-15},
 };
 
 std::vector<std::string> rozdel_na_radky(const std::string& obsah) {
@@ -60,8 +61,8 @@ TEST_F(integrace, vysledky_a_radky_kroku) {
 
         std::vector<std::string> radky_kroku = rozdel_na_radky(precti("pomoc.txt"));
         ASSERT_EQ(radky_kroku.size(), 100u) << nazev;
-        EXPECT_EQ(radky_kroku.front(), c.prvni_radek) << nazev;
-        EXPECT_EQ(radky_kroku.back().rfind(std::string(",[") + c.posledni_x + " ,", 0), 0u)
+        EXPECT_EQ(radky_kroku.front(), radek_kroku(c.prvni_x, c.prvni_y)) << nazev;
+        EXPECT_EQ(radky_kroku.back().rfind(",[" + cislo_kroku(c.posledni_x) + " ,", 0), 0u)
             << nazev << ": " << radky_kroku.back();
     }
 }
@@ -72,7 +73,7 @@ TEST_F(integrace, stejne_meze_davaji_sto_stejnych_radku) {
     p.zadej(1, 1, 2);
     EXPECT_EQ(p.integrace_s(chyby).integral, 0);
     std::string ocekavano;
-    for (int i = 0; i < 100; ++i) ocekavano += radky({{"1.000000", "3.000000"}});
+    for (int i = 0; i < 100; ++i) ocekavano += radek_kroku(1, 3);
     EXPECT_EQ(precti("pomoc.txt"), ocekavano);
 }
 

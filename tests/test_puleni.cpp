@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cisla.hpp"
+#include "kroky.hpp"
 #include "pomocne.hpp"
 #include "program.hpp"
 
@@ -17,8 +18,8 @@ using puleni = v_ciste_slozce;
 
 struct krok {
     const char* x;       // the trace's midpoint, as the console shows it
-    const char* radek_x; // the same midpoint and its residual, as the step row shows them
-    const char* radek_r;
+    double radek_x;      // the same midpoint and its residual, in the step row
+    double radek_r;
 };
 
 struct pripad_puleni {
@@ -30,19 +31,19 @@ struct pripad_puleni {
 
 const pripad_puleni pripady[] = {
     // The residual at -0.5 is exactly 0.5, which stops the search.
-    {4, -1, 1, {{"0", "0.000000", "3.000000"}, {"-0.5", "-0.500000", "0.500000"}}},
-    {5, 0, 2, {{"1", "1.000000", "0.000000"}}},
-    {5, 2, 5, {{"3.5", "3.500000", "1.250000"}, {"2.75", "2.750000", "0.437500"}}},
+    {4, -1, 1, {{"0", 0, 3}, {"-0.5", -0.5, 0.5}}},
+    {5, 0, 2, {{"1", 1, 0}}},
+    {5, 2, 5, {{"3.5", 3.5, 1.25}, {"2.75", 2.75, 0.4375}}},
     // fx(1) = 0: only b moves.
-    {5, 1, 2, {{"1.5", "1.500000", "0.750000"}, {"1.25", "1.250000", "0.437500"}}},
-    {6, -2, 0, {{"-1", "-1.000000", "0.000000"}}},
+    {5, 1, 2, {{"1.5", 1.5, 0.75}, {"1.25", 1.25, 0.4375}}},
+    {6, -2, 0, {{"-1", -1, 0}}},
     {6, -3, 0,
-     {{"-1.5", "-1.500000", "4.875000"},
-      {"-0.75", "-0.750000", "1.453125"},
-      {"-1.125", "-1.125000", "0.955078"},
-      {"-0.9375", "-0.937500", "0.418213"}}},
+     {{"-1.5", -1.5, 4.875},
+      {"-0.75", -0.75, 1.453125},
+      {"-1.125", -1.125, 0.955078125},
+      {"-0.9375", -0.9375, 0.418212890625}}},
     // x1 equal to x2 at a root.
-    {5, 3, 3, {{"3", "3.000000", "0.000000"}}},
+    {5, 3, 3, {{"3", 3, 0}}},
 };
 
 std::string ocekavana_stopa(const std::vector<krok>& kroky) {
@@ -66,7 +67,7 @@ TEST_F(puleni, stopa_radky_a_koren_v_obou_poradich) {
 
             EXPECT_EQ(vystup.str(), ocekavana_stopa(c.kroky)) << nazev;
             std::string ocekavane_radky;
-            for (const krok& k : c.kroky) ocekavane_radky += radky({{k.radek_x, k.radek_r}});
+            for (const krok& k : c.kroky) ocekavane_radky += radek_kroku(k.radek_x, k.radek_r);
             EXPECT_EQ(precti("pomoc.txt"), ocekavane_radky) << nazev;
             EXPECT_EQ(cislo_g(x), c.kroky.back().x) << nazev;
             EXPECT_EQ(v.konec, konec_puleni::koren) << nazev;
