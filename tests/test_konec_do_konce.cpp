@@ -30,9 +30,8 @@ TEST_F(relace, sestava_s_uzivatelovymi_sablonami) {
                        "graf ulozen do " + (fs::current_path() / "graf.html").string() +
                        ", otevrete ho v prohlizeci\n");
     EXPECT_EQ(precti("graf.html"),
-              "<html>\r\n<script>var d = [\n['osa x',  'hodnota']\n\n"
-              ",[0.000000 ,3.000000\n],[-0.500000 ,0.500000\n]"
-              "];</script>");
+              "<html>\r\n<script>var d = [\n['osa x',  'hodnota']\n\n" + radek_kroku(0, 3) +
+                  radek_kroku(-0.5, 0.5) + "];</script>");
     // The chart page adds nothing to the console: the menu follows the menu.
     EXPECT_NE(b.vystup.find(menu_programu() + menu_programu()), std::string::npos);
 }
@@ -267,7 +266,7 @@ TEST_F(relace, pauza_jen_u_terminalu) {
 
 // Root could write anywhere: the program then runs as an unprivileged user.
 TEST_F(relace, slozka_jen_pro_cteni) {
-    zapis("pomoc.txt", ",[1.000000 ,2.000000\n]");
+    zapis("pomoc.txt", radek_kroku(1, 2));
     zapis("graf.html", "dobra stranka");
     fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
@@ -287,7 +286,7 @@ TEST_F(relace, slozka_jen_pro_cteni) {
     EXPECT_EQ(b.chyby,
               "soubor \"pomoc.txt\" nelze zapsat: nelze vytvorit docasny soubor (pristup odepren)\n"
               "soubor \"graf.html\" nelze zapsat: nelze vytvorit docasny soubor (pristup odepren)\n");
-    EXPECT_EQ(precti("pomoc.txt"), ",[1.000000 ,2.000000\n]");
+    EXPECT_EQ(precti("pomoc.txt"), radek_kroku(1, 2));
     EXPECT_EQ(precti("graf.html"), "dobra stranka");
 }
 

@@ -14,7 +14,7 @@ namespace {
 using sestava = v_ciste_slozce;
 
 const std::string radek_hlavicky_grafu = radek_hlavicky();
-const std::string kroky = ",[0.000000 ,3.000000\n],[-0.500000 ,0.500000\n]";
+const std::string kroky = radek_kroku(0, 3) + radek_kroku(-0.5, 0.5);
 
 // The line a page made tells, with the full path of the working folder.
 std::string ulozen() {
@@ -150,9 +150,9 @@ TEST_F(sestava, vadne_kroky_necha_starou_stranku) {
         long long radek;  // the line named; 0 for a good step file
     };
     std::vector<pripad> pripady = {
-        {"bad row in the middle", ",[1.000000 ,2.000000\n],[x ,2.000000\n],[3.000000 ,4.000000\n]", 2},
-        {"row without decimals in the middle", ",[1.000000 ,2.000000\n],[1 ,2\n],[3.000000 ,4.000000\n]", 2},
-        {"first row bad", ",[1.0 ,2.000000\n],[3.000000 ,4.000000\n]", 1},
+        {"bad row in the middle", radek_kroku(1, 2) + ",[x ,2.000000\n]" + radek_kroku(3, 4), 2},
+        {"row without decimals in the middle", radek_kroku(1, 2) + ",[1 ,2\n]" + radek_kroku(3, 4), 2},
+        {"first row bad", ",[1.0 ,2.000000\n]" + radek_kroku(3, 4), 1},
         {"blank line after the last row", kroky + "\n\n", 4},
         {"script after the editor's newline", kroky + "\n<script>alert(1)</script>\n", 4},
         {"script after the last row", kroky + "<script>", 3},

@@ -38,7 +38,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string radek_hlavicky_grafu = radek_hlavicky();
-const std::string kroky = ",[0.000000 ,3.000000\n],[-0.500000 ,0.500000\n]";
+const std::string kroky = radek_kroku(0, 3) + radek_kroku(-0.5, 0.5);
 const std::string tajemstvi = "obet: tajna data\n";
 constexpr uid_t nikdo = 65534;
 
@@ -394,32 +394,32 @@ TEST_F(soubory, sdilena_slozka) {
         {"step file with a blank line after the last row", false,
          [&] {
              se_sablonami();
-             zapis("pomoc.txt", ",[1.000000 ,2.000000\n]\n\n");
+             zapis("pomoc.txt", radek_kroku(1, 2) + "\n\n");
          },
          "7 0", "soubor \"pomoc.txt\" nelze pouzit: radek 3 neni radek kroku vypoctu\n", stara_stranka},
         {"step file with a script after the editor's newline", false,
          [&] {
              se_sablonami();
-             zapis("pomoc.txt", ",[1.000000 ,2.000000\n]\n<script>alert(1)</script>\n");
+             zapis("pomoc.txt", radek_kroku(1, 2) + "\n<script>alert(1)</script>\n");
          },
          "7 0", "soubor \"pomoc.txt\" nelze pouzit: radek 3 neni radek kroku vypoctu\n", stara_stranka},
         {"step file with a bad row in the middle", false,
          [&] {
              se_sablonami();
-             zapis("pomoc.txt", ",[1.000000 ,2.000000\n],[1 ,2\n],[3.000000 ,4.000000\n]");
+             zapis("pomoc.txt", radek_kroku(1, 2) + ",[1 ,2\n]" + radek_kroku(3, 4));
          },
          "7 0", "soubor \"pomoc.txt\" nelze pouzit: radek 2 neni radek kroku vypoctu\n", stara_stranka},
         {"step file with script", false,
          [&] {
              se_sablonami();
-             zapis("pomoc.txt", ",[1.000000 ,2.000000\n]</script><script>alert(1)</script>");
+             zapis("pomoc.txt", radek_kroku(1, 2) + "</script><script>alert(1)</script>");
          },
          "7 0", "soubor \"pomoc.txt\" nelze pouzit: radek 2 neni radek kroku vypoctu\n",
          stara_stranka},
         {"step file cut in the middle of a row", false,
          [&] {
              se_sablonami();
-             zapis("pomoc.txt", ",[1.000000 ,2.000000\n],[3.0");
+             zapis("pomoc.txt", radek_kroku(1, 2) + ",[3.0");
          },
          "7 0", "soubor \"pomoc.txt\" nelze pouzit: radek 2 neni radek kroku vypoctu\n",
          stara_stranka},
@@ -799,7 +799,7 @@ TEST_F(soubory, dva_behy_najednou) {
     // several pieces.
     {
         std::ofstream soubor("pomoc.txt", std::ios::binary);
-        for (int i = 0; i < 20000; ++i) soubor << ",[1.000000 ,2.000000\n]";
+        for (int i = 0; i < 20000; ++i) soubor << radek_kroku(1, 2);
     }
     zapis("px1.html", "<p>");
     zapis("px2.html", "</p>");
