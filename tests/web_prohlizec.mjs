@@ -135,7 +135,7 @@ try {
   await cekejNaText("neni cislo, zadejte cislo znovu");
   await napis(radky[2]);
   await cekejNaMenu(2);
-  await cekejNaGraf("na intervalu od 0 do 2: 100 panelu");
+  await cekejNaGraf("na intervalu od 0 do 2: 100 dilku");
   await vysledekVidet("integral je: ", 1280);
   await napis(radky[3]);
   await napis(radky[4]);
