@@ -202,12 +202,18 @@
     stavSablon.textContent = vlastni.length ? "Vlastni: " + vlastni.join(", ") : "Pouzivaji se vestavene sablony.";
   }
 
+  // A file of the user's, writable by its owner only (0644).
+  function zapisSoubor(FS, jmeno, obsah) {
+    FS.writeFile(jmeno, obsah);
+    FS.chmod(jmeno, 420);
+  }
+
   function zapisDoSlozky(jmeno, obsah) {
     if (obsah) slozka[jmeno] = obsah;
     else delete slozka[jmeno];
     if (beh && !beh.skoncil && beh.modul.FS) {
       try {
-        if (obsah) beh.modul.FS.writeFile(jmeno, obsah);
+        if (obsah) zapisSoubor(beh.modul.FS, jmeno, obsah);
         else beh.modul.FS.unlink(jmeno);
       } catch (e) {
         // Not there to remove.
@@ -379,7 +385,13 @@
       print: function (text) { pridej(text + "\n", "chyby"); },
       printErr: function (text) { pridej(text + "\n", "chyby"); },
       preRun: [function () {
-        Object.keys(slozka).forEach(function (jmeno) { b.modul.FS.writeFile(jmeno, slozka[jmeno]); });
+        // The page's memory is the user's alone: folders and files as only their owner
+        // may change them, so that the program uses the user's own templates.
+        var FS = b.modul.FS;
+        ["/", "/home", FS.cwd()].forEach(function (s) {
+          try { FS.chmod(s, 493); } catch (e) { /* not there */ }
+        });
+        Object.keys(slozka).forEach(function (jmeno) { zapisSoubor(FS, jmeno, slozka[jmeno]); });
       }],
       onAbort: function () { skoncil(b, 1); },
       numerikaPrecti: function (nejvic) { return precti(b, nejvic); },
