@@ -40,7 +40,8 @@ const pripad_spojeni spojeni[] = {
     {"NUL bytes", std::string("a\0b", 3), kroky, std::string("\0", 1)},
     {"empty step file", "<head>", "", "</tail>"},
     {"step file with an editor's last newline", "<head>", kroky + "\n", "</tail>"},
-    {"step file written on Windows", "<head>", ",[0.000000 ,3.000000\r\n]\r\n", "</tail>"},
+    {"step file written on Windows", "<head>", radek_kroku(0, 3).insert(radek_kroku(0, 3).size() - 2, "\r") + "\r\n",
+     "</tail>"},
     {"large", std::string(300000, 'x'), kroky, std::string(200001, 'y')},
 };
 
@@ -132,9 +133,10 @@ TEST_F(sestava, chybejici_dil_necha_starou_stranku) {
 
 // Good rows of exactly delka bytes (at least 22): the first row's x takes the rest.
 std::string radky_delky(std::size_t delka) {
-    const std::string radek = ",[1.000000 ,2.000000\n]";
+    const std::string radek = radek_kroku(1, 2);
+    const std::string za_celou_casti = radek.substr(3);  // ".000000 ,2.000000\n]"
     std::size_t dalsich = delka / radek.size() - 1;
-    std::string prvni = ",[" + std::string(delka - dalsich * radek.size() - 21, '1') + ".000000 ,2.000000\n]";
+    std::string prvni = ",[" + std::string(delka - dalsich * radek.size() - 2 - za_celou_casti.size(), '1') + za_celou_casti;
     std::string vysledek = prvni;
     for (std::size_t i = 0; i < dalsich; ++i) vysledek += radek;
     return vysledek;
