@@ -20,9 +20,12 @@ constexpr std::string_view text_horni_mez = "vloz horni b : ";
 constexpr std::string_view text_integral = "integral je: ";
 constexpr std::string_view text_x1 = "vloz x1: \n";
 constexpr std::string_view text_x2 = "vloz x2: \n";
+// When the midpoint showed a change of sign, the halves with it follow on standard error
+// and the line does not leave it open whether there is a root.
 constexpr std::string_view text_stejne_znamenko =
     "na intervalu nebyl nalezen koren: funkce ma v obou krajnich bodech stejne znamenko, "
-    "pulenim se ke koreni nelze priblizit (uvnitr ale koren byt muze)";
+    "pulenim se ke koreni nelze priblizit";
+constexpr std::string_view text_stejne_znamenko_mozna = " (uvnitr ale koren byt muze)";
 constexpr std::string_view text_mimo_rozsah =
     "na intervalu nebyl nalezen koren: cisla prekrocila rozsah typu double";
 constexpr std::string_view text_koren_v_krajnim_bode_pred =
@@ -213,7 +216,9 @@ void vysledek_korene(konzole& k, const funkce_katalogu& funkce, const vysledek_p
         zpravy_o_korenech(k, v, true, v.krajni_bod);
         break;
     case konec_puleni::stejne_znamenko:
-        k.vystup << text_stejne_znamenko << std::endl;
+        k.vystup << text_stejne_znamenko;
+        if (ohraniceni_korene(v).intervalu == 0) k.vystup << text_stejne_znamenko_mozna;
+        k.vystup << std::endl;
         zpravy_o_korenech(k, v, true, nic);
         break;
     case konec_puleni::mimo_rozsah:

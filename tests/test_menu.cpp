@@ -58,6 +58,10 @@ TEST_F(menu_smycka, hledani_bez_korene_rekne_proc) {
     const std::string stejne_znamenko =
         "na intervalu nebyl nalezen koren: funkce ma v obou krajnich bodech stejne znamenko, "
         "pulenim se ke koreni nelze priblizit (uvnitr ale koren byt muze)\n";
+    // A change of sign was seen: no "may be" on the line, the halves follow.
+    const std::string stejne_znamenko_zmena =
+        "na intervalu nebyl nalezen koren: funkce ma v obou krajnich bodech stejne znamenko, "
+        "pulenim se ke koreni nelze priblizit\n";
     const std::string mimo_rozsah = "na intervalu nebyl nalezen koren: cisla prekrocila rozsah typu double\n";
     // What the values seen show of roots follows on the error stream.
     const std::string obe_poloviny = "> (spojita funkce tam ma koren); zacnete puleni v jednom z nich\n";
@@ -69,10 +73,10 @@ TEST_F(menu_smycka, hledani_bez_korene_rekne_proc) {
     };
     const pripad pripady[] = {
         // Roots 1 and 3 inside, but the ends agree in sign.
-        {"5 0 5", stejne_znamenko, "funkce ale meni znamenko v intervalu <0; 2.5> i v intervalu <2.5; 5" + obe_poloviny},
-        {"5 0 4", stejne_znamenko, "funkce ale meni znamenko v intervalu <0; 2> i v intervalu <2; 4" + obe_poloviny},
+        {"5 0 5", stejne_znamenko_zmena, "funkce ale meni znamenko v intervalu <0; 2.5> i v intervalu <2.5; 5" + obe_poloviny},
+        {"5 0 4", stejne_znamenko_zmena, "funkce ale meni znamenko v intervalu <0; 2> i v intervalu <2; 4" + obe_poloviny},
         // Ends of one sign with a midpoint of the other: nothing moves.
-        {"5 -1 4", stejne_znamenko,
+        {"5 -1 4", stejne_znamenko_zmena,
          "funkce ale meni znamenko v intervalu <-1; 1.5> i v intervalu <1.5; 4" + obe_poloviny},
         {"5 5 5", stejne_znamenko, ""},
         {"4 1 1e6", stejne_znamenko, ""},
