@@ -86,40 +86,42 @@ int drz_prejmenovani() {
     return static_cast<int>(filtruj(volani, SECCOMP_RET_USER_NOTIF, SECCOMP_FILTER_FLAG_NEW_LISTENER));
 }
 
-void posli_popisovac(int soket, int popisovac) {
+// One byte with room for one descriptor beside it.
+struct zprava_s_popisovacem {
     char znak = 'x';
     iovec kus{&znak, 1};
     alignas(cmsghdr) char prostor[CMSG_SPACE(sizeof(int))] = {};
     msghdr zprava{};
-    zprava.msg_iov = &kus;
-    zprava.msg_iovlen = 1;
-    zprava.msg_control = prostor;
-    zprava.msg_controllen = sizeof prostor;
-    cmsghdr* hlavicka = CMSG_FIRSTHDR(&zprava);
+
+    zprava_s_popisovacem() {
+        zprava.msg_iov = &kus;
+        zprava.msg_iovlen = 1;
+        zprava.msg_control = prostor;
+        zprava.msg_controllen = sizeof prostor;
+    }
+    zprava_s_popisovacem(const zprava_s_popisovacem&) = delete;
+    zprava_s_popisovacem& operator=(const zprava_s_popisovacem&) = delete;
+};
+
+void posli_popisovac(int soket, int popisovac) {
+    zprava_s_popisovacem z;
+    cmsghdr* hlavicka = CMSG_FIRSTHDR(&z.zprava);
     hlavicka->cmsg_level = SOL_SOCKET;
     hlavicka->cmsg_type = SCM_RIGHTS;
     hlavicka->cmsg_len = CMSG_LEN(sizeof(int));
     std::memcpy(CMSG_DATA(hlavicka), &popisovac, sizeof(int));
-    static_cast<void>(sendmsg(soket, &zprava, 0));
+    static_cast<void>(sendmsg(soket, &z.zprava, 0));
 }
 
 int prijmi_popisovac(int soket) {
-    char znak;
-    iovec kus{&znak, 1};
-    alignas(cmsghdr) char prostor[CMSG_SPACE(sizeof(int))] = {};
-    msghdr zprava{};
-    zprava.msg_iov = &kus;
-    zprava.msg_iovlen = 1;
-    zprava.msg_control = prostor;
-    zprava.msg_controllen = sizeof prostor;
-    if (recvmsg(soket, &zprava, 0) != 1) return -1;
-    cmsghdr* hlavicka = CMSG_FIRSTHDR(&zprava);
+    zprava_s_popisovacem z;
+    if (recvmsg(soket, &z.zprava, 0) != 1) return -1;
+    cmsghdr* hlavicka = CMSG_FIRSTHDR(&z.zprava);
     if (!hlavicka || hlavicka->cmsg_type != SCM_RIGHTS) return -1;
     int popisovac;
     std::memcpy(&popisovac, CMSG_DATA(hlavicka), sizeof(int));
     return popisovac;
 }
-
 
 std::vector<sock_filter> filtr_zmeny_prav() {
     const unsigned volani[] = {__NR_fchmod, __NR_fchmodat,
