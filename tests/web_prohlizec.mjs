@@ -202,6 +202,15 @@ try {
   const body = await ramec.$$eval("svg.graf", (g) => g.map((s) => s.querySelectorAll(".bod").length));
   over(body.length > 0 && body.every((n) => n === 2), "points in the charts of a 2-step root search: " + body);
 
+  // Chromium leaves a sandboxed frame below the window blank in a full-page
+  // screenshot, so the chart below the dialog is taken scrolled into view as well.
+  async function snimekGrafu(jmeno) {
+    await page.$eval("#graf", (g) => g.scrollIntoView());
+    await new Promise((r) => setTimeout(r, 300));
+    await page.screenshot({ path: path.join(artefakty, jmeno) });
+    await page.evaluate(() => window.scrollTo(0, 0));
+  }
+
   // Screenshots: the chart beside the dialog, then below it.
   const rozlozeni = () => page.evaluate(() => {
     const d = document.querySelector(".dialog").getBoundingClientRect();
@@ -220,6 +229,7 @@ try {
   const vnoreny = await ramec.evaluate(() => document.documentElement.scrollHeight - window.innerHeight);
   over(vnoreny <= 1, "at 400 px the chart frame scrolls by " + vnoreny + " px");
   await page.screenshot({ path: path.join(artefakty, "web_400.png"), fullPage: true });
+  await snimekGrafu("web_400_graf.png");
   await page.setViewport({ width: 1280, height: 900 });
 
   // The own function, typed into its field: the program starts again after the
@@ -266,6 +276,7 @@ try {
   await page.setViewport({ width: 400, height: 800 });
   await vysledekVidet("metoda puleni intervalu--> x = ", 400);
   await page.screenshot({ path: path.join(artefakty, "web_vlastni_400.png"), fullPage: true });
+  await snimekGrafu("web_vlastni_400_graf.png");
   await page.setViewport({ width: 1280, height: 900 });
 
   // Accessibility of the page after the typed session, options open.
