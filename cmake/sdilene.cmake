@@ -1,0 +1,215 @@
+# Turns what the program and its chart page share into code for both: data/sdilene.json
+# (the step rows' decimals, the defaults, the methods, the functions and the menu's
+# rows) and the texts of one language, texty/JAZYK/*.json (every sentence a user reads,
+# with named {placeholders} and Czech plural forms). Read with CMake's JSON parser: a
+# file it cannot read stops the build.
+# Writes SLOZKA/sdilene.hpp and SLOZKA/texty_jazyka.hpp for C++, SLOZKA/sdilene.js and
+# SLOZKA/texty.js (script modules) for the page.
+# cmake -DZDROJ=source_dir -DSLOZKA=build/sdilene -DJAZYK=cs -P sdilene.cmake
+
+cmake_minimum_required(VERSION 3.21)
+
+function(zapis_kdyz_jiny soubor obsah)
+  file(WRITE "${soubor}.novy" "${obsah}")
+  file(COPY_FILE "${soubor}.novy" "${soubor}" ONLY_IF_DIFFERENT)
+  file(REMOVE "${soubor}.novy")
+endfunction()
+
+# A C++ string literal.
+function(retezec_cpp vystup text)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  string(REPLACE "\n" "\\n" text "${text}")
+  set(${vystup} "\"${text}\"" PARENT_SCOPE)
+endfunction()
+
+# A script's string literal that no "</script>" can end early.
+function(retezec_js vystup text)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  string(REPLACE "\n" "\\n" text "${text}")
+  string(REPLACE "<" "\\u003c" text "${text}")
+  set(${vystup} "\"${text}\"" PARENT_SCOPE)
+endfunction()
+
+function(cislo_z json vystup)
+  string(JSON hodnota GET "${json}" ${ARGN})
+  string(JSON typ TYPE "${json}" ${ARGN})
+  if(NOT typ STREQUAL "NUMBER")
+    string(JOIN "." cesta ${ARGN})
+    message(FATAL_ERROR "data/sdilene.json: ${cesta} is no number")
+  endif()
+  set(${vystup} "${hodnota}" PARENT_SCOPE)
+endfunction()
+
+file(READ "${ZDROJ}/data/sdilene.json" data)
+
+cislo_z("${data}" mist kroky desetinna_mista)
+if(mist GREATER 17 OR mist LESS 1)
+  message(FATAL_ERROR "kroky.desetinna_mista = ${mist}: a double holds 1 to 17 decimals")
+endif()
+cislo_z("${data}" panelu vychozi panelu)
+cislo_z("${data}" presnost vychozi presnost)
+cislo_z("${data}" nejmene vychozi nejmene_panelu)
+cislo_z("${data}" nejvic vychozi nejvic_panelu)
+
+set(hpp "// Made by the build from data/sdilene.json: what the program shares with its chart page.
+#pragma once
+
+namespace sdilene {
+
+constexpr int desetinna_mista_kroku = ${mist};
+constexpr int vychozi_panelu = ${panelu};
+constexpr double vychozi_presnost = ${presnost};
+constexpr int nejmene_panelu = ${nejmene};
+constexpr int nejvic_panelu = ${nejvic};
+
+struct metoda { const char* id; const char* druh; };
+struct funkce { const char* id; const char* jmeno; const char* vzorec; };
+// A menu row pairs a function with a method; popisek names a text of its own, if any.
+struct radek { int volba; const char* metoda; const char* funkce; const char* popisek; };
+
+")
+set(js "// Made by the build from data/sdilene.json: what the page shares with the program.
+export const DESETINNA_MISTA = ${mist};   // of every number in a step row
+export const VYCHOZI = { panelu: ${panelu}, presnost: ${presnost}, nejmene_panelu: ${nejmene}, nejvic_panelu: ${nejvic} };
+")
+
+# The methods, the functions and the menu, in the same order in both languages.
+string(JSON pocet LENGTH "${data}" metody)
+math(EXPR posledni "${pocet} - 1")
+string(APPEND hpp "constexpr metoda metody[] = {\n")
+string(APPEND js "export const METODY = [\n")
+set(druhy_metod "")
+foreach(i RANGE ${posledni})
+  string(JSON id GET "${data}" metody ${i} id)
+  string(JSON druh GET "${data}" metody ${i} druh)
+  if(NOT druh MATCHES "^(integrace|koren)$")
+    message(FATAL_ERROR "data/sdilene.json: method ${id} is of no known kind (${druh})")
+  endif()
+  string(APPEND hpp "    {\"${id}\", \"${druh}\"},\n")
+  string(APPEND js "  { id: \"${id}\", druh: \"${druh}\" },\n")
+  set(druh_${id} ${druh})
+endforeach()
+string(APPEND hpp "};\n\n")
+string(APPEND js "];\n")
+
+string(JSON pocet LENGTH "${data}" funkce)
+math(EXPR posledni "${pocet} - 1")
+string(APPEND hpp "constexpr funkce funkce_katalogu[] = {\n")
+foreach(i RANGE ${posledni})
+  string(JSON id GET "${data}" funkce ${i} id)
+  string(JSON jmeno GET "${data}" funkce ${i} jmeno)
+  string(JSON vzorec GET "${data}" funkce ${i} vzorec)
+  retezec_cpp(jmeno_cpp "${jmeno}")
+  retezec_cpp(vzorec_cpp "${vzorec}")
+  string(APPEND hpp "    {\"${id}\", ${jmeno_cpp}, ${vzorec_cpp}},\n")
+  set(vzorec_${id} "${vzorec}")
+  set(jmeno_${id} "${jmeno}")
+endforeach()
+string(APPEND hpp "};\n\n")
+
+string(JSON pocet LENGTH "${data}" menu)
+math(EXPR posledni "${pocet} - 1")
+string(APPEND hpp "constexpr radek menu[] = {\n")
+string(APPEND js "export const KATALOG = [   // the menu's functions: choice, method, kind, formula\n")
+foreach(i RANGE ${posledni})
+  cislo_z("${data}" volba menu ${i} volba)
+  string(JSON metoda GET "${data}" menu ${i} metoda)
+  string(JSON funkce GET "${data}" menu ${i} funkce)
+  string(JSON popisek ERROR_VARIABLE bez_popisku GET "${data}" menu ${i} popisek)
+  if(bez_popisku)
+    set(popisek_cpp "nullptr")
+  else()
+    set(popisek_cpp "\"${popisek}\"")
+  endif()
+  if(NOT DEFINED druh_${metoda})
+    message(FATAL_ERROR "data/sdilene.json: menu row ${volba} names no known method (${metoda})")
+  endif()
+  if(NOT DEFINED vzorec_${funkce})
+    message(FATAL_ERROR "data/sdilene.json: menu row ${volba} names no known function (${funkce})")
+  endif()
+  string(APPEND hpp "    {${volba}, \"${metoda}\", \"${funkce}\", ${popisek_cpp}},\n")
+  retezec_js(vzorec_js "${vzorec_${funkce}}")
+  string(APPEND js "  { volba: ${volba}, metoda: \"${metoda}\", druh: \"${druh_${metoda}}\", vzorec: ${vzorec_js} },\n")
+endforeach()
+string(APPEND hpp "};\n\n}  // namespace sdilene\n")
+string(APPEND js "];\n")
+
+# The texts: one object per file, an id to a sentence, or to its three plural forms
+# (1; 2 to 4; others).
+file(GLOB soubory_textu "${ZDROJ}/texty/${JAZYK}/*.json")
+list(SORT soubory_textu)
+if(NOT soubory_textu)
+  message(FATAL_ERROR "texty/${JAZYK}/ holds no texts")
+endif()
+set(texty_hpp "// Made by the build from texty/${JAZYK}/*.json: every sentence the program shows.
+#pragma once
+
+#include \"text.hpp\"
+
+namespace texty {
+
+")
+set(texty_js "// Made by the build from texty/${JAZYK}/*.json: every sentence the page shows.
+export const TEXTY = {
+")
+set(videne "")
+foreach(soubor IN LISTS soubory_textu)
+  file(READ "${soubor}" obsah)
+  get_filename_component(jmeno_souboru "${soubor}" NAME)
+  string(JSON pocet LENGTH "${obsah}")
+  if(pocet EQUAL 0)
+    continue()
+  endif()
+  math(EXPR posledni "${pocet} - 1")
+  foreach(i RANGE ${posledni})
+    string(JSON id MEMBER "${obsah}" ${i})
+    if(id STREQUAL "_")
+      continue()
+    endif()
+    if(NOT id MATCHES "^[a-z][a-z0-9_]*$")
+      message(FATAL_ERROR "texty/${JAZYK}/${jmeno_souboru}: \"${id}\" is no name of a text (a-z, 0-9, _)")
+    endif()
+    if(id IN_LIST videne)
+      message(FATAL_ERROR "texty/${JAZYK}/${jmeno_souboru}: the text ${id} is there twice")
+    endif()
+    list(APPEND videne "${id}")
+    string(JSON typ TYPE "${obsah}" "${id}")
+    if(typ STREQUAL "STRING")
+      string(JSON veta GET "${obsah}" "${id}")
+      retezec_cpp(c "${veta}")
+      retezec_js(j "${veta}")
+      string(APPEND texty_hpp "inline constexpr text ${id}{${c}};\n")
+      string(APPEND texty_js "  ${id}: ${j},\n")
+    elseif(typ STREQUAL "OBJECT")
+      # Joined as text, not as a list: a sentence may hold a semicolon.
+      set(formy_cpp "")
+      set(formy_js "")
+      foreach(forma jedno nekolik mnoho)
+        string(JSON veta GET "${obsah}" "${id}" ${forma})
+        retezec_cpp(c "${veta}")
+        retezec_js(j "${veta}")
+        if(NOT forma STREQUAL "jedno")
+          string(APPEND formy_cpp ", ")
+          string(APPEND formy_js ", ")
+        endif()
+        string(APPEND formy_cpp "${c}")
+        string(APPEND formy_js "${j}")
+      endforeach()
+      string(APPEND texty_hpp "inline constexpr text ${id}{${formy_cpp}};\n")
+      string(APPEND texty_js "  ${id}: [${formy_js}],\n")
+    else()
+      message(FATAL_ERROR "texty/${JAZYK}/${jmeno_souboru}: ${id} is neither a sentence nor its plural forms")
+    endif()
+  endforeach()
+endforeach()
+string(APPEND texty_hpp "\n}  // namespace texty\n")
+string(APPEND texty_js "};
+")
+
+file(MAKE_DIRECTORY "${SLOZKA}")
+zapis_kdyz_jiny("${SLOZKA}/sdilene.hpp" "${hpp}")
+zapis_kdyz_jiny("${SLOZKA}/sdilene.js" "${js}")
+zapis_kdyz_jiny("${SLOZKA}/texty_jazyka.hpp" "${texty_hpp}")
+zapis_kdyz_jiny("${SLOZKA}/texty.js" "${texty_js}")
