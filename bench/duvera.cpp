@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "katalog.hpp"
-#include "metody.hpp"
+#include "simpson.hpp"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "cisla.hpp"
 
 #include "katalog.hpp"
-#include "metody.hpp"
+#include "puleni.hpp"
 #include "vyraz.hpp"
 
 namespace {

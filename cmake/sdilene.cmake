@@ -3,7 +3,7 @@
 # rows) and the texts of one language, texty/JAZYK/*.json (every sentence a user reads,
 # with named {placeholders} and Czech plural forms). Read with CMake's JSON parser: a
 # file it cannot read stops the build.
-# Writes SLOZKA/sdilene.hpp and SLOZKA/texty_jazyka.hpp for C++, SLOZKA/sdilene.js and
+# Writes SLOZKA/sdilene.hpp, SLOZKA/registr_metod.inc and SLOZKA/texty_jazyka.hpp for C++, SLOZKA/sdilene.js and
 # SLOZKA/texty.js (script modules) for the page.
 # cmake -DZDROJ=source_dir -DSLOZKA=build/sdilene -DJAZYK=cs -P sdilene.cmake
 
@@ -93,6 +93,18 @@ foreach(i RANGE ${posledni})
 endforeach()
 string(APPEND hpp "};\n\n")
 string(APPEND js "];\n")
+# The registry of the methods' modules: a method without one fails the link.
+set(registr "// Made by the build from data/sdilene.json: the methods' modules, in order.\n")
+foreach(i RANGE ${posledni})
+  string(JSON id GET "${data}" metody ${i} id)
+  string(APPEND registr "extern const metoda metoda_${id};\n")
+endforeach()
+string(APPEND registr "\nconst metoda* const vsechny_metody[] = {\n")
+foreach(i RANGE ${posledni})
+  string(JSON id GET "${data}" metody ${i} id)
+  string(APPEND registr "    &metoda_${id},\n")
+endforeach()
+string(APPEND registr "};\n")
 
 string(JSON pocet LENGTH "${data}" funkce)
 math(EXPR posledni "${pocet} - 1")
@@ -204,6 +216,18 @@ foreach(soubor IN LISTS soubory_textu)
     endif()
   endforeach()
 endforeach()
+# Each by its name too, for a text that data names (a menu row's own label).
+string(APPEND texty_hpp "\nstruct pojmenovany { std::string_view jmeno; const text* veta; };\n")
+string(APPEND texty_hpp "inline constexpr pojmenovany vsechny[] = {\n")
+foreach(id IN LISTS videne)
+  string(APPEND texty_hpp "    {\"${id}\", &${id}},\n")
+endforeach()
+string(APPEND texty_hpp "};\n\n// The text of a name, or nullptr.
+inline const text* najdi(std::string_view jmeno) {
+    for (const pojmenovany& p : vsechny)
+        if (p.jmeno == jmeno) return p.veta;
+    return nullptr;
+}\n")
 string(APPEND texty_hpp "\n}  // namespace texty\n")
 string(APPEND texty_js "};
 ")
@@ -211,5 +235,6 @@ string(APPEND texty_js "};
 file(MAKE_DIRECTORY "${SLOZKA}")
 zapis_kdyz_jiny("${SLOZKA}/sdilene.hpp" "${hpp}")
 zapis_kdyz_jiny("${SLOZKA}/sdilene.js" "${js}")
+zapis_kdyz_jiny("${SLOZKA}/registr_metod.inc" "${registr}")
 zapis_kdyz_jiny("${SLOZKA}/texty_jazyka.hpp" "${texty_hpp}")
 zapis_kdyz_jiny("${SLOZKA}/texty.js" "${texty_js}")

@@ -8,12 +8,13 @@
 #include <string_view>
 #include <system_error>
 
-#include "kroky.hpp"
-#include "platforma.hpp"
 #include "graf.hpp"
 #include "katalog.hpp"
+#include "kroky.hpp"
+#include "platforma.hpp"
 #include "sablony.hpp"
 #include "soubory.hpp"
+#include "texty_jazyka.hpp"
 
 namespace {
 
@@ -21,11 +22,9 @@ constexpr const char* hlavicka_jmeno = "px1.html";
 constexpr const char* paticka_jmeno = "px2.html";
 constexpr const char* graf_jmeno = "graf.html";
 
-constexpr std::string_view text_ulozen = "graf ulozen do ";
-constexpr std::string_view text_otevrete = ", otevrete ho v prohlizeci";
-
-constexpr std::string_view text_bez_kroku_pred =
-    "graf zatim neni z ceho sestavit: nejprve spocitejte integral nebo koren (volby ";
+// Where the built-in tail template holds the run's record; null when there is none.
+constexpr std::string_view misto_zaznamu = "<script type=\"application/json\" id=\"zaznam\">null</script>";
+constexpr std::string_view zaznam_nic = "null";
 
 // A piece of the chart page: a file of the user's, or a built-in template.
 struct dil_grafu {
@@ -53,9 +52,10 @@ bool zapis_text(std::string_view text, novy_soubor& cil) {
 }
 
 // Copies the piece whole and unchanged, through a fixed buffer: a template of any
-// size is streamed, never held in memory. The step data file is checked on its way.
+// size is streamed, never held in memory. The step data file is checked on its way,
+// and its size and hash taken.
 bool zapis_dil(const dil_grafu& dil, novy_soubor& cil, std::ostream& chyby,
-               kontrola_kroku* kontrola = nullptr) {
+               kontrola_kroku* kontrola = nullptr, otisk_souboru* otisk = nullptr) {
     if (!dil.soubor) return zapis_text(dil.vestaveny, cil);
     if (!kontrola) platforma::zkopiruj_v_jadru(dil.soubor.get(), cil.soubor());
     auto vadny_radek = [&] {
@@ -68,6 +68,10 @@ bool zapis_dil(const dil_grafu& dil, novy_soubor& cil, std::ostream& chyby,
     while ((precteno = std::fread(buffer, 1, sizeof buffer, dil.soubor.get())) > 0) {
         std::string_view kus(buffer, precteno);
         if (kontrola && !kontrola->pridej(kus)) return vadny_radek();
+        if (otisk) {
+            otisk->hash = pridej_do_hashe(otisk->hash, kus);
+            otisk->velikost += kus.size();
+        }
         if (!zapis_text(kus, cil)) return false;
     }
     if (std::ferror(dil.soubor.get())) {
@@ -85,9 +89,25 @@ bool existuje(const char* jmeno) {
     return u.co != platforma::druh::nic || u.chyba != ENOENT;
 }
 
+// The built-in tail template, with the record in its place when the step data file
+// just copied is the one the record names: the same bytes, the same time.
+bool zapis_paticku(const dil_grafu& paticka, novy_soubor& cil, std::ostream& chyby, const zaznam_vypoctu* zaznam,
+                   otisk_souboru videny) {
+    std::size_t misto = paticka.vestaveny.find(misto_zaznamu);
+    if (paticka.soubor || !zaznam || !zaznam->soubor || misto == std::string_view::npos)
+        return zapis_dil(paticka, cil, chyby);
+    std::error_code chyba;
+    auto cas = std::filesystem::last_write_time(soubor_kroku_jmeno, chyba);
+    videny.cas = chyba ? -1 : static_cast<long long>(cas.time_since_epoch().count());
+    if (!(videny == *zaznam->soubor)) return zapis_dil(paticka, cil, chyby);
+    std::size_t hodnota = paticka.vestaveny.find(zaznam_nic, misto);
+    return zapis_text(paticka.vestaveny.substr(0, hodnota), cil) && zapis_text(zaznam_json(*zaznam), cil) &&
+           zapis_text(paticka.vestaveny.substr(hodnota + zaznam_nic.size()), cil);
+}
+
 }  // namespace
 
-void sestav_graf(std::ostream& chyby) {
+void sestav_graf(std::ostream& chyby, const zaznam_vypoctu* zaznam, const std::string& vypocty) {
     dil_grafu hlavicka{hlavicka_jmeno, nullptr, vychozi_hlavicka};
     dil_grafu kroky{soubor_kroku_jmeno, nullptr, {}};
     dil_grafu paticka{paticka_jmeno, nullptr, vychozi_paticka};
@@ -102,7 +122,8 @@ void sestav_graf(std::ostream& chyby) {
     }
     // Only when nothing is there: a folder that cannot be read has its own message.
     if (!existuje(soubor_kroku_jmeno) && !platforma::pracovni_slozka_smazana()) {
-        chyby << text_bez_kroku_pred << vestaveny_katalog().seznam_vypoctu() << ')' << std::endl;
+        chyby << vypln(texty::graf_bez_kroku, {{"volby", vypocty.empty() ? vestaveny_katalog().seznam_vypoctu() : vypocty}})
+              << std::endl;
         return;
     }
     // Every piece is opened before the page is begun, and the page is written aside
@@ -115,11 +136,14 @@ void sestav_graf(std::ostream& chyby) {
     if (!graf) return;
     bez_bufferu(graf.soubor());
     kontrola_kroku kontrola;
+    otisk_souboru videny;
+    videny.hash = zacatek_hashe;
     if (zapis_dil(hlavicka, graf, chyby) && zapis_text(radek_hlavicky(), graf) &&
-        zapis_dil(kroky, graf, chyby, &kontrola) && zapis_dil(paticka, graf, chyby) && graf.dokonci()) {
+        zapis_dil(kroky, graf, chyby, &kontrola, &videny) && zapis_paticku(paticka, graf, chyby, zaznam, videny) &&
+        graf.dokonci()) {
         // The full path in the system's own form, for the user to open.
         std::error_code chyba_slozky;
         std::filesystem::path slozka = std::filesystem::current_path(chyba_slozky);
-        chyby << text_ulozen << (slozka / graf_jmeno).string() << text_otevrete << std::endl;
+        chyby << vypln(texty::graf_ulozen, {{"cesta", (slozka / graf_jmeno).string()}}) << std::endl;
     }
 }

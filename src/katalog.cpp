@@ -3,8 +3,13 @@
 
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
+#include <string_view>
 
 #include "matematika.hpp"
+#include "registr.hpp"
+#include "sdilene.hpp"
+#include "texty_jazyka.hpp"
 
 namespace {
 
@@ -19,43 +24,54 @@ double primka(double x) { return (7 * x) + 3; }
 double parabola(double x) { return (mocnina(x, 2.0) - 4 * x) + 3; }
 double kubika(double x) { return (mocnina(x, 3.0) - 2 * mocnina(x, 2.0)) + 3; }
 
-constexpr const char* puleni_nadpis = "metoda puleni intervalu: ";
-constexpr const char* puleni_popisek = "metoda puleni intervalu--> x = ";
-
-// A row as the program carries it: constant, so that nothing is allocated before the
-// program can report a lack of memory.
-struct vestaveny_radek {
-    int volba;
-    druh_ulohy druh;
-    const char* nadpis;
-    const char* jmeno;
-    const char* vzorec;
-    const char* popisek;
+// The evaluators of the shared data's functions, by their names.
+struct vycislitel {
+    std::string_view id;
     double (*hodnota)(double x);
 };
-
-// One row per line: the chart page's build reads the formulas from here.
-constexpr vestaveny_radek vestavene[] = {
-    {1, druh_ulohy::integrace, "periodicka funkce ", "y=", "sin (x)*(2+x)", "", periodicka},
-    {2, druh_ulohy::integrace, "polynom 2 stupne ", "p(x)=", "3*x^2+2*x-2", "", polynom_2},
-    {3, druh_ulohy::integrace, "polynom 3 stupne ", "p(x)=", "2*x^3-2*x", "", polynom_3},
-    {4, druh_ulohy::koren, puleni_nadpis, "", "x*7+3", puleni_popisek, primka},
-    {5, druh_ulohy::koren, puleni_nadpis, "", "x^2-(4*x)+3", puleni_popisek, parabola},
-    // The historical label of this choice differs from the others'.
-    {6, druh_ulohy::koren, puleni_nadpis, "", "x^3-(2*x^2)+3", "metoda program intervalu--> x = ", kubika},
-    {7, druh_ulohy::sestava, "sestava:", "", "", "sestava: stranka s grafem posledniho vypoctu", nullptr},
-    {0, druh_ulohy::konec, "konec programu:", "", "", "konec programu", nullptr},
+constexpr vycislitel vycislitele[] = {
+    {"periodicka", periodicka}, {"polynom_2", polynom_2}, {"polynom_3", polynom_3},
+    {"primka", primka},         {"parabola", parabola},   {"kubika", kubika},
 };
 
-constexpr const char* vlastni_nadpis = "vlastni funkce ";
-constexpr const char* vlastni_jmeno = "f(x)=";
+constexpr bool stejne(const char* a, std::string_view b) { return std::string_view(a) == b; }
 
-bool je_funkce(druh_ulohy druh) { return druh == druh_ulohy::integrace || druh == druh_ulohy::koren; }
-bool je_funkce(const funkce_katalogu& f) { return je_funkce(f.druh); }
-
-const char* metoda(druh_ulohy druh) {
-    return druh == druh_ulohy::integrace ? "Simpsonova metoda: " : puleni_nadpis;
+constexpr bool ma_vycislitel(const char* id) {
+    for (const vycislitel& v : vycislitele)
+        if (stejne(id, v.id)) return true;
+    return false;
 }
+
+constexpr bool vsechny_maji_vycislitel() {
+    for (const sdilene::funkce& f : sdilene::funkce_katalogu)
+        if (!ma_vycislitel(f.id)) return false;
+    return true;
+}
+static_assert(vsechny_maji_vycislitel(), "a function of data/sdilene.json has no evaluator in katalog.cpp");
+
+// A menu row that names a method or a function nobody knows is a mistake of the
+// program's own data, never a reason to compute something else.
+[[noreturn]] void chybna_data(const std::string& co) {
+    throw std::logic_error("data/sdilene.json: " + co);
+}
+
+const sdilene::funkce& funkce_dat(std::string_view id) {
+    for (const sdilene::funkce& f : sdilene::funkce_katalogu)
+        if (stejne(f.id, id)) return f;
+    chybna_data("no function " + std::string(id));
+}
+
+double (*vycislitel_funkce(std::string_view id))(double) {
+    for (const vycislitel& v : vycislitele)
+        if (v.id == id) return v.hodnota;
+    chybna_data("no evaluator of " + std::string(id));
+}
+
+druh_ulohy druh(const metoda& m) {
+    return m.druh == druh_metody::integrace ? druh_ulohy::integrace : druh_ulohy::koren;
+}
+
+bool je_vypocet(druh_ulohy d) { return d == druh_ulohy::integrace || d == druh_ulohy::koren; }
 
 // "1-3, 8" from the choices.
 std::string seznam(std::vector<int> volby) {
@@ -75,36 +91,56 @@ std::string seznam(std::vector<int> volby) {
 }  // namespace
 
 katalog::katalog() {
-    for (const vestaveny_radek& r : vestavene) {
-        funkce_x hodnota;
-        if (r.hodnota) hodnota = r.hodnota;
-        radky_.push_back({r.volba, r.druh, r.nadpis, r.jmeno, r.vzorec, r.popisek, std::move(hodnota)});
+    for (const sdilene::radek& r : sdilene::menu) {
+        const metoda* postup = najdi_metodu(r.metoda);
+        if (!postup) chybna_data("menu row " + std::to_string(r.volba) + " names no method " + r.metoda);
+        const sdilene::funkce& data = funkce_dat(r.funkce);
+        auto f = std::make_shared<funkce_katalogu>();
+        f->id = data.id;
+        f->jmeno = data.jmeno;
+        f->vzorec = data.vzorec;
+        f->popis = texty::najdi("funkce_" + f->id);
+        if (postup->druh == druh_metody::integrace && !f->popis)
+            chybna_data("function " + f->id + " of an integral has no text funkce_" + f->id);
+        f->hodnota = vycislitel_funkce(data.id);
+        const text* popisek = postup->vysledek;
+        if (r.popisek && !(popisek = texty::najdi(r.popisek)))
+            chybna_data("menu row " + std::to_string(r.volba) + " names no text " + r.popisek);
+        radky_.push_back({r.volba, druh(*postup), postup, std::move(f), popisek, nullptr});
     }
-    for (std::size_t i = 0; i < radky_.size(); ++i)
-        if (je_funkce(radky_[i])) vestavenych_ = i + 1;
+    vestavenych_ = radky_.size();
     vlastnich_za_ = vestavenych_;
+    radky_.push_back({7, druh_ulohy::sestava, nullptr, nullptr, &texty::menu_sestava, &texty::napoveda_sestava});
+    radky_.push_back({0, druh_ulohy::konec, nullptr, nullptr, &texty::menu_konec, &texty::napoveda_konec});
     sestav_menu();
 }
 
 void katalog::pridej_vlastni(const std::string& vzorec, funkce_x hodnota) {
-    funkce_katalogu integral{vlastni_integral, druh_ulohy::integrace, vlastni_nadpis, vlastni_jmeno, vzorec, "", hodnota};
-    funkce_katalogu koren{vlastni_koren, druh_ulohy::koren, puleni_nadpis, vlastni_jmeno, vzorec, puleni_popisek,
-                          std::move(hodnota)};
-    auto misto = radky_.insert(radky_.begin() + static_cast<std::ptrdiff_t>(vlastnich_za_), std::move(integral));
-    radky_.insert(misto + 1, std::move(koren));
-    vlastnich_za_ += 2;
+    auto f = std::make_shared<funkce_katalogu>();
+    f->id = "vlastni";
+    f->jmeno = "f(x)=";
+    f->vzorec = vzorec;
+    f->popis = &texty::funkce_vlastni;
+    f->hodnota = std::move(hodnota);
+    f->vlastni = true;
+    int volba = prvni_vlastni;
+    for (std::size_t i = 0; i < pocet_metod; ++i) {
+        const metoda* m = vsechny_metody[i];
+        radek_menu r{volba++, druh(*m), m, f, m->vysledek, nullptr};
+        radky_.insert(radky_.begin() + static_cast<std::ptrdiff_t>(vlastnich_za_++), std::move(r));
+    }
     sestav_menu();
 }
 
-const funkce_katalogu* katalog::volba(int cislo) const {
-    for (const funkce_katalogu& f : radky_)
-        if (f.volba == cislo) return &f;
+const radek_menu* katalog::volba(int cislo) const {
+    for (const radek_menu& r : radky_)
+        if (r.volba == cislo) return &r;
     return nullptr;
 }
 
-const funkce_katalogu& katalog::funkce(druh_ulohy druh, int typ) const {
-    const funkce_katalogu* f = volba(typ);
-    if (f && f->druh == druh) return *f;
+const radek_menu& katalog::funkce(druh_ulohy druh, int typ) const {
+    const radek_menu* r = volba(typ);
+    if (r && r->druh == druh) return *r;
     return *volba(druh == druh_ulohy::integrace ? nahradni_integrand : nahradni_funkce_korene);
 }
 
@@ -114,16 +150,15 @@ int katalog::skupina(std::size_t i) const {
 }
 
 void katalog::sestav_menu() {
-    menu_ = "\n\n***************************\n"
-            "MENU :\n"
-            "*************************** \n\n";
+    menu_ = vypln(texty::menu_zahlavi);
     for (std::size_t i = 0; i < radky_.size(); ++i) {
-        const funkce_katalogu& f = radky_[i];
-        menu_ += std::to_string(f.volba) + "-";
-        if (je_funkce(f)) {
-            menu_.append(metoda(f.druh)).append(f.jmeno).append(f.vzorec);
+        const radek_menu& r = radky_[i];
+        const std::string volba = std::to_string(r.volba);
+        if (r.postup) {
+            menu_ += vypln(texty::menu_radek, {{"volba", volba}, {"metoda", vypln(*r.postup->nazev)},
+                                               {"funkce", funkce_textem(r)}});
         } else {
-            menu_ += f.nadpis;
+            menu_ += vypln(*r.popisek, {{"volba", volba}});
         }
         menu_ += "\n";
         // A blank line closes each group: the built-in functions of one kind (the
@@ -135,31 +170,30 @@ void katalog::sestav_menu() {
 
 std::string katalog::seznam_voleb(druh_ulohy druh) const {
     std::vector<int> volby;
-    for (const funkce_katalogu& f : radky_)
-        if (f.druh == druh) volby.push_back(f.volba);
+    for (const radek_menu& r : radky_)
+        if (r.druh == druh) volby.push_back(r.volba);
     return seznam(volby);
 }
 
 std::string katalog::seznam_vypoctu() const {
     std::vector<int> volby;
-    for (const funkce_katalogu& f : radky_)
-        if (je_funkce(f)) volby.push_back(f.volba);
+    for (const radek_menu& r : radky_)
+        if (je_vypocet(r.druh)) volby.push_back(r.volba);
     return seznam(volby);
 }
 
 std::string katalog::vzorce(druh_ulohy druh) const {
     std::string text;
-    for (const funkce_katalogu& f : radky_) {
-        if (f.druh != druh) continue;
+    for (std::size_t i = 0; i < vestavenych_; ++i) {
+        if (radky_[i].druh != druh) continue;
         if (!text.empty()) text += ", ";
-        text += f.vzorec;
+        text += radky_[i].funkce->vzorec;
     }
     return text;
 }
 
 std::string katalog::pocet_vestavenych_slovy() const {
-    std::size_t pocet = 0;
-    for (const vestaveny_radek& f : vestavene) pocet += je_funkce(f.druh) ? 1 : 0;
+    std::size_t pocet = std::size(sdilene::menu);
     // The locative, as in "na sesti funkcich".
     static const char* const slova[] = {"nula", "jedne", "dvou", "trech", "ctyrech", "peti", "sesti",
                                         "sedmi", "osmi", "devati", "deseti", "jedenacti", "dvanacti"};
@@ -171,10 +205,20 @@ const katalog& vestaveny_katalog() {
     return k;
 }
 
-std::string nadpis(const funkce_katalogu& f) { return f.nadpis + f.jmeno + f.vzorec; }
+std::string funkce_textem(const radek_menu& r) { return r.funkce ? r.funkce->jmeno + r.funkce->vzorec : ""; }
 
-const funkce_katalogu* funkce_volby(int volba) { return vestaveny_katalog().volba(volba); }
+std::string nadpis(const radek_menu& r) {
+    if (r.druh == druh_ulohy::integrace)
+        return vypln(texty::nadpis_integralu, {{"popis", vypln(*r.funkce->popis)}, {"funkce", funkce_textem(r)}});
+    return vypln(texty::nadpis_korene, {{"metoda", vypln(*r.postup->nazev)}, {"funkce", funkce_textem(r)}});
+}
 
-const funkce_katalogu& funkce_druhu(druh_ulohy druh, int typ) { return vestaveny_katalog().funkce(druh, typ); }
+std::string radek_vysledku(const radek_menu& r, const std::string& hodnota) {
+    return vypln(*r.popisek, {{"hodnota", hodnota}});
+}
+
+const radek_menu* funkce_volby(int volba) { return vestaveny_katalog().volba(volba); }
+
+const radek_menu& funkce_druhu(druh_ulohy druh, int typ) { return vestaveny_katalog().funkce(druh, typ); }
 
 const std::string& text_menu() { return vestaveny_katalog().menu(); }

@@ -120,4 +120,4 @@ void soubor_kroku::zapis(double x, double y) {
     if (std::fputs(radek.c_str(), soubor_->soubor()) == EOF) soubor_->selhal_zapis();
 }
 
-void soubor_kroku::zavri() { soubor_->dokonci(); }
+bool soubor_kroku::zavri() { return soubor_->dokonci(); }

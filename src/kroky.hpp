@@ -64,7 +64,8 @@ public:
     soubor_kroku& operator=(const soubor_kroku&) = delete;
 
     void zapis(double x, double y);
-    void zavri();
+    // True when the new file took the old one's place.
+    bool zavri();
 
 private:
     std::unique_ptr<novy_soubor> soubor_;

@@ -4,7 +4,7 @@
 #include <iosfwd>
 
 #include "katalog.hpp"
-#include "metody.hpp"
+#include "metoda.hpp"
 
 enum class konec_menu {
     volba_konec,   // choice 0, or a choice that is not a whole number

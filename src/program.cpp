@@ -1,19 +1,13 @@
-// The problem record: the catalogue's evaluators and the two computations with their
-// step data file.
+// The problem record: the catalogue's evaluators, the computations with their step data
+// file, and the run's record of the last one.
 #include "program.hpp"
 
 #include <ostream>
-#include <string_view>
 
 #include "cisla.hpp"
 #include "graf.hpp"
 #include "kroky.hpp"
-
-namespace {
-
-constexpr std::string_view text_krok = "jednotlive kroky--> x = ";
-
-}  // namespace
+#include "texty_jazyka.hpp"
 
 program::program() : program(vestaveny_katalog()) {}
 
@@ -28,20 +22,29 @@ void program::zadej(double a_, double b_, int typ_) {
     funkce_korene_ = &katalog_->funkce(druh_ulohy::koren, typ_);
 }
 
-const funkce_katalogu& program::funkce(druh_ulohy druh) const {
-    const funkce_katalogu* radek = druh == druh_ulohy::integrace ? integrand_ : funkce_korene_;
+const radek_menu& program::funkce(druh_ulohy druh) const {
+    const radek_menu* radek = druh == druh_ulohy::integrace ? integrand_ : funkce_korene_;
     // typ set by hand after zadej still decides.
     if (radek && zadany_typ_ == typ) return *radek;
     return katalog_->funkce(druh, typ);
 }
 
-double program::f(double x) const { return funkce(druh_ulohy::integrace).hodnota(x); }
+double program::f(double x) const { return funkce(druh_ulohy::integrace).funkce->hodnota(x); }
 
-double program::fx(double x) const { return funkce(druh_ulohy::koren).hodnota(x); }
+double program::fx(double x) const { return funkce(druh_ulohy::koren).funkce->hodnota(x); }
+
+namespace {
+
+void krok_konzole(std::ostream& vystup, double x) {
+    vystup << vypln(texty::puleni_krok, {{"x", cislo_g(x)}}) << std::endl;
+}
+
+}  // namespace
 
 vysledek_integrace program::integrace_s(std::ostream& chyby, int panelu) {
+    zaznam_.reset();
     soubor_kroku kroky(chyby);
-    vysledek_integrace v = simpson(funkce(druh_ulohy::integrace).hodnota, a, b, panelu,
+    vysledek_integrace v = simpson(funkce(druh_ulohy::integrace).funkce->hodnota, a, b, panelu,
                                    [&kroky](double x, double y) { kroky.zapis(x, y); });
     a = v.konec;
     kroky.zavri();
@@ -50,16 +53,67 @@ vysledek_integrace program::integrace_s(std::ostream& chyby, int panelu) {
 
 vysledek_puleni program::program_intervalu(std::ostream& vystup, std::ostream& chyby, double tolerance) {
     presnost = tolerance;
+    zaznam_.reset();
     soubor_kroku kroky(chyby);
-    vysledek_puleni v = puleni(funkce(druh_ulohy::koren).hodnota, a, b, presnost,
-                               [&](double m, double r) {
-                                   vystup << text_krok << cislo_g(m) << std::endl;
-                                   kroky.zapis(m, r);
-                               });
+    vysledek_puleni v = puleni(funkce(druh_ulohy::koren).funkce->hodnota, a, b, presnost, [&](double m, double r) {
+        krok_konzole(vystup, m);
+        kroky.zapis(m, r);
+    });
     a = v.a;
     b = v.b;
     kroky.zavri();
     return v;
 }
 
-void program::sestava(std::ostream& chyby) const { sestav_graf(chyby); }
+vysledek_metody program::vypocti(const radek_menu& radek, const zadani_metody& zadani, std::ostream& vystup,
+                                 std::ostream& chyby) {
+    const bool koren = radek.druh == druh_ulohy::koren;
+    if (koren) presnost = zadani.presnost;
+    soubor_kroku kroky(chyby);
+    long long kroku = 0;
+    krok_metody krok;
+    if (koren) {
+        krok = [&](double x, double y) {
+            krok_konzole(vystup, x);
+            kroky.zapis(x, y);
+            ++kroku;
+        };
+    } else {
+        krok = [&](double x, double y) {
+            kroky.zapis(x, y);
+            ++kroku;
+        };
+    }
+    vysledek_metody v = radek.postup->spust(radek.funkce->hodnota, zadani, krok);
+    a = v.konec_a;
+    b = v.konec_b;
+
+    zaznam_vypoctu z;
+    z.metoda = radek.postup->id;
+    z.druh = koren ? "koren" : "integrace";
+    z.volba = radek.volba;
+    z.funkce = radek.funkce->vzorec;
+    z.jmeno = radek.funkce->jmeno;
+    z.vlastni = radek.funkce->vlastni;
+    z.a = zadani.body[0];
+    z.b = zadani.body[1];
+    z.panelu = zadani.panelu;
+    z.presnost = zadani.presnost;
+    z.vysledek = v.hodnota;
+    z.vysledek_text = v.vypis == vypis_vysledku::hodnota ? cislo_g(v.hodnota)
+                      : v.vypis == vypis_vysledku::veta  ? v.misto_hodnoty
+                                                         : std::string();
+    z.stav = v.stav;
+    z.odhad_chyby = v.odhad_chyby;
+    z.konec_a = v.konec_a;
+    z.konec_b = v.konec_b;
+    z.kroku = kroku;
+    // The file as it was put in place: choice 7 compares it with what it then finds.
+    if (kroky.zavri()) z.soubor = otisk(soubor_kroku_jmeno);
+    zaznam_ = std::move(z);
+    return v;
+}
+
+void program::sestava(std::ostream& chyby) const {
+    sestav_graf(chyby, zaznam_ ? &*zaznam_ : nullptr, katalog_->seznam_vypoctu());
+}

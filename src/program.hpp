@@ -1,12 +1,16 @@
 // The problem record: which function of the catalogue, over which interval, to which
 // tolerance, and the methods that compute on them. The work itself is done by the
-// solvers, the step file and the chart page; the record only joins them.
+// methods' modules, the step file and the chart page; the record only joins them, and
+// keeps what the run's last computation was.
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 
 #include "katalog.hpp"
-#include "metody.hpp"
+#include "puleni.hpp"
+#include "simpson.hpp"
+#include "zaznam.hpp"
 
 class program {
 public:
@@ -34,15 +38,24 @@ public:
     vysledek_puleni program_intervalu(std::ostream& vystup, std::ostream& chyby,
                                       double tolerance = vychozi_presnost);
 
-    // Joins the templates, the header row and the step data file into the chart page.
+    // A menu row's method on the row's own function, from what its dialog read; a root
+    // search traces each step on vystup. Leaves the step rows in the step data file,
+    // moves a and b as the method left them, and keeps the run's record.
+    vysledek_metody vypocti(const radek_menu& radek, const zadani_metody& zadani, std::ostream& vystup,
+                            std::ostream& chyby);
+
+    // Joins the templates, the header row and the step data file into the chart page;
+    // with the built-in templates the page gets the run's record when the step data
+    // file is still the one this run wrote.
     void sestava(std::ostream& chyby) const;
 
 private:
-    const funkce_katalogu& funkce(druh_ulohy druh) const;
+    const radek_menu& funkce(druh_ulohy druh) const;
 
     const katalog* katalog_;
     // The rows zadej found, for the typ it was given.
     int zadany_typ_ = 0;
-    const funkce_katalogu* integrand_ = nullptr;
-    const funkce_katalogu* funkce_korene_ = nullptr;
+    const radek_menu* integrand_ = nullptr;
+    const radek_menu* funkce_korene_ = nullptr;
+    std::optional<zaznam_vypoctu> zaznam_;
 };

@@ -206,8 +206,8 @@ void vypis_napovedu(std::ostream& vystup, const katalog& funkce) {
     vystup << text_napoveda_pouziti << funkce.pocet_vestavenych_slovy() << text_napoveda_zacatek;
     radek(druh_ulohy::integrace, "integral: " + funkce.vzorce(druh_ulohy::integrace) + " na intervalu <a; b>");
     radek(druh_ulohy::koren, "koren: " + funkce.vzorce(druh_ulohy::koren) + " mezi body x1 a x2");
-    for (const funkce_katalogu& f : funkce.radky())
-        if (f.druh == druh_ulohy::sestava || f.druh == druh_ulohy::konec) radek(f.druh, f.popisek);
+    for (const radek_menu& r : funkce.radky())
+        if (r.napoveda) radek(r.druh, vypln(*r.napoveda));
     vystup << text_napoveda_soubory << funkce.seznam_vypoctu() << text_napoveda_sablony_zapis
            << funkce.seznam_voleb(druh_ulohy::sestava) << '\n' << text_napoveda_sablony << platforma::vzory_sablon() << '\n' << text_napoveda_parametry << vlastni_integral
            << " a " << vlastni_koren << text_napoveda_vyraz << nazvy_funkci_vyrazu() << text_napoveda_konec;

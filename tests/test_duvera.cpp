@@ -7,7 +7,7 @@
 
 #include "katalog.hpp"
 #include "cisla.hpp"
-#include "metody.hpp"
+#include "simpson.hpp"
 
 namespace {
 
@@ -104,7 +104,7 @@ std::string nazev(const pripad_integralu& c) {
 
 TEST(duvera_integralu, spatny_vysledek_varuje_spravny_ne) {
     for (const pripad_integralu& c : pripady) {
-        vysledek_integrace v = simpson(funkce_druhu(druh_ulohy::integrace, c.typ).hodnota, c.a, c.b, c.panelu,
+        vysledek_integrace v = simpson(funkce_druhu(druh_ulohy::integrace, c.typ).funkce->hodnota, c.a, c.b, c.panelu,
                                        [](double, double) {});
         posudek_integrace p = posud_integral(v, c.a, c.b, c.panelu);
         long double presne = primitivni(c.typ, c.b) - primitivni(c.typ, c.a);
@@ -137,7 +137,7 @@ TEST(duvera_integralu, spatny_vysledek_varuje_spravny_ne) {
 
 TEST(duvera_integralu, cisla_mimo_rozsah) {
     for (double b : {1e308, -1.7e308}) {
-        vysledek_integrace v = simpson(funkce_druhu(druh_ulohy::integrace, 2).hodnota, 0, b, 100, [](double, double) {});
+        vysledek_integrace v = simpson(funkce_druhu(druh_ulohy::integrace, 2).funkce->hodnota, 0, b, 100, [](double, double) {});
         EXPECT_EQ(posud_integral(v, 0, b, 100).stav, duvera_integralu::nekonecny) << b;
     }
 }

@@ -115,9 +115,10 @@ TEST(katalog, vlastni_funkce_a_nahradni_volby) {
     p.zadej(0, 0, 8);
     EXPECT_EQ(p.f(2.5), 2.5);
     EXPECT_EQ(p.fx(2), 3);  // the cubic of choice 6
-    EXPECT_EQ(k.volba(8)->hodnota(4), 4);
+    EXPECT_EQ(k.volba(8)->funkce->hodnota(4), 4);
     EXPECT_EQ(nadpis(*k.volba(8)), "vlastni funkce f(x)=x");
-    EXPECT_EQ(nadpis(*k.volba(9)), "metoda puleni intervalu: f(x)=x");
+    // A root search's heading ends with an empty line of its own.
+    EXPECT_EQ(nadpis(*k.volba(9)), "metoda puleni intervalu: f(x)=x\n");
 }
 
 }  // namespace

@@ -35,27 +35,29 @@ TEST_F(vlastni_funkce, vzorce_menu_dava_stejne_bajty_jako_vestavena_volba) {
                                "-3 0",   "2 5",      "0.9 5",   "-1e6 1e6",           "1e-300 3e-300",
                                "0 1000", "1e15 1.0000000000001e15"};
     for (int volba = 1; volba <= 6; ++volba) {
-        const funkce_katalogu& vestavena = *funkce_volby(volba);
+        const radek_menu& vestavena = *funkce_volby(volba);
+        const std::string& vzorec = vestavena.funkce->vzorec;
         nastaveni_menu s_vlastni;
-        preklad_vyrazu p = preloz_vyraz(vestavena.vzorec);
-        ASSERT_TRUE(p.funkce) << vestavena.vzorec;
-        s_vlastni.funkce.pridej_vlastni(vestavena.vzorec, *p.funkce);
+        preklad_vyrazu p = preloz_vyraz(vzorec);
+        ASSERT_TRUE(p.funkce) << vzorec;
+        s_vlastni.funkce.pridej_vlastni(vzorec, *p.funkce);
         int vlastni = vestavena.druh == druh_ulohy::integrace ? vlastni_integral : vlastni_koren;
         for (const char* interval : intervaly) {
             std::string nazev = "choice " + std::to_string(volba) + " on " + interval;
             beh_menu ocekavany = spust_menu(std::to_string(volba) + " " + interval + " 0", {});
             beh_menu vlastni_beh = spust_menu(std::to_string(vlastni) + " " + interval + " 0", s_vlastni);
             std::string bez_radku = vlastni_beh.vystup;
-            for (const std::string& radek : {"8-Simpsonova metoda: f(x)=" + vestavena.vzorec + "\n",
-                                             "9-metoda puleni intervalu: f(x)=" + vestavena.vzorec + "\n"})
+            for (const std::string& radek : {"8-Simpsonova metoda: f(x)=" + vzorec + "\n",
+                                             "9-metoda puleni intervalu: f(x)=" + vzorec + "\n"})
                 for (std::size_t i; (i = bez_radku.find(radek)) != std::string::npos;) bez_radku.erase(i, radek.size());
             // Choice 6 keeps its historical result label; the own function has the others'.
             std::string ocekavane = ocekavany.vystup;
-            const std::string& popisek = s_vlastni.funkce.volba(vlastni)->popisek;
-            if (!vestavena.popisek.empty())
-                for (std::size_t i = 0; (i = ocekavane.find(vestavena.popisek, i)) != std::string::npos;
+            const std::string popisek = radek_vysledku(*s_vlastni.funkce.volba(vlastni), "");
+            const std::string popisek_vestavene = radek_vysledku(vestavena, "");
+            if (popisek != popisek_vestavene)
+                for (std::size_t i = 0; (i = ocekavane.find(popisek_vestavene, i)) != std::string::npos;
                      i += popisek.size())
-                    ocekavane.replace(i, vestavena.popisek.size(), popisek);
+                    ocekavane.replace(i, popisek_vestavene.size(), popisek);
             EXPECT_EQ(po_nadpisu(bez_radku, text_menu()), po_nadpisu(ocekavane, text_menu())) << nazev;
             EXPECT_EQ(vlastni_beh.chyby, ocekavany.chyby) << nazev;
             EXPECT_EQ(vlastni_beh.kroky, ocekavany.kroky) << nazev;

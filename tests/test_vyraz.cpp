@@ -223,7 +223,7 @@ TEST(vyraz, sest_vzorcu_menu_dava_hodnoty_katalogu) {
         xs.push_back(i % 2 ? x : -x);
     }
     for (int volba = 1; volba <= 6; ++volba) {
-        const funkce_katalogu* f = funkce_volby(volba);
+        const funkce_katalogu* f = funkce_volby(volba)->funkce.get();
         ASSERT_NE(f, nullptr);
         vyraz v = prelozeny(std::string(f->vzorec));
         for (double x : xs) {

@@ -1,21 +1,12 @@
-// The two numerical methods on any function of one variable, and what can be said
-// about how far their results may be trusted. They print nothing: each step goes to a
-// sink, and the result says what happened, for the caller to tell.
+// The composite Simpson rule on any function of one variable, and what can be said
+// about how far its result may be trusted. It prints nothing: each step goes to a
+// sink, and the result says what happened, for the dialog to tell.
 #pragma once
 
-#include <functional>
-#include <optional>
+#include "metoda.hpp"
 
-using funkce_x = std::function<double(double)>;
-// Receives one step: x and its value (the integrand at the panel's start, or the
-// residual at the midpoint).
-using krok_metody = std::function<void(double x, double y)>;
-
-constexpr int vychozi_panelu = 100;
-constexpr double vychozi_presnost = 0.5;
-// The panel counts a user may choose.
-constexpr int nejmene_panelu = 1;
-constexpr int nejvic_panelu = 1000000;
+// The method as the menu and the run's record know it.
+extern const metoda metoda_simpson;
 
 struct vysledek_integrace {
     double integral;
@@ -75,47 +66,3 @@ zavaznost_chyby zavaznost(const posudek_integrace& p, double integral);
 // How many significant digits of the result hold by the estimate, at least 1.
 int platne_cislice(const posudek_integrace& p, double integral);
 
-enum class konec_puleni {
-    koren,                 // |f(x)| <= presnost at the last midpoint
-    stejne_znamenko,       // the end points' values agree in sign: halving cannot close in
-    koren_v_krajnim_bode,  // an end point is an exact root, which no rule moves towards
-    mimo_rozsah,           // the numbers left the range of double
-    nelze_zpresnit,        // the ends are neighbouring doubles around a change of sign, and
-                           // |f| there is still above presnost: below f's own rounding
-    skok,                  // the same, but f is far from 0 on both sides: a jump or a pole
-};
-
-struct vysledek_puleni {
-    double x;            // the last midpoint
-    double a, b;         // the end points as the last step left them
-    konec_puleni konec;
-    double krajni_bod;   // the exact root at an end point, for koren_v_krajnim_bode
-    double fa, fb;       // the function's values at a and b
-    double fx;           // the function's value at x
-    double nejmensi_r;   // the smallest |f| of all midpoints
-    double x_nejmensi;   // the midpoint where it was reached
-};
-
-// Interval halving until |f(midpoint)| <= presnost. A step per midpoint: the midpoint
-// and |f| there. Ends also when the midpoint can no longer move.
-vysledek_puleni puleni(const funkce_x& f, double a, double b, double presnost, const krok_metody& krok);
-
-struct interval_korene {
-    double od, po;  // od <= po
-};
-
-// What the values a halving has seen say about roots.
-struct koreny_puleni {
-    bool presny = false;        // f(x) is exactly 0 at the last midpoint
-    int intervalu = 0;          // how many of the two below hold
-    interval_korene intervaly[2]{};  // between neighbouring points of a, x, b where f changes sign
-    int nul = 0;                // how many of the two below hold
-    double nuly[2]{};           // end points other than x where f is exactly 0
-};
-
-// The roots shown by the last step of a halving: a change of sign between the last
-// midpoint and either end, and exact zeros.
-koreny_puleni ohraniceni_korene(const vysledek_puleni& v);
-
-// The neighbouring doubles around x: a computed 0 at x means an exact root within them.
-interval_korene okoli_nuly(double x);

@@ -1,10 +1,13 @@
-// Simpson's rule with its error estimate, and interval halving.
-#include "metody.hpp"
+// Simpson's rule with its error estimate, and the method's run with the words on how
+// far its result may be trusted.
+#include "simpson.hpp"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <utility>
+
+#include "cisla.hpp"
+#include "texty_jazyka.hpp"
 
 namespace {
 
@@ -159,79 +162,63 @@ int platne_cislice(const posudek_integrace& p, double integral) {
     return cislic > 17 ? 17 : static_cast<int>(cislic);
 }
 
-vysledek_puleni puleni(const funkce_x& f, double a, double b, double presnost, const krok_metody& krok) {
-    // Halving a double interval cannot take more than about 2100 steps; this cap is
-    // only a second guard behind the stop on a midpoint that cannot move.
-    constexpr int nejvic_kroku = 10000;
-    const double a0 = a, b0 = b;
-    // Each point is evaluated once: fa and fb follow the end points as they move.
-    double fa = f(a), fb = f(b);
-    const double fa0 = fa, fb0 = fb;
-    double m, fm, r;
-    double nejmensi_r = HUGE_VAL, x_nejmensi = a;
-    int kroku = 0;
-    do {
-        m = (b + a) / 2;
-        fm = f(m);
-        // The four rules in this order, each seeing the end points as the ones before
-        // it left them; all comparisons strict, so 0 and nan fire none.
-        if (fm > 0 && fb > 0) b = m, fb = fm;
-        if (fm < 0 && fa < 0) a = m, fa = fm;
-        if (fm < 0 && fb < 0) b = m, fb = fm;
-        if (fm > 0 && fa > 0) a = m, fa = fm;
-        r = fm < 0 ? -fm : fm;
-        if (r < nejmensi_r) nejmensi_r = r, x_nejmensi = m;
-        krok(m, r);
-        // Without a change of sign the rules may leave the next midpoint where this
-        // one is; the residual would then never drop.
-    } while (r > presnost && (b + a) / 2 != m && ++kroku < nejvic_kroku);
 
-    vysledek_puleni v{m, a, b, konec_puleni::koren, 0, fa, fb, fm, nejmensi_r, x_nejmensi};
-    if (std::isfinite(m) && r <= presnost) return v;
-    // Why no root was found, from the values at the end points as given.
-    if (fa0 == 0 || fb0 == 0) {
-        v.konec = konec_puleni::koren_v_krajnim_bode;
-        v.krajni_bod = fa0 == 0 ? a0 : b0;
-    } else if ((fa0 > 0 && fb0 > 0) || (fa0 < 0 && fb0 < 0)) {
-        v.konec = konec_puleni::stejne_znamenko;
-    } else if (!std::isfinite(m) || std::isnan(r) || std::isnan(fa) || std::isnan(fb)) {
-        v.konec = konec_puleni::mimo_rozsah;
-    } else {
-        // A change of sign closed in on down to neighbouring doubles. Through a zero,
-        // the values there are f's rounding and the slope between them is f's own;
-        // across a jump or a pole the slope over one unit in the last place is
-        // beyond any the whole interval showed.
-        double sklon = std::fabs(fb - fa) / std::fabs(b - a);
-        double sklon0 = std::fabs(fb0 - fa0) / std::fabs(b0 - a0);
-        bool skok = std::isfinite(sklon0) ? !(sklon <= 1e6 * sklon0) : !std::isfinite(sklon);
-        v.konec = skok ? konec_puleni::skok : konec_puleni::nelze_zpresnit;
+namespace {
+
+std::string_view id_stavu(duvera_integralu stav) {
+    switch (stav) {
+    case duvera_integralu::v_poradku: return "v_poradku";
+    case duvera_integralu::odchylka: return "odchylka";
+    case duvera_integralu::posunuty_konec: return "posunuty_konec";
+    case duvera_integralu::nula_v_zaokrouhleni: return "nula_v_zaokrouhleni";
+    case duvera_integralu::zaokrouhleni: return "zaokrouhleni";
+    case duvera_integralu::nekonecny: break;
     }
-    return v;
+    return "nekonecny";
 }
 
-koreny_puleni ohraniceni_korene(const vysledek_puleni& v) {
-    koreny_puleni k;
-    if (v.fx == 0) k.presny = true;
-    struct bod {
-        double x, y;
-    };
-    bod body[] = {{v.a, v.fa}, {v.x, v.fx}, {v.b, v.fb}};
-    if (body[2].x < body[0].x) std::swap(body[0], body[2]);
-    for (int i = 0; i < 2; ++i) {
-        const bod& p = body[i];
-        const bod& q = body[i + 1];
-        if (p.x == q.x) continue;
-        if ((p.y < 0 && q.y > 0) || (p.y > 0 && q.y < 0)) {
-            // Adding 0 turns -0 into 0, which reads better and bounds the same.
-            k.intervaly[k.intervalu++] = {std::fmin(p.x, q.x) + 0.0, std::fmax(p.x, q.x) + 0.0};
-        }
+// A small error tells how many digits hold; a large one, why and what helps.
+std::vector<veta> zpravy_duvery(const posudek_integrace& p, const vysledek_integrace& v) {
+    const zavaznost_chyby z = zavaznost(p, v.integral);
+    const bool odhadnuta = p.stav == duvera_integralu::odchylka || p.stav == duvera_integralu::posunuty_konec;
+    const std::string chyba = cislo_odhadu(p.chyba);
+    if (odhadnuta && z == zavaznost_chyby::mala)
+        return {vypln(texty::simpson_cislice, platne_cislice(p, v.integral), {{"chyba", chyba}})};
+    const bool nelze_verit = z == zavaznost_chyby::nelze_verit;
+    switch (p.stav) {
+    case duvera_integralu::v_poradku:
+        break;
+    case duvera_integralu::odchylka:
+        return {vypln(nelze_verit ? texty::simpson_nelze_verit : texty::simpson_odchylka, {{"chyba", chyba}})};
+    case duvera_integralu::posunuty_konec:
+        return {vypln(nelze_verit ? texty::simpson_posunuty_konec_nelze_verit : texty::simpson_posunuty_konec,
+                      {{"konec", cislo_presne(v.konec)}, {"chyba", chyba}})};
+    case duvera_integralu::nula_v_zaokrouhleni:
+        return {vypln(texty::simpson_nula, {{"chyba", chyba}})};
+    case duvera_integralu::zaokrouhleni:
+        return {vypln(texty::simpson_zaokrouhleni, {{"chyba", chyba}})};
+    case duvera_integralu::nekonecny:
+        return {vypln(texty::simpson_nekonecny)};
     }
-    for (const bod& p : {body[0], body[2]}) {
-        if (p.y == 0 && p.x != v.x && (k.nul == 0 || k.nuly[0] != p.x)) k.nuly[k.nul++] = p.x;
-    }
-    return k;
+    return {};
 }
 
-interval_korene okoli_nuly(double x) {
-    return {std::nextafter(x, -HUGE_VAL) + 0.0, std::nextafter(x, HUGE_VAL) + 0.0};
+vysledek_metody spust_simpson(const funkce_x& f, const zadani_metody& z, const krok_metody& krok) {
+    const double a = z.body[0], b = z.body[1];
+    vysledek_integrace v = simpson(f, a, b, z.panelu, krok);
+    posudek_integrace p = posud_integral(v, a, b, z.panelu);
+    vysledek_metody r;
+    r.hodnota = v.integral;
+    r.konec_a = v.konec;
+    r.konec_b = b;
+    r.stav = id_stavu(p.stav);
+    if (p.stav != duvera_integralu::nekonecny) r.odhad_chyby = p.chyba;
+    r.zpravy = zpravy_duvery(p, v);
+    return r;
 }
+
+}  // namespace
+
+const metoda metoda_simpson{"simpson", druh_metody::integrace, &texty::simpson_nazev,
+                            {&texty::vyzva_dolni_mez, &texty::vyzva_horni_mez, nullptr}, &texty::integral_je,
+                            spust_simpson};

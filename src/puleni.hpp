@@ -1,0 +1,54 @@
+// Interval halving on any function of one variable, and what the values it saw say
+// about roots. It prints nothing: each step goes to a sink, and the result says what
+// happened, for the dialog to tell.
+#pragma once
+
+#include "metoda.hpp"
+
+// The method as the menu and the run's record know it.
+extern const metoda metoda_puleni;
+
+enum class konec_puleni {
+    koren,                 // |f(x)| <= presnost at the last midpoint
+    stejne_znamenko,       // the end points' values agree in sign: halving cannot close in
+    koren_v_krajnim_bode,  // an end point is an exact root, which no rule moves towards
+    mimo_rozsah,           // the numbers left the range of double
+    nelze_zpresnit,        // the ends are neighbouring doubles around a change of sign, and
+                           // |f| there is still above presnost: below f's own rounding
+    skok,                  // the same, but f is far from 0 on both sides: a jump or a pole
+};
+
+struct vysledek_puleni {
+    double x;            // the last midpoint
+    double a, b;         // the end points as the last step left them
+    konec_puleni konec;
+    double krajni_bod;   // the exact root at an end point, for koren_v_krajnim_bode
+    double fa, fb;       // the function's values at a and b
+    double fx;           // the function's value at x
+    double nejmensi_r;   // the smallest |f| of all midpoints
+    double x_nejmensi;   // the midpoint where it was reached
+};
+
+// Interval halving until |f(midpoint)| <= presnost. A step per midpoint: the midpoint
+// and |f| there. Ends also when the midpoint can no longer move.
+vysledek_puleni puleni(const funkce_x& f, double a, double b, double presnost, const krok_metody& krok);
+
+struct interval_korene {
+    double od, po;  // od <= po
+};
+
+// What the values a halving has seen say about roots.
+struct koreny_puleni {
+    bool presny = false;        // f(x) is exactly 0 at the last midpoint
+    int intervalu = 0;          // how many of the two below hold
+    interval_korene intervaly[2]{};  // between neighbouring points of a, x, b where f changes sign
+    int nul = 0;                // how many of the two below hold
+    double nuly[2]{};           // end points other than x where f is exactly 0
+};
+
+// The roots shown by the last step of a halving: a change of sign between the last
+// midpoint and either end, and exact zeros.
+koreny_puleni ohraniceni_korene(const vysledek_puleni& v);
+
+// The neighbouring doubles around x: a computed 0 at x means an exact root within them.
+interval_korene okoli_nuly(double x);

@@ -1,0 +1,84 @@
+// The run's record, and how a step data file is recognised again.
+#include "zaznam.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "cisla.hpp"
+
+std::uint64_t pridej_do_hashe(std::uint64_t h, std::string_view bajty) {
+    for (unsigned char c : bajty) {
+        h ^= c;
+        h *= 1099511628211u;
+    }
+    return h;
+}
+
+std::optional<otisk_souboru> otisk(const char* jmeno) {
+    std::error_code chyba;
+    if (!std::filesystem::is_regular_file(jmeno, chyba)) return std::nullopt;
+    auto cas = std::filesystem::last_write_time(jmeno, chyba);
+    if (chyba) return std::nullopt;
+    std::FILE* soubor = std::fopen(jmeno, "rb");
+    if (!soubor) return std::nullopt;
+    otisk_souboru o;
+    o.hash = zacatek_hashe;
+    o.cas = static_cast<long long>(cas.time_since_epoch().count());
+    static char buffer[1 << 16];
+    std::size_t precteno;
+    while ((precteno = std::fread(buffer, 1, sizeof buffer, soubor)) > 0) {
+        o.hash = pridej_do_hashe(o.hash, std::string_view(buffer, precteno));
+        o.velikost += precteno;
+    }
+    bool cteno = !std::ferror(soubor);
+    std::fclose(soubor);
+    if (!cteno) return std::nullopt;
+    return o;
+}
+
+namespace {
+
+std::string retezec(std::string_view s) {
+    std::string j = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            j += '\\';
+            j += static_cast<char>(c);
+        } else if (c < 0x20 || c == '<') {
+            char u[8];
+            std::snprintf(u, sizeof u, "\\u%04x", c);
+            j += u;
+        } else {
+            j += static_cast<char>(c);
+        }
+    }
+    return j + "\"";
+}
+
+std::string cislo(double x) {
+    if (std::isnan(x)) return "\"nan\"";
+    if (std::isinf(x)) return x < 0 ? "\"-inf\"" : "\"inf\"";
+    return cislo_presne(x);
+}
+
+}  // namespace
+
+std::string zaznam_json(const zaznam_vypoctu& z) {
+    std::string j = "{\"metoda\":" + retezec(z.metoda) + ",\"druh\":" + retezec(z.druh) +
+                    ",\"volba\":" + std::to_string(z.volba) + ",\"funkce\":" + retezec(z.funkce) +
+                    ",\"jmeno\":" + retezec(z.jmeno) + ",\"vlastni\":" + (z.vlastni ? "true" : "false") +
+                    ",\"a\":" + cislo(z.a) + ",\"b\":" + cislo(z.b);
+    if (z.druh == "integrace") {
+        j += ",\"panelu\":" + std::to_string(z.panelu);
+    } else {
+        j += ",\"presnost\":" + cislo(z.presnost);
+    }
+    j += ",\"vysledek\":" + cislo(z.vysledek) + ",\"vysledek_text\":" + retezec(z.vysledek_text) +
+         ",\"stav\":" + retezec(z.stav);
+    if (z.odhad_chyby >= 0) j += ",\"odhad_chyby\":" + cislo(z.odhad_chyby);
+    if (z.druh != "integrace") j += ",\"konec_a\":" + cislo(z.konec_a) + ",\"konec_b\":" + cislo(z.konec_b);
+    j += ",\"kroku\":" + std::to_string(z.kroku) + "}";
+    return j;
+}
