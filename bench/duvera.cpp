@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
                 "right_alarm", "right_line", "warned", "underestim", "worst");
     pocty celkem;
     for (int typ = 1; typ <= 3; ++typ) {
-        const funkce_x f = funkce_druhu(druh_ulohy::integrace, typ).hodnota;
+        const funkce_x f = funkce_druhu(druh_ulohy::integrace, typ).funkce->hodnota;
         for (const rodina& r : rodiny) {
             pocty p;
             for (long i = 0; i < pripadu; ++i) {

@@ -13,7 +13,7 @@ trap 'rm -rf "$slozka"' EXIT
 knihovny=("$sestaveni/libnumerika_jadro.a")
 [[ -f "$sestaveni/libnumerika_presne.a" ]] && knihovny+=("$sestaveni/libnumerika_presne.a" -lquadmath)
 presna=$(grep -q 'NUMERIKA_PRESNA_MATEMATIKA:BOOL=ON' "$sestaveni/CMakeCache.txt" && echo 1 || echo 0)
-g++ -std=c++17 -O2 -ffp-contract=off -DNUMERIKA_PRESNA_MATEMATIKA="$presna" -Isrc bench/vyraz.cpp \
+g++ -std=c++17 -O2 -ffp-contract=off -DNUMERIKA_PRESNA_MATEMATIKA="$presna" -Isrc -Isrc/metody -I"$sestaveni/sdilene" bench/vyraz.cpp \
     "${knihovny[@]}" -o "$slozka/vyraz"
 echo "In-process (accurate functions: $presna):"
 "$slozka/vyraz"
