@@ -1,5 +1,8 @@
 // The console's number format, like %g: 6 significant digits unless told more.
-function jako_konzole(v, cifer) {
+import { ROZLISENI } from "./konstanty.js";
+import { DESETINNA_MISTA } from "./sdilene.js";
+
+export function jako_konzole(v, cifer) {
   cifer = cifer || 6;
   if (v === 0) return "0";
   var e = Math.floor(Math.log10(Math.abs(Number(v.toPrecision(cifer)))));
@@ -11,34 +14,34 @@ function jako_konzole(v, cifer) {
 }
 
 // The step file's own format, %f: its decimals, all the digits of a large number.
-function jako_soubor(v) {
+export function jako_soubor(v) {
   if (!isFinite(v)) return isNaN(v) ? "nan" : v > 0 ? "inf" : "-inf";
   if (Math.abs(v) < 1e21) return v.toFixed(DESETINNA_MISTA);
   return BigInt(v).toString() + (0).toFixed(DESETINNA_MISTA).slice(1);
 }
 
 // A computed x no finer than the file's own rows.
-function na_rozliseni(v) { return Math.abs(v) < 1e15 ? Number(v.toFixed(DESETINNA_MISTA)) : v; }
+export function na_rozliseni(v) { return Math.abs(v) < 1e15 ? Number(v.toFixed(DESETINNA_MISTA)) : v; }
 
 // A value rounded to the place of its first uncertain digit.
-function na_nejistotu(v, nejistota) {
+export function na_nejistotu(v, nejistota) {
   if (!nejistota) return v;
   var mist = Math.min(100, Math.max(0, Math.floor(-Math.log10(nejistota))));
   return Number(v.toFixed(mist));
 }
 
 // Two ends in as few digits as still tell them apart.
-function meze(a, b) {
+export function meze(a, b) {
   for (var cifer = 6; cifer < 17 && jako_konzole(a, cifer) === jako_konzole(b, cifer) && a !== b; cifer++);
   return "od " + jako_konzole(a, cifer) + " do " + jako_konzole(b, cifer);
 }
 
-function kroku(n) { return n + (n === 1 ? " krok" : n < 5 ? " kroky" : " kroku"); }
+export function kroku(n) { return n + (n === 1 ? " krok" : n < 5 ? " kroky" : " kroku"); }
 
 // "6 desetinnych mist", "3 desetinna mista": the file's resolution in words.
-function desetinnych_mist(n) {
+export function desetinnych_mist(n) {
   return n + (n === 1 ? " desetinne misto" : n >= 2 && n <= 4 ? " desetinna mista" : " desetinnych mist");
 }
 
 // A fraction of the resolution, written out: 0.0000005 for half of 0.000001.
-function cast_rozliseni(nasobek) { return (nasobek * ROZLISENI).toFixed(DESETINNA_MISTA + 1); }
+export function cast_rozliseni(nasobek) { return (nasobek * ROZLISENI).toFixed(DESETINNA_MISTA + 1); }

@@ -1,8 +1,9 @@
 // ---- the methods again, on a known function: values, exact values, roots ---------------
+import { ROZLISENI } from "./konstanty.js";
 
 // Simpson's rule as the program computes it, step for step, so that the page's value
 // is the value the console printed.
-function simpson_programu(f, a, b, n) {
+export function simpson_programu(f, a, b, n) {
   var h = (b - a) / n, soucet = 0;
   for (var i = 0; i < n; i++) {
     var x1 = a + h, k = (x1 - a) / 6, stred = (a + x1) / 2;
@@ -46,7 +47,7 @@ var GAUSS = null;
 // The integral to about 13 significant digits: Gauss-Legendre of order 20 on pieces,
 // each halved until halving no longer changes it. Stands for the exact value; NaN when
 // the function turns too often for a bounded number of pieces (sin on 0 to 1e12).
-function integral_presne(f, a, b) {
+export function integral_presne(f, a, b) {
   if (a === b) return 0;
   GAUSS = GAUSS || gaussovy_uzly(20);
   function kus(u, v) {
@@ -72,7 +73,7 @@ var NEJVIC_KUSU = 20000;   // halvings: 800 000 evaluations of f at most
 
 // Simpson's value, its error and the trapezoid rule's for N, 2N, 4N ... panels: up to
 // eight rows, of at most a million panels together, so that the page stays quick.
-function konvergence(f, a, b, n, presne) {
+export function konvergence(f, a, b, n, presne) {
   var radky = [], celkem = 0;
   if (3 * n > 1e6) return radky;   // not even two rows: no ratio to show
   for (var k = 0; k < 8 && (celkem += n) <= 1e6; k++, n *= 2) {
@@ -90,7 +91,7 @@ function konvergence(f, a, b, n, presne) {
 
 // The roots of f in [a, b]: where a fine grid changes sign, or hits zero, closed in
 // by halving down to neighbouring doubles. A root where f only touches zero is missed.
-function koreny(f, a, b, deleni) {
+export function koreny(f, a, b, deleni) {
   deleni = deleni || 4000;
   var vysledek = [], h = (b - a) / deleni, x0 = a, f0 = f(a);
   function pridej(x) {
@@ -119,7 +120,7 @@ function koreny(f, a, b, deleni) {
 // The ends an integration most likely had: the rows give them to the file's decimals;
 // a multiple of pi/12 within that rounding is taken when the program's own steps from
 // it reproduce the rows better.
-function konce_integrace(f, d, r) {
+export function konce_integrace(f, d, r) {
   function nasobek_pi(v) {
     for (var jmenovatel = 1; jmenovatel <= 12; jmenovatel++) {
       if (12 % jmenovatel) continue;

@@ -1,4 +1,10 @@
 // ---- 5. the views: each tells and draws one kind, and says what its table holds --------
+import { cast_rozliseni, desetinnych_mist, jako_konzole, jako_soubor, kroku, meze, na_nejistotu } from "./cisla.js";
+import { pul_rozdilu, rozbor_integrace, rozbor_puleni } from "./druh.js";
+import { CISLOVANYCH, HRANICE, NEJUZSI_PANEL, ROZLISENI } from "./konstanty.js";
+import { bod, body, cara, graf, html, krivka, legenda, orez, parabolky, popisek, prvek, ram_textu, rozsah, rozsah_funkce } from "./kresleni.js";
+import { meritko, meritko_logaritmicke } from "./meritka.js";
+import { DESETINNA_MISTA } from "./sdilene.js";
 
 // Each row pairs a panel's end with the integrand at the panel's start: the value is
 // drawn where it was computed, one panel to the left.
@@ -302,7 +308,7 @@ function tabulka_obecna(d) {
 
 // Which view tells, draws and tabulates which kind; a new kind needs a line here and
 // its recognition.
-var POHLEDY = {
+export var POHLEDY = {
   integrace: { rozbor: rozbor_integrace, kresli: pohled_integrace, tabulka: tabulka_integrace },
   puleni: { rozbor: rozbor_puleni, kresli: pohled_puleni, tabulka: tabulka_puleni },
   obecna: { rozbor: function () { return {}; }, kresli: pohled_obecny, tabulka: tabulka_obecna },

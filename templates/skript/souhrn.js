@@ -1,10 +1,14 @@
 // ---- what was computed, when the function is known ----------------------------------
+import { jako_konzole, meze, na_rozliseni } from "./cisla.js";
+import { rozpoznej_funkci } from "./funkce.js";
+import { html } from "./kresleni.js";
+import { integral_presne, konce_integrace, konvergence, koreny, simpson_programu } from "./metoda.js";
 
 // Everything the page can tell of a known function, added to the kind's reading r:
 // for an integration the ends, Simpson's value as the program computed it, the exact
 // value and the true error; for a search the starting interval, the true roots in it
 // and the distance of the result to the nearest.
-function poznej(d, druh, r) {
+export function poznej(d, druh, r) {
   var k = rozpoznej_funkci(d, druh, r);
   r.funkce = k;
   if (!k) return r;
@@ -49,7 +53,7 @@ function polozka_souhrnu(seznam, nazev, casti) {
 }
 
 // The block at the top of the page: what was computed, and how far from the truth.
-function souhrn(druh, d, r) {
+export function souhrn(druh, d, r) {
   var obal = document.getElementById("souhrn"), nadpis = document.querySelector("h1");
   if (!obal || (druh !== "integrace" && druh !== "puleni")) return;
   obal.hidden = false;
@@ -113,7 +117,7 @@ function souhrn(druh, d, r) {
 
 // N, 2N, 4N ... panels: each rule's value, its true error and the ratio of successive
 // errors, as two small tables that fit a phone side by side or one below the other.
-function tabulka_konvergence(rodic, d, r) {
+export function tabulka_konvergence(rodic, d, r) {
   if (!isFinite(r.presne)) return;
   var radky = konvergence_integralu(d, r);
   if (radky.length < 2) return;

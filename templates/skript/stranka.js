@@ -1,6 +1,13 @@
 // ---- the page -----------------------------------------------------------------------
+import { rozpoznej } from "./druh.js";
+import { ROZMERY } from "./konstanty.js";
+import { html, uklid_meric } from "./kresleni.js";
+import { POHLEDY } from "./pohledy.js";
+import { nacti_radky } from "./radky.js";
+import { poznej, souhrn, tabulka_konvergence } from "./souhrn.js";
+import { tabulka, tooltipy } from "./udaje.js";
 
-function stranka() {
+export function stranka() {
   var d = nacti_radky(document.getElementById("kroky").textContent);
   var zprava = document.getElementById("zprava"), grafy = document.getElementById("grafy");
   var druh = rozpoznej(d), pohled = POHLEDY[druh], rozbor = pohled.rozbor(d);
@@ -38,7 +45,7 @@ function stranka() {
                   "u osy \"x / 10\u00b9\u00b2\" znamena x = 3.5\u00b710\u00b9\u00b2, u osy \"x - 1\u00b710\u00b9\u2075\" " +
                   "znamena x = 1\u00b710\u00b9\u2075 + 3.5.", grafy);
       }
-      if (meric) { meric.parentNode.removeChild(meric); meric = null; }
+      uklid_meric();
     };
     vykresli();
     tooltipy(grafy, nakreslene);
@@ -52,5 +59,5 @@ function stranka() {
   var obal = document.getElementById("tabulka"), bylo_otevreno = false;
   window.addEventListener("beforeprint", function () { bylo_otevreno = obal.open; obal.open = true; });
   window.addEventListener("afterprint", function () { obal.open = bylo_otevreno; });
-  if (meric) { meric.parentNode.removeChild(meric); meric = null; }
+  uklid_meric();
 }

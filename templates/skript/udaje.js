@@ -1,8 +1,10 @@
 // ---- 6. exact values: tooltip, table and CSV ------------------------------------------
+import { CISLO, NA_STRANCE, PRIBLIZ } from "./konstanty.js";
+import { html, prvek } from "./kresleni.js";
 
 // A point shows its row when pointed at or tapped; a chart, one stop of the Tab key,
 // is stepped through with the arrow keys, and a screen reader hears each point once.
-function tooltipy(grafy, nakreslene) {
+export function tooltipy(grafy, nakreslene) {
   var popis = document.getElementById("popis"), ohlas = document.getElementById("ohlas"), aktivni = null;
   function najdi(svg) { for (var i = 0; i < nakreslene.length; i++) if (nakreslene[i].svg === svg) return nakreslene[i]; return null; }
   function ukaz(p, j) {
@@ -73,7 +75,7 @@ function tooltipy(grafy, nakreslene) {
 }
 
 // The table, a page of rows at a time, so that a million rows stay quick.
-function tabulka(d, model) {
+export function tabulka(d, model) {
   var obal = document.getElementById("tabulka");
   if (!d.n) return;
   obal.hidden = false;
