@@ -1,6 +1,7 @@
 // ---- 2. recognising the kind, and what its rows tell ----------------------------------
 import { na_rozliseni } from "./cisla.js";
-import { HRANICE, ROZLISENI } from "./konstanty.js";
+import { ROZLISENI } from "./konstanty.js";
+import { VYCHOZI } from "./sdilene.js";
 
 // Half of a difference: finite even across the whole range of doubles.
 export function pul_rozdilu(lo, hi) { return hi / 2 - lo / 2; }
@@ -78,11 +79,14 @@ function stridani(d) {
 }
 
 // A search's brackets from its midpoints alone: the half-width halves every step, and
-// the first is twice the distance between the first two midpoints.
-export function rozbor_puleni(d) {
+// the first is twice the distance between the first two midpoints. hranice: the level
+// |f(x)| the search stops at, the record's or the default.
+export function rozbor_puleni(d, hranice) {
   var n = d.n, x = d.x, y = d.y, r = { n: n, polosirky: null, nalezen: false, jina_hranice: false };
-  for (var i = 0; i + 1 < n; i++) if (y[i] <= HRANICE) r.jina_hranice = true;
-  r.nalezen = !r.jina_hranice && isFinite(x[n - 1]) && y[n - 1] <= HRANICE;
+  if (hranice === undefined) hranice = VYCHOZI.presnost;
+  r.hranice = hranice;
+  for (var i = 0; i + 1 < n; i++) if (y[i] <= hranice) r.jina_hranice = true;
+  r.nalezen = !r.jina_hranice && isFinite(x[n - 1]) && y[n - 1] <= hranice;
   if (n >= 2 && isFinite(x[0]) && isFinite(x[1])) {
     r.polosirky = new Float64Array(n);
     r.polosirky[0] = Math.abs(pul_rozdilu(x[0], x[1])) * 4;

@@ -14,8 +14,8 @@ export var POCTY_DILKU = [10, 8, 6, 5, 4, 3, 2];
 export var CISLOVANYCH = 50;                  // more points than this: only the first and last numbered
 export var BODU_NA_PIXEL = 1 / 3;             // more points than this per pixel of plot: drawn reduced
 export var NA_STRANCE = 1000;                 // table rows on one page
-export var HRANICE = 0.5;                     // the page assumes the search stops at |f(x)| <= 0.5
-export var ROZLISENI = Number("1e-" + DESETINNA_MISTA);   // the least step of a row's numbers
+export var NEJDELSI_CISLO = 22;               // characters: a longer number is shown shortly
+export var ROZLISENI = Number("1e-" + DESETINNA_MISTA);  // the least step of a row's numbers
 export var NEJUZSI_PANEL = 5;                 // px: narrower panels get no parabola of their own
 export var PRIBLIZ = 30;                      // px: a pointer this near a point shows it
 export var TVARY = {                          // how each kind of point is drawn; radius in px

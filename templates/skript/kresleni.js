@@ -1,6 +1,8 @@
-// The most ticks that still leave room between their labels.
+// ---- 4. drawing: axes fitted to their labels, points, curves, labels and legends ----------
 import { BODU_NA_PIXEL, CISLOVANYCH, NEJUZSI_PANEL, POCTY_DILKU, ROZMERY, SVG, TVARY, UZKY } from "./konstanty.js";
+import { text, text_n } from "./text.js";
 
+// The most ticks that still leave room between their labels.
 function vyber_osu(tvorba, delka, vodorovna) {
   var osa;
   for (var i = 0; i < POCTY_DILKU.length; i++) {
@@ -33,7 +35,6 @@ function nejsirsi(dilky) {
   return dilky.reduce(function (m, d) { return Math.max(m, ram_textu(d.text).width); }, 0);
 }
 
-// ---- 4. drawing ---------------------------------------------------------------------
 
 export function prvek(jmeno, vlastnosti, rodic) {
   var e = document.createElementNS(SVG, jmeno);
@@ -140,8 +141,7 @@ export function body(p, indexy, xv, yv, popis, volby) {
   p.body = { n: n, px: px, py: py, indexy: indexy, popis: popis };
   p.svg.setAttribute("data-bodu", n);
   p.svg.setAttribute("tabindex", "0");
-  p.svg.setAttribute("aria-label", p.svg.getAttribute("aria-label") + " (" + n + (n === 1 ? " bod" : n < 5 ? " body" : " bodu") +
-                     "; sipky vlevo a vpravo je projdou)");
+  p.svg.setAttribute("aria-label", text("graf_body_ovladani", { popis: p.svg.getAttribute("aria-label"), body: text_n("graf_bodu", n) }));
   p.body.redukovano = p.reducovat(n) || splyvaji(p, px, py);
   if (!p.body.redukovano) {
     for (j = 0; j < n; j++) bod(p, j, druh ? druh(indexy[j]) : "bod");

@@ -47,15 +47,19 @@ var GAUSS = null;
 // The integral to about 13 significant digits: Gauss-Legendre of order 20 on pieces,
 // each halved until halving no longer changes it. Stands for the exact value; NaN when
 // the function turns too often for a bounded number of pieces (sin on 0 to 1e12).
-export function integral_presne(f, a, b) {
-  if (a === b) return 0;
+export function integral_presne(f, a, b) { return integral_s_chybou(f, a, b).hodnota; }
+
+// The same with its own error bound: what halving each final piece still changed,
+// summed, and the rounding of the sum.
+export function integral_s_chybou(f, a, b) {
+  if (a === b) return { hodnota: 0, chyba: 0 };
   GAUSS = GAUSS || gaussovy_uzly(20);
   function kus(u, v) {
     var s = 0, c = (u + v) / 2, r = (v - u) / 2;
     for (var i = 0; i < GAUSS.uzly.length; i++) s += GAUSS.vahy[i] * f(c + r * GAUSS.uzly[i]);
     return s * r;
   }
-  var kusu = 256, h = (b - a) / kusu, zbyva = [], velikost = 0, soucet = 0, vyhodnoceni = 0;
+  var kusu = 256, h = (b - a) / kusu, zbyva = [], velikost = 0, soucet = 0, chyba = 0, vyhodnoceni = 0;
   for (var i = 0; i < kusu; i++) {
     var u = a + h * i, v = i + 1 === kusu ? b : a + h * (i + 1), q = kus(u, v);
     zbyva.push([u, v, q, 0]);
@@ -63,11 +67,16 @@ export function integral_presne(f, a, b) {
   }
   while (zbyva.length) {
     var k = zbyva.pop(), m = (k[0] + k[1]) / 2, l = kus(k[0], m), p = kus(m, k[1]);
-    if (++vyhodnoceni > NEJVIC_KUSU) return NaN;
-    if (k[3] >= 40 || Math.abs(l + p - k[2]) <= 1e-15 * velikost) soucet += l + p;
-    else zbyva.push([k[0], m, l, k[3] + 1], [m, k[1], p, k[3] + 1]);
+    if (++vyhodnoceni > NEJVIC_KUSU) return { hodnota: NaN, chyba: NaN };
+    if (k[3] >= 40 || Math.abs(l + p - k[2]) <= 1e-15 * velikost) {
+      soucet += l + p;
+      chyba += Math.abs(l + p - k[2]);
+    } else {
+      zbyva.push([k[0], m, l, k[3] + 1], [m, k[1], p, k[3] + 1]);
+    }
   }
-  return soucet;
+  if (!isFinite(soucet)) return { hodnota: NaN, chyba: NaN };
+  return { hodnota: soucet, chyba: chyba + 4 * vyhodnoceni * Number.EPSILON * velikost };
 }
 var NEJVIC_KUSU = 20000;   // halvings: 800 000 evaluations of f at most
 
