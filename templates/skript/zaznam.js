@@ -56,6 +56,6 @@ export function funkce_zaznamu(z) {
 // The program's verdict on the run in words.
 export function stav_slovy(z) {
   var id = "graf_stav_" + z.stav;
-  var hodnoty = { presnost: jako_konzole(z.presnost), stav: z.stav };
+  var hodnoty = { presnost: z.presnost === undefined ? "" : jako_konzole(z.presnost), stav: z.stav };
   return ma_text(id) ? text(id, hodnoty) : text("graf_stav_jiny", hodnoty);
 }
