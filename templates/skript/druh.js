@@ -1,7 +1,10 @@
 // ---- 2. recognising the kind, and what its rows tell ----------------------------------
+import { na_rozliseni } from "./cisla.js";
+import { ROZLISENI } from "./konstanty.js";
+import { VYCHOZI } from "./sdilene.js";
 
 // Half of a difference: finite even across the whole range of doubles.
-function pul_rozdilu(lo, hi) { return hi / 2 - lo / 2; }
+export function pul_rozdilu(lo, hi) { return hi / 2 - lo / 2; }
 
 // What rounding to 6 decimals and a few additions in doubles can move a row's x by.
 function tolerance(a, b) {
@@ -12,7 +15,7 @@ function tolerance(a, b) {
 // moves halve and values that are never negative. One or two rows with no negative
 // value are taken for a search: a search of two steps is far more common than an
 // integration of two panels.
-function rozpoznej(d) {
+export function rozpoznej(d) {
   var n = d.n, x = d.x, y = d.y, i;
   if (!d.konecne.length) return "zadny";
   var nezaporne = true;
@@ -39,7 +42,7 @@ function rovnomerne(x) {
 // An integration's panels: width h, start a, end b. When the file's 6 decimals cannot
 // give h to 4 digits, h and the start come from a line fitted through all rows, and
 // are said to be approximate.
-function rozbor_integrace(d) {
+export function rozbor_integrace(d) {
   var n = d.n, x = d.x, velke = Math.max(Math.abs(x[0]), Math.abs(x[n - 1])) >= 1e15;
   var h = pul_rozdilu(x[0], x[n - 1]) / (n - 1) * 2;
   var nejistota = velke ? 0 : ROZLISENI / (n - 1);   // of h; large x are written exactly
@@ -76,11 +79,14 @@ function stridani(d) {
 }
 
 // A search's brackets from its midpoints alone: the half-width halves every step, and
-// the first is twice the distance between the first two midpoints.
-function rozbor_puleni(d) {
+// the first is twice the distance between the first two midpoints. hranice: the level
+// |f(x)| the search stops at, the record's or the default.
+export function rozbor_puleni(d, hranice) {
   var n = d.n, x = d.x, y = d.y, r = { n: n, polosirky: null, nalezen: false, jina_hranice: false };
-  for (var i = 0; i + 1 < n; i++) if (y[i] <= HRANICE) r.jina_hranice = true;
-  r.nalezen = !r.jina_hranice && isFinite(x[n - 1]) && y[n - 1] <= HRANICE;
+  if (hranice === undefined) hranice = VYCHOZI.presnost;
+  r.hranice = hranice;
+  for (var i = 0; i + 1 < n; i++) if (y[i] <= hranice) r.jina_hranice = true;
+  r.nalezen = !r.jina_hranice && isFinite(x[n - 1]) && y[n - 1] <= hranice;
   if (n >= 2 && isFinite(x[0]) && isFinite(x[1])) {
     r.polosirky = new Float64Array(n);
     r.polosirky[0] = Math.abs(pul_rozdilu(x[0], x[1])) * 4;

@@ -1,4 +1,7 @@
 // ---- which catalogue function made the rows --------------------------------------------
+import { ROZLISENI } from "./konstanty.js";
+import { KATALOG } from "./sdilene.js";
+import { preloz_vyraz } from "./vyraz.js";
 
 // The user's own function, where the page that shows the chart hands it over in
 // <meta name="numerika-funkce" content="EXPRESSION">: the rows are then its values.
@@ -52,7 +55,7 @@ function x_hodnoty(d, druh, rozbor, i) {
 }
 
 // The one catalogue function every row agrees with, or null: none, or more than one.
-function rozpoznej_funkci(d, druh, rozbor) {
+export function rozpoznej_funkci(d, druh, rozbor) {
   if (druh !== "integrace" && druh !== "puleni") return null;
   if (druh === "integrace" && rozbor.h === 0) return null;
   var shodne = funkce_druhu(druh).filter(function (k) {

@@ -1,3 +1,7 @@
+// ---- 4. drawing: axes fitted to their labels, points, curves, labels and legends ----------
+import { BODU_NA_PIXEL, CISLOVANYCH, NEJUZSI_PANEL, POCTY_DILKU, ROZMERY, SVG, TVARY, UZKY } from "./konstanty.js";
+import { text, text_n } from "./text.js";
+
 // The most ticks that still leave room between their labels.
 function vyber_osu(tvorba, delka, vodorovna) {
   var osa;
@@ -11,37 +15,41 @@ function vyber_osu(tvorba, delka, vodorovna) {
 
 // Text is measured in a hidden drawing, so margins and tick counts fit the labels.
 var meric = null;
-function ram_textu(obsah, trida) {
+export function ram_textu(obsah, trida) {
   if (!meric) {
     meric = prvek("svg", { "class": "meric", width: 10, height: 10, "aria-hidden": "true" });
     document.body.appendChild(meric);
   }
-  var t = text(obsah, trida ? { "class": trida } : {}, meric);
+  var t = text_svg(obsah, trida ? { "class": trida } : {}, meric);
   var r = t.getBBox();
   meric.removeChild(t);
   return r;
+}
+
+// The hidden drawing goes once a page is drawn.
+export function uklid_meric() {
+  if (meric) { meric.parentNode.removeChild(meric); meric = null; }
 }
 
 function nejsirsi(dilky) {
   return dilky.reduce(function (m, d) { return Math.max(m, ram_textu(d.text).width); }, 0);
 }
 
-// ---- 4. drawing ---------------------------------------------------------------------
 
-function prvek(jmeno, vlastnosti, rodic) {
+export function prvek(jmeno, vlastnosti, rodic) {
   var e = document.createElementNS(SVG, jmeno);
   for (var k in vlastnosti) e.setAttribute(k, vlastnosti[k]);
   if (rodic) rodic.appendChild(e);
   return e;
 }
 
-function text(obsah, vlastnosti, rodic) {
+function text_svg(obsah, vlastnosti, rodic) {
   var e = prvek("text", vlastnosti, rodic);
   e.textContent = obsah;
   return e;
 }
 
-function html(jmeno, obsah, rodic, trida) {
+export function html(jmeno, obsah, rodic, trida) {
   var e = document.createElement(jmeno);
   if (obsah) e.textContent = obsah;
   if (trida) e.className = trida;
@@ -76,7 +84,7 @@ function geometrie(sirka, tvorba_x, tvorba_y, volby) {
 }
 
 // A figure with its caption, axes, grid and titles; returns where the data go.
-function graf(rodic, sirka, popis, tvorba_x, tvorba_y, volby) {
+export function graf(rodic, sirka, popis, tvorba_x, tvorba_y, volby) {
   var obrazek = html("figure", null, rodic);
   html("figcaption", popis, obrazek);
   var p = geometrie(sirka, tvorba_x, tvorba_y, volby || {});
@@ -96,23 +104,23 @@ function osy(svg, p) {
     var x = p.fx(d.f);
     prvek("line", { "class": "mrizka", x1: x, x2: x, y1: p.nahore, y2: p.dole }, svg);
     prvek("line", { "class": "osa", x1: x, x2: x, y1: p.dole, y2: p.dole + 5 }, svg);
-    text(d.text, { x: x, y: p.popisek_x.y, "text-anchor": "middle" }, svg);
+    text_svg(d.text, { x: x, y: p.popisek_x.y, "text-anchor": "middle" }, svg);
   });
   p.osa_y.dilky.forEach(function (d) {
     var y = p.fy(d.f);
     prvek("line", { "class": "mrizka", x1: p.vlevo, x2: p.vpravo, y1: y, y2: y }, svg);
     prvek("line", { "class": "osa", x1: p.vlevo - 5, x2: p.vlevo, y1: y, y2: y }, svg);
-    text(d.text, { x: p.popisek_y.x, y: y + 4, "text-anchor": "end" }, svg);
+    text_svg(d.text, { x: p.popisek_y.x, y: y + 4, "text-anchor": "end" }, svg);
   });
   prvek("line", { "class": "osa", x1: p.vlevo, x2: p.vpravo, y1: p.dole, y2: p.dole }, svg);
   prvek("line", { "class": "osa", x1: p.vlevo, x2: p.vlevo, y1: p.nahore, y2: p.dole }, svg);
-  text(p.osa_x.nazev, { "class": "nazev-osy", x: (p.vlevo + p.vpravo) / 2, y: p.popisek_x.nazev_y, "text-anchor": "middle" }, svg);
+  text_svg(p.osa_x.nazev, { "class": "nazev-osy", x: (p.vlevo + p.vpravo) / 2, y: p.popisek_x.nazev_y, "text-anchor": "middle" }, svg);
   var stred = (p.nahore + p.dole) / 2, nx = p.popisek_y.nazev_x;
-  text(p.osa_y.nazev, { "class": "nazev-osy", x: nx, y: stred, "text-anchor": "middle",
+  text_svg(p.osa_y.nazev, { "class": "nazev-osy", x: nx, y: stred, "text-anchor": "middle",
                         transform: "rotate(-90 " + nx + " " + stred + ")" }, svg);
 }
 
-function rozsah(indexy, hodnota) {
+export function rozsah(indexy, hodnota) {
   var lo = Infinity, hi = -Infinity;
   for (var j = 0; j < indexy.length; j++) {
     var v = hodnota(indexy[j]);
@@ -126,15 +134,14 @@ function rozsah(indexy, hodnota) {
 // the points themselves, one by one while they fit apart, or else as one light mark per
 // pixel. The chart is one stop of the Tab key; the arrow keys step through its points.
 // volby: druh (of each point, "bod" if not told), bez_tecek (a line alone shows them).
-function body(p, indexy, xv, yv, popis, volby) {
+export function body(p, indexy, xv, yv, popis, volby) {
   var druh = volby && volby.druh;
   var n = indexy.length, px = new Float64Array(n), py = new Float64Array(n);
   for (var j = 0; j < n; j++) { px[j] = p.x(xv(indexy[j])); py[j] = p.y(yv(indexy[j])); }
   p.body = { n: n, px: px, py: py, indexy: indexy, popis: popis };
   p.svg.setAttribute("data-bodu", n);
   p.svg.setAttribute("tabindex", "0");
-  p.svg.setAttribute("aria-label", p.svg.getAttribute("aria-label") + " (" + n + (n === 1 ? " bod" : n < 5 ? " body" : " bodu") +
-                     "; sipky vlevo a vpravo je projdou)");
+  p.svg.setAttribute("aria-label", text("graf_body_ovladani", { popis: p.svg.getAttribute("aria-label"), body: text_n("graf_bodu", n) }));
   p.body.redukovano = p.reducovat(n) || splyvaji(p, px, py);
   if (!p.body.redukovano) {
     for (j = 0; j < n; j++) bod(p, j, druh ? druh(indexy[j]) : "bod");
@@ -161,7 +168,7 @@ function splyvaji(p, px, py) {
 
 // One point that shows its row on hover, tap and keyboard focus of its chart; its look
 // comes from TVARY.
-function bod(p, j, druh) {
+export function bod(p, j, druh) {
   var tvar = TVARY[druh], x = p.body.px[j], y = p.body.py[j];
   var e = tvar.cesta ? prvek("path", { d: tvar.cesta(x, y) }, p.data)
                      : prvek("circle", { cx: x, cy: y, r: p.polomer(druh) }, p.data);
@@ -172,7 +179,7 @@ function bod(p, j, druh) {
 
 // A layer clipped to the plot's area, for drawings that may leave it: an inner drawing
 // of the plot's size that shows the same coordinates.
-function orez(p, rodic) {
+export function orez(p, rodic) {
   var w = p.vpravo - p.vlevo, h = p.dole - p.nahore;
   return prvek("svg", { x: p.vlevo, y: p.nahore, width: w, height: h, viewBox: p.vlevo + " " + p.nahore + " " + w + " " + h,
                         overflow: "hidden" }, rodic || p.data);
@@ -180,7 +187,7 @@ function orez(p, rodic) {
 
 // f drawn at every half pixel column of [od, po], clipped to the plot; broken where f
 // has no finite value. Returns its pieces as lists of [x, y] in px.
-function krivka(p, f, trida, od, po) {
+export function krivka(p, f, trida, od, po) {
   var zacatek = Math.max(p.vlevo, Math.min(p.x(od), p.x(po))), konec = Math.min(p.vpravo, Math.max(p.x(od), p.x(po)));
   var kusy = [], kus = null, d = "";
   for (var c = zacatek; c <= konec + 1e-9; c += 0.5) {
@@ -198,7 +205,7 @@ function krivka(p, f, trida, od, po) {
 }
 
 // The lowest and highest value of f on [a, b], from a fine grid: the room its curve needs.
-function rozsah_funkce(f, a, b, rozsah_y) {
+export function rozsah_funkce(f, a, b, rozsah_y) {
   var lo = rozsah_y[0], hi = rozsah_y[1];
   for (var i = 0; i <= 2000; i++) {
     var v = f(a + (b - a) * i / 2000);
@@ -213,7 +220,7 @@ function rozsah_funkce(f, a, b, rozsah_y) {
 // steps: a parabola is exactly a quadratic Bezier curve whose control point lies at
 // twice its middle point less the mean of its ends. Only where panels are wide enough
 // to see; returns whether drawn.
-function parabolky(p, f, a, b, n) {
+export function parabolky(p, f, a, b, n) {
   var h = (b - a) / n;
   if (Math.abs(p.x(a + h) - p.x(a)) < NEJUZSI_PANEL) return false;
   var d = "", x = a;
@@ -232,7 +239,7 @@ function parabolky(p, f, a, b, n) {
 
 // A line through the points in order. Many points along x: per pixel column only the
 // first, lowest, highest and last, which draws the same picture.
-function cara(p, trida) {
+export function cara(p, trida) {
   var b = p.body;
   if (!b || b.n < 2) return [];
   var vyber = p.reducovat(b.n) ? redukce(b.px, b.py) : null, body_cary = [];
@@ -268,7 +275,7 @@ function redukce(px, py) {
 
 // A label inside the plot goes to the first of its places where it covers no point;
 // where none is free it is left out (the legend says the same).
-function popisek(p, obsah, trida, mista) {
+export function popisek(p, obsah, trida, mista) {
   var r = ram_textu(obsah, trida), b = p.body;
   for (var i = 0; i < mista.length; i++) {
     var m = mista[i], x0 = m.kotva === "end" ? m.x - r.width : m.x;
@@ -281,14 +288,14 @@ function popisek(p, obsah, trida, mista) {
     }
     if (!volno) continue;
     p.popisky.push(box);
-    return text(obsah, { "class": trida, x: m.x, y: m.y, "text-anchor": m.kotva || "start", "aria-hidden": "true" }, p.data);
+    return text_svg(obsah, { "class": trida, x: m.x, y: m.y, "text-anchor": m.kotva || "start", "aria-hidden": "true" }, p.data);
   }
   return null;
 }
 
 function prekryva(a, b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
 
-function legenda(rodic, polozky) {
+export function legenda(rodic, polozky) {
   var seznam = html("ul", null, rodic, "legenda");
   polozky.forEach(function (p) {
     var li = html("li", null, seznam);

@@ -1,10 +1,12 @@
 // ---- 3. scales and ticks ------------------------------------------------------------
+import { pul_rozdilu } from "./druh.js";
+import { HORNI_INDEX } from "./konstanty.js";
 
 // The one linear scale: ticks on 1, 2 or 5 times a power of ten; large, small or offset
 // numbers get a shared power of ten and an offset, named once in the axis title.
 // volby: okraj (room around the data), od_nuly (an area's axis may start at zero),
 // celociselna (whole numbers from 1 up, for step numbers).
-function meritko(lo, hi, pocet, nazev, volby) {
+export function meritko(lo, hi, pocet, nazev, volby) {
   if (lo === hi) {
     var o = lo === 0 ? 1 : Math.abs(lo) / 10;
     lo = Math.max(lo - o, -Number.MAX_VALUE);
@@ -79,7 +81,7 @@ function mocnina(e) {
 }
 
 // A logarithmic scale over whole decades; when every tick reads short, in plain numbers.
-function meritko_logaritmicke(lo, hi, pocet, nazev) {
+export function meritko_logaritmicke(lo, hi, pocet, nazev) {
   var a = Math.floor(Math.log10(lo)), b = Math.ceil(Math.log10(hi));
   if (b === a) b += 1;
   var krok = [1, 2, 3, 5, 10, 20, 25, 50, 100, 200].filter(function (k) { return (b - a) / k <= pocet; })[0] || 200;

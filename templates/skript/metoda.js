@@ -1,8 +1,9 @@
 // ---- the methods again, on a known function: values, exact values, roots ---------------
+import { ROZLISENI } from "./konstanty.js";
 
 // Simpson's rule as the program computes it, step for step, so that the page's value
 // is the value the console printed.
-function simpson_programu(f, a, b, n) {
+export function simpson_programu(f, a, b, n) {
   var h = (b - a) / n, soucet = 0;
   for (var i = 0; i < n; i++) {
     var x1 = a + h, k = (x1 - a) / 6, stred = (a + x1) / 2;
@@ -46,15 +47,19 @@ var GAUSS = null;
 // The integral to about 13 significant digits: Gauss-Legendre of order 20 on pieces,
 // each halved until halving no longer changes it. Stands for the exact value; NaN when
 // the function turns too often for a bounded number of pieces (sin on 0 to 1e12).
-function integral_presne(f, a, b) {
-  if (a === b) return 0;
+export function integral_presne(f, a, b) { return integral_s_chybou(f, a, b).hodnota; }
+
+// The same with its own error bound: what halving each final piece still changed,
+// summed, and the rounding of the sum.
+export function integral_s_chybou(f, a, b) {
+  if (a === b) return { hodnota: 0, chyba: 0 };
   GAUSS = GAUSS || gaussovy_uzly(20);
   function kus(u, v) {
     var s = 0, c = (u + v) / 2, r = (v - u) / 2;
     for (var i = 0; i < GAUSS.uzly.length; i++) s += GAUSS.vahy[i] * f(c + r * GAUSS.uzly[i]);
     return s * r;
   }
-  var kusu = 256, h = (b - a) / kusu, zbyva = [], velikost = 0, soucet = 0, vyhodnoceni = 0;
+  var kusu = 256, h = (b - a) / kusu, zbyva = [], velikost = 0, soucet = 0, chyba = 0, vyhodnoceni = 0;
   for (var i = 0; i < kusu; i++) {
     var u = a + h * i, v = i + 1 === kusu ? b : a + h * (i + 1), q = kus(u, v);
     zbyva.push([u, v, q, 0]);
@@ -62,17 +67,22 @@ function integral_presne(f, a, b) {
   }
   while (zbyva.length) {
     var k = zbyva.pop(), m = (k[0] + k[1]) / 2, l = kus(k[0], m), p = kus(m, k[1]);
-    if (++vyhodnoceni > NEJVIC_KUSU) return NaN;
-    if (k[3] >= 40 || Math.abs(l + p - k[2]) <= 1e-15 * velikost) soucet += l + p;
-    else zbyva.push([k[0], m, l, k[3] + 1], [m, k[1], p, k[3] + 1]);
+    if (++vyhodnoceni > NEJVIC_KUSU) return { hodnota: NaN, chyba: NaN };
+    if (k[3] >= 40 || Math.abs(l + p - k[2]) <= 1e-15 * velikost) {
+      soucet += l + p;
+      chyba += Math.abs(l + p - k[2]);
+    } else {
+      zbyva.push([k[0], m, l, k[3] + 1], [m, k[1], p, k[3] + 1]);
+    }
   }
-  return soucet;
+  if (!isFinite(soucet)) return { hodnota: NaN, chyba: NaN };
+  return { hodnota: soucet, chyba: chyba + 4 * vyhodnoceni * Number.EPSILON * velikost };
 }
 var NEJVIC_KUSU = 20000;   // halvings: 800 000 evaluations of f at most
 
 // Simpson's value, its error and the trapezoid rule's for N, 2N, 4N ... panels: up to
 // eight rows, of at most a million panels together, so that the page stays quick.
-function konvergence(f, a, b, n, presne) {
+export function konvergence(f, a, b, n, presne) {
   var radky = [], celkem = 0;
   if (3 * n > 1e6) return radky;   // not even two rows: no ratio to show
   for (var k = 0; k < 8 && (celkem += n) <= 1e6; k++, n *= 2) {
@@ -90,7 +100,7 @@ function konvergence(f, a, b, n, presne) {
 
 // The roots of f in [a, b]: where a fine grid changes sign, or hits zero, closed in
 // by halving down to neighbouring doubles. A root where f only touches zero is missed.
-function koreny(f, a, b, deleni) {
+export function koreny(f, a, b, deleni) {
   deleni = deleni || 4000;
   var vysledek = [], h = (b - a) / deleni, x0 = a, f0 = f(a);
   function pridej(x) {
@@ -119,7 +129,7 @@ function koreny(f, a, b, deleni) {
 // The ends an integration most likely had: the rows give them to the file's decimals;
 // a multiple of pi/12 within that rounding is taken when the program's own steps from
 // it reproduce the rows better.
-function konce_integrace(f, d, r) {
+export function konce_integrace(f, d, r) {
   function nasobek_pi(v) {
     for (var jmenovatel = 1; jmenovatel <= 12; jmenovatel++) {
       if (12 % jmenovatel) continue;

@@ -1,30 +1,29 @@
 // ---- 5. the views: each tells and draws one kind, and says what its table holds --------
+import { cast_rozliseni, citelne, citelny_text, desetinnych_mist, jako_konzole, jako_soubor, kroku, meze, na_nejistotu } from "./cisla.js";
+import { pul_rozdilu, rozbor_integrace, rozbor_puleni } from "./druh.js";
+import { CISLOVANYCH, NEJUZSI_PANEL, ROZLISENI } from "./konstanty.js";
+import { bod, body, cara, graf, html, krivka, legenda, orez, parabolky, popisek, prvek, ram_textu, rozsah, rozsah_funkce } from "./kresleni.js";
+import { meritko, meritko_logaritmicke } from "./meritka.js";
+import { DESETINNA_MISTA } from "./sdilene.js";
+import { text, text_n } from "./text.js";
+import { stav_slovy } from "./zaznam.js";
 
 // Each row pairs a panel's end with the integrand at the panel's start: the value is
 // drawn where it was computed, one panel to the left.
 function pohled_integrace(rodic, d, r, sirka) {
   var n = d.n, h = r.h;
-  var uvod;
+  var uvod, sirka_dilku = jako_konzole(Math.abs(na_nejistotu(h, r.nejistota)));
   if (h === 0) {
-    uvod = "Integrace Simpsonovou metodou: vsech " + n + " radku lezi v jednom bode x = " + d.xt(0) +
-           ". Meze byly stejne, nebo je interval uzsi, nez soubor kroku rozlisi (" + desetinnych_mist(DESETINNA_MISTA) + ").";
+    uvod = text("graf_int_jeden_bod", { n: n, x: citelny_text(d.xt(0), d.x[0]), mist: desetinnych_mist(DESETINNA_MISTA) });
   } else if (r.priblizne) {
-    uvod = "Integrace Simpsonovou metodou na intervalu priblizne " + meze(r.a, r.b) + ": " + n +
-           " dilku sirky priblizne " + jako_konzole(Math.abs(na_nejistotu(h, r.nejistota))) +
-           ". Interval je tak uzky, ze ho soubor kroku, ktery zapisuje x na " + desetinnych_mist(DESETINNA_MISTA) + ", urcuje jen " +
-           "priblizne (meze na +-" + jako_soubor(ROZLISENI) + "); presneji meze ani sirku dilku z radku zjistit nelze.";
+    uvod = text("graf_int_priblizne", { interval: meze(r.a, r.b), dilku: text_n("graf_dilku", n), h: sirka_dilku,
+                                        mist: desetinnych_mist(DESETINNA_MISTA), rozliseni: jako_soubor(ROZLISENI) });
   } else {
-    uvod = "Integrace Simpsonovou metodou na intervalu " + meze(r.a, r.b) + ": " + n + " dilku sirky " +
-           jako_konzole(Math.abs(na_nejistotu(h, r.nejistota))) + ".";
+    uvod = text("graf_int_uvod", { interval: meze(r.a, r.b), dilku: text_n("graf_dilku", n), h: sirka_dilku });
   }
-  html("p", uvod + " Radek souboru uvadi konec dilku a hodnotu funkce na jeho zacatku; graf kresli " +
-            "kazdou hodnotu tam, kde byla spocitana, na zacatku dilku. Hodnota na konci posledniho dilku, f(b), " +
-            "v souboru neni, proto krivka konci o jeden dilek driv. Integral sam v souboru neni.", rodic);
+  html("p", uvod + " " + text("graf_int_radek"), rodic);
   if (r.strida.prilis_casto && h !== 0) {
-    html("p", "Pozor: dilky jsou pro tuto funkci prilis siroke. Hodnoty stridave stoupaji a klesaji " +
-              "(smer se meni v " + r.strida.zmen + " z " + r.strida.dvojic + " dvojic sousednich rozdilu), coz hladka " +
-              "funkce vzorkovana takto huste nedela. Nakreslena krivka proto neni tvar funkce, jen spojuje vzorky, " +
-              "a vysledek integrace muze byt hodne nepresny.", rodic, "pozor");
+    html("p", text("graf_int_zubata", { zmen: r.strida.zmen, dvojic: r.strida.dvojic }), rodic, "pozor");
   }
 
   var indexy = d.konecne, f = r.funkce && r.funkce.f;
@@ -36,9 +35,8 @@ function pohled_integrace(rodic, d, r, sirka) {
   }
   if (ry[0] > 0 && pul_rozdilu(ry[0], ry[1]) >= ry[1] / 8) ry[0] = 0;      // the area down to zero fits
   if (ry[1] < 0 && pul_rozdilu(ry[0], ry[1]) >= -ry[0] / 8) ry[1] = 0;
-  var p = graf(rodic, sirka, f ? "Funkce f(x) = " + r.funkce.vzorec + ", jeji hodnoty na zacatku kazdeho dilku (" + n +
-                                 " dilku) a Simpsonovy paraboly"
-                               : "Hodnota funkce na zacatku kazdeho dilku (" + n + " dilku)",
+  var p = graf(rodic, sirka, f ? text("graf_int_popis_f", { vzorec: r.funkce.vzorec, dilku: text_n("graf_dilku", n) })
+                               : text("graf_int_popis", { dilku: text_n("graf_dilku", n) }),
                function (k) { return meritko(rx[0], rx[1], k, "x", { okraj: true }); },
                function (k) { return meritko(ry[0], ry[1], k, "f(x)", { okraj: true, od_nuly: true }); });
   var stinovat = p.osa_y.min <= 0 && p.osa_y.max >= 0 && h !== 0;
@@ -49,26 +47,24 @@ function pohled_integrace(rodic, d, r, sirka) {
     paraboly = parabolky(p, f, r.konce.a, r.konce.b, n);
   }
   body(p, indexy, r.zacatek, function (i) { return d.y[i]; }, function (i) {
-    return ["dilek " + (i + 1), "zacatek dilku x = " + zacatek_text(d, r, i) + ", f = " + d.yt(i),
-            "konec dilku x = " + d.xt(i)];
+    return [text("graf_int_tip_dilek", { i: i + 1 }), text("graf_int_tip_zacatek", { x: zacatek_text(d, r, i), fx: citelny_text(d.yt(i), d.y[i]) }),
+            text("graf_int_tip_konec", { x: citelny_text(d.xt(i), d.x[i]) })];
   }, { bez_tecek: true });
   p.data.insertBefore(lomena, p.data.firstChild);
   var body_cary = !f || p.body.redukovano ? cara(p, f ? "vzorky" : "cara") : null;
   if (!f && stinovat) stinovano = plochy(p, body_cary, lomena);
-  var polozky = f ? [["funkce", "f(x), nakreslena v kazdem sloupci pixelu"]] : [["cara", "f(x) na zacatku dilku"]];
-  if (f) polozky.push(p.body.redukovano ? ["vzorky", "hodnoty v souboru (na zacatku dilku)"] : ["bod", "hodnota v souboru (na zacatku dilku)"]);
-  if (f) polozky.push(paraboly ? ["parabola", "parabola dilku: prochazi f na zacatku, ve stredu a na konci dilku; " +
-                                               "Simpsonova metoda integruje ji misto f"]
-                               : ["", "(paraboly dilku nejsou nakresleny: dilky jsou uzsi nez " + NEJUZSI_PANEL + " pixelu)"]);
-  if (stinovano && stinovano.kladna) polozky.push(["plocha-kladna", "plocha nad osou x"]);
-  if (stinovano && stinovano.zaporna) polozky.push(["plocha-zaporna", "plocha pod osou x"]);
-  if (!stinovat && h !== 0) polozky.push(["", "(nula lezi mimo osu y, plocha neni vybarvena)"]);
-  if (body_cary && p.reducovat(indexy.length)) polozky.push(["", "(" + indexy.length + " bodu: cara ukazuje v kazdem sloupci pixelu nejnizsi i nejvyssi hodnotu)"]);
+  var polozky = f ? [["funkce", text("graf_leg_funkce_sloupce")]] : [["cara", text("graf_leg_cara_zacatky")]];
+  if (f) polozky.push(p.body.redukovano ? ["vzorky", text("graf_leg_vzorky")] : ["bod", text("graf_leg_vzorek")]);
+  if (f) polozky.push(paraboly ? ["parabola", text("graf_leg_parabola")] : ["", text("graf_leg_bez_parabol", { px: NEJUZSI_PANEL })]);
+  if (stinovano && stinovano.kladna) polozky.push(["plocha-kladna", text("graf_leg_plocha_kladna")]);
+  if (stinovano && stinovano.zaporna) polozky.push(["plocha-zaporna", text("graf_leg_plocha_zaporna")]);
+  if (!stinovat && h !== 0) polozky.push(["", text("graf_leg_bez_plochy")]);
+  if (body_cary && p.reducovat(indexy.length)) polozky.push(["", text("graf_leg_redukce", { body: text_n("graf_bodu", indexy.length) })]);
   legenda(p.obrazek, polozky);
   return [p];
 }
 
-function zacatek_text(d, r, i) { return i > 0 ? d.xt(i - 1) : jako_soubor(r.a); }
+function zacatek_text(d, r, i) { return i > 0 ? citelny_text(d.xt(i - 1), d.x[i - 1]) : citelne(r.a); }
 
 // The area between the curve and y = 0, split where the curve crosses zero; in px.
 function plochy(p, body_cary, rodic, uz) {
@@ -98,36 +94,26 @@ function plochy(p, body_cary, rodic, uz) {
 // a root is on the console, not in the file.
 function pohled_puleni(rodic, d, r, sirka) {
   var n = d.n, posledni = n - 1, xk = d.xt(posledni), fk = d.yt(posledni);
-  html("p", "Hledani korene pulenim intervalu: " + kroku(n) + ". V kazdem kroku se vezme stred intervalu x " +
-            "a spocita se |f(x)|, absolutni hodnota funkce ve stredu. Stranka predpoklada, ze program konci, " +
-            "jakmile |f(x)| <= " + HRANICE + " (hranice zastaveni).", rodic);
+  var hranice = jako_konzole(r.hranice), xt = citelny_text(xk, d.x[posledni]), ft = citelny_text(fk, d.y[posledni]);
+  html("p", text(r.zaznam ? "graf_pul_uvod" : "graf_pul_uvod_predpoklad", { kroku: kroku(n), hranice: hranice }), rodic);
   var zaver;
-  if (!isFinite(d.x[posledni])) zaver = "Posledni stred neni konecne cislo (" + xk + "): vysledek nelze zakreslit.";
-  else if (r.jina_hranice) zaver = "Uz drivejsi krok ma |f(x)| <= " + HRANICE + ", a hledani presto pokracovalo: program " +
-                                   "tedy zastavoval pri jine hranici, nez stranka predpoklada. Posledni stred: x = " + xk +
-                                   ", |f(x)| = " + fk + "; zda je vysledkem, stranka z radku neurci.";
-  else if (r.nalezen) zaver = "Vysledek (posledni stred): x = " + xk + ", |f(x)| = " + fk + ".";
-  else if (isNaN(d.y[posledni])) zaver = "Hledani skoncilo bez korene: koren nebyl nalezen. Posledni stred x = " + xk +
-               " ma |f(x)| = " + fk + ", coz neni cislo. Proc hledani skoncilo, rika radek programu v konzoli; v souboru " +
-               "kroku duvod neni. Radky ukazuji jen stredy, ve kterych program pocital, a |f(x)| v nich.";
-  // A stopping level above 0.5 (--presnost) would make this last row a result: only
-  // the console knows which.
-  else zaver = "Hledani skoncilo bez korene, pokud program zastavoval pri hranici " + HRANICE + ": koren nebyl nalezen. " +
-               "Posledni stred x = " + xk + " ma |f(x)| = " + fk + ", coz je nad touto hranici. Proc hledani skoncilo " +
-               "(a zda byla zadana jina hranice), rika radek programu v konzoli; v souboru kroku to neni. Radky ukazuji " +
-               "jen stredy, ve kterych program pocital, a |f(x)| v nich.";
+  if (r.zaznam) zaver = text("graf_pul_zaver_zaznamu", { vysledek: r.zaznam.vysledek_text, stav: stav_slovy(r.zaznam) });
+  else if (!isFinite(d.x[posledni])) zaver = text("graf_pul_nekonecny", { x: xt });
+  else if (r.jina_hranice) zaver = text("graf_pul_jina_hranice", { hranice: hranice, x: xt, fx: ft });
+  else if (r.nalezen) zaver = text("graf_pul_nalezen", { x: xt, fx: ft });
+  else if (isNaN(d.y[posledni])) zaver = text("graf_pul_nan", { x: xt, fx: ft });
+  // A stopping level above the default (--presnost) would make this last row a result:
+  // without the record only the console knows which.
+  else zaver = text("graf_pul_nad_hranici", { hranice: hranice, x: xt, fx: ft });
   html("p", zaver, rodic, "zaver");
-  if (r.polosirky) {
-    var o_mezich = "Interval [a_k, b_k] kazdeho kroku je dopocten ze stredu: polosirka se v kazdem kroku pul a prvni je " +
-                   "dvojnasobek vzdalenosti prvnich dvou stredu. ";
-    o_mezich += "Stredy maji v souboru jen " + desetinnych_mist(DESETINNA_MISTA) + ", proto jsou meze presne jen asi na +-" + cast_rozliseni(2.5) +
-                (r.velke ? " (u tak velkych cisel jen na 16 platnych cifer, jako v double)" : "") +
-                (r.pod_rozlisenim >= 0 ? "; od kroku " + (r.pod_rozlisenim + 1) + " je polosirka mensi nez " + jako_soubor(ROZLISENI) + " " +
-                 "a soubor uz interval nerozlisi (meze tam jen opakuji zaokrouhleny stred)." : ".");
+  if (r.polosirky && r.zaznam) {
+    html("p", text("graf_pul_meze_zaznamu"), rodic);
+  } else if (r.polosirky) {
+    var o_mezich = text(r.velke ? "graf_pul_meze_velke" : "graf_pul_meze", { mist: desetinnych_mist(DESETINNA_MISTA), presnost: cast_rozliseni(2.5) });
+    if (r.pod_rozlisenim >= 0) o_mezich += " " + text("graf_pul_pod_rozlisenim", { k: r.pod_rozlisenim + 1, rozliseni: jako_soubor(ROZLISENI) });
     html("p", o_mezich, rodic);
   } else {
-    html("p", "Z jedineho kroku nelze urcit interval: stred x je (a + b) / 2 puvodnich mezi, ale ani meze, ani sirka " +
-              "intervalu v souboru nejsou.", rodic);
+    html("p", text("graf_pul_jeden_krok"), rodic);
   }
 
   var funkce = r.funkce && r.polosirky ? [graf_funkce_puleni(rodic, d, r, sirka)] : [];
@@ -143,8 +129,7 @@ function pohled_puleni(rodic, d, r, sirka) {
     var rb = rozsah(indexy, function (i) { return d.x[i] + r.polosirky[i]; });
     rx = [Math.max(Math.min(rx[0], ra[0]), -Number.MAX_VALUE), Math.min(Math.max(rx[1], rb[1]), Number.MAX_VALUE)];
   }
-  var nazev = r.polosirky ? "1. Interval [a_k, b_k] (svisla usecka) a jeho stred x v kazdem kroku; interval se zuzuje kolem korene."
-                          : "1. Stred intervalu x v kazdem kroku.";
+  var nazev = text(r.polosirky ? "graf_pul_popis_intervaly" : "graf_pul_popis_stredy");
   var p = graf(rodic, sirka, nazev, rozsah_kroku,
                function (k) { return meritko(rx[0], rx[1], k, "x", { okraj: true }); });
   var konec = d.konecne.length && d.konecne[d.konecne.length - 1] === posledni;
@@ -162,34 +147,34 @@ function pohled_puleni(rodic, d, r, sirka) {
   body(p, indexy, function (i) { return i + 1; }, function (i) { return d.x[i]; }, function (i) { return popis_kroku(d, r, i); }, { druh: druh });
   cara(p, "spojnice");
   if (p.body.redukovano && konec) bod(p, indexy.length - 1, "vysledek");
-  var polozky = [["bod", "stred x v kroku"]];
-  if (r.polosirky) polozky.push(["interval", "interval [a_k, b_k]"]);
-  if (indexy.length > 1) polozky.push(["spojnice", "poradi kroku"]);
+  var polozky = [["bod", text("graf_leg_stred")]];
+  if (r.polosirky) polozky.push(["interval", text("graf_leg_interval")]);
+  if (indexy.length > 1) polozky.push(["spojnice", text("graf_leg_poradi")]);
   if (konec) {
-    polozky.push(["vysledek", (r.nalezen ? "vysledek: " : "") + "posledni stred x = " + xk]);
-    polozky.push(["cil", "uroven posledniho stredu"]);
+    polozky.push(["vysledek", text(r.nalezen ? "graf_leg_vysledek" : "graf_leg_posledni_stred", { x: xt })]);
+    polozky.push(["cil", text("graf_leg_cil")]);
   }
   legenda(p.obrazek, polozky);
 
   var kladne = indexy.filter(function (i) { return d.y[i] > 0; });
   var nuly = indexy.length - kladne.length;
   var ry = rozsah(kladne, function (i) { return d.y[i]; });
-  ry = [Math.min(ry[0], HRANICE), Math.max(ry[1], HRANICE)];
+  ry = [Math.min(ry[0], r.hranice), Math.max(ry[1], r.hranice)];
   if (nuly) ry[0] /= 10;
-  var q = graf(rodic, sirka, "2. |f(x)| ve stredu intervalu v kazdem kroku, na logaritmicke ose.", rozsah_kroku,
+  var q = graf(rodic, sirka, text("graf_pul_popis_hodnoty"), rozsah_kroku,
                function (k) { return meritko_logaritmicke(ry[0], ry[1], k, "|f(x)|"); });
-  var yh = q.y(HRANICE);
+  var yh = q.y(r.hranice);
   prvek("line", { "class": "hranice", x1: q.vlevo, x2: q.vpravo, y1: yh, y2: yh }, q.data);
   body(q, indexy, function (i) { return i + 1; }, function (i) { return d.y[i]; }, function (i) { return popis_kroku(d, r, i); },
        { druh: function (i) { return d.y[i] > 0 ? "bod" : "nula"; } });
   cara(q, "spojnice");
-  popisek(q, "hranice zastaveni " + HRANICE, "poznamka", [
+  popisek(q, text("graf_popisek_hranice", { hranice: hranice }), "poznamka", [
     { x: q.vpravo - 6, y: yh - 6, kotva: "end" }, { x: q.vpravo - 6, y: yh + 16, kotva: "end" },
     { x: q.vlevo + 6, y: yh - 6 }, { x: q.vlevo + 6, y: yh + 16 },
     { x: (q.vlevo + q.vpravo) / 2, y: yh - 6, kotva: "middle" }, { x: (q.vlevo + q.vpravo) / 2, y: yh + 16, kotva: "middle" }]);
-  polozky = [["bod", "|f(x)| v kroku"], ["hranice", "hranice zastaveni |f(x)| = " + HRANICE + " (predpokladana)"]];
-  if (nuly) polozky.push(["nula", "|f(x)| = " + jako_soubor(0) + " (nula, nebo mene nez " + cast_rozliseni(0.5) + "): nema misto na logaritmicke ose, " +
-                                  "je na jeji spodni hrane"]);
+  polozky = [["bod", text("graf_leg_hodnota")],
+             ["hranice", text(r.zaznam ? "graf_leg_hranice" : "graf_leg_hranice_predpokladana", { hranice: hranice })]];
+  if (nuly) polozky.push(["nula", text("graf_leg_nula", { nula: jako_soubor(0), pul: cast_rozliseni(0.5) })]);
   legenda(q.obrazek, polozky);
   return funkce.concat([p, q]);
 }
@@ -199,12 +184,11 @@ function pohled_puleni(rodic, d, r, sirka) {
 // or the pointer (the last step's until then).
 function graf_funkce_puleni(rodic, d, r, sirka) {
   var f = r.funkce.f, lo = Math.min(r.a0, r.b0), hi = Math.max(r.a0, r.b0), indexy = d.konecne;
-  var ry = rozsah_funkce(f, lo, hi, [-HRANICE, HRANICE]);
-  var p = graf(rodic, sirka, "Funkce f(x) = " + r.funkce.vzorec + " na pocatecnim intervalu, stred a interval " +
-                             "kazdeho kroku (vybira se sipkami nebo ukazatelem)",
+  var ry = rozsah_funkce(f, lo, hi, [-r.hranice, r.hranice]);
+  var p = graf(rodic, sirka, text("graf_pul_popis_funkce", { vzorec: r.funkce.vzorec }),
                function (k) { return meritko(lo, hi, k, "x", { okraj: true }); },
                function (k) { return meritko(ry[0], ry[1], k, "f(x)", { okraj: true }); });
-  var horni = p.y(HRANICE), dolni = p.y(-HRANICE);
+  var horni = p.y(r.hranice), dolni = p.y(-r.hranice);
   prvek("rect", { "class": "pasmo", x: p.vlevo, y: Math.min(horni, dolni), width: p.vpravo - p.vlevo,
                   height: Math.max(1, Math.abs(dolni - horni)) }, orez(p));
   var nula = p.y(0);
@@ -213,7 +197,7 @@ function graf_funkce_puleni(rodic, d, r, sirka) {
   var vyber = orez(p);
   var posledni = indexy.length - 1;
   body(p, indexy, function (i) { return d.x[i]; }, function (i) { return f(d.x[i]); }, function (i) {
-    return popis_kroku(d, r, i).concat(["f(x) = " + jako_konzole(f(d.x[i]))]);
+    return popis_kroku(d, r, i).concat([text("graf_tip_f", { fx: jako_konzole(f(d.x[i])) })]);
   }, { druh: function (i) { return i === indexy[posledni] ? "vysledek" : "bod"; } });
   if (p.body.redukovano) {
     cara(p, "spojnice");
@@ -229,31 +213,33 @@ function graf_funkce_puleni(rodic, d, r, sirka) {
                     "H" + b.toFixed(1) + "M" + b.toFixed(1) + "," + (y - 7) + "V" + (y + 7) }, vyber);
   };
   p.pri_vyberu(posledni);
-  legenda(p.obrazek, [["funkce", "f(x)"], ["pasmo", "pasmo |f(x)| <= " + HRANICE + ": tam hledani konci"],
-                      ["bod", "stred kroku na krivce"], ["vysledek", "posledni stred"],
-                      ["zavorka", "interval [a_k, b_k] vybraneho kroku"]]);
+  legenda(p.obrazek, [["funkce", text("graf_leg_f")], ["pasmo", text("graf_leg_pasmo", { hranice: jako_konzole(r.hranice) })],
+                      ["bod", text("graf_leg_stred_na_krivce")], ["vysledek", text("graf_leg_posledni")],
+                      ["zavorka", text("graf_leg_zavorka")]]);
   return p;
 }
 
 function popis_kroku(d, r, i) {
-  var s = ["krok " + (i + 1), "stred x = " + d.xt(i), "|f(x)| = " + d.yt(i)];
-  if (r.polosirky) s.push("interval od " + jako_soubor(d.x[i] - r.polosirky[i]) + " do " + jako_soubor(d.x[i] + r.polosirky[i]));
+  var s = [text("graf_tip_krok", { k: i + 1 }), text("graf_tip_stred", { x: citelny_text(d.xt(i), d.x[i]) }),
+           text("graf_tip_hodnota", { fx: citelny_text(d.yt(i), d.y[i]) })];
+  if (r.polosirky) {
+    s.push(text("graf_tip_interval", { interval: meze(d.x[i] - r.polosirky[i], d.x[i] + r.polosirky[i]) }));
+    s.push(text("graf_tip_sirka", { sirka: jako_konzole(2 * r.polosirky[i]) }));
+  }
   return s;
 }
 
 // Rows of no known kind: points without a line, numbered where the number fits.
 function pohled_obecny(rodic, d, r, sirka) {
   var nazvy = d.nazvy, indexy = d.konecne;
-  html("p", "Radky nemaji tvar integrace (rovnomerne rozlozena x) ani puleni intervalu " +
-            "(pulici se kroky, nezaporne hodnoty), treba proto, ze byl soubor kroku upraven rucne. " +
-            "Body jsou zakresleny bez spojnic; cislo u bodu je poradi radku, tam kde se vejde" +
-            (indexy.length > CISLOVANYCH ? " (pri vice nez " + CISLOVANYCH + " bodech jen u prvniho a posledniho)." : "."), rodic);
+  html("p", indexy.length > CISLOVANYCH ? text("graf_obecny_uvod_mnoho", { n: CISLOVANYCH }) : text("graf_obecny_uvod"), rodic);
   var rx = rozsah(indexy, function (i) { return d.x[i]; }), ry = rozsah(indexy, function (i) { return d.y[i]; });
-  var p = graf(rodic, sirka, "Body v poradi radku souboru",
+  var p = graf(rodic, sirka, text("graf_obecny_popis"),
                function (k) { return meritko(rx[0], rx[1], k, nazvy[0], { okraj: true }); },
                function (k) { return meritko(ry[0], ry[1], k, nazvy[1], { okraj: true }); });
   body(p, indexy, function (i) { return d.x[i]; }, function (i) { return d.y[i]; }, function (i) {
-    return ["krok " + (i + 1), nazvy[0] + " = " + d.xt(i), nazvy[1] + " = " + d.yt(i)];
+    return [text("graf_tip_krok", { k: i + 1 }), text("graf_tip_obecny", { nazev: nazvy[0], hodnota: citelny_text(d.xt(i), d.x[i]) }),
+            text("graf_tip_obecny", { nazev: nazvy[1], hodnota: citelny_text(d.yt(i), d.y[i]) })];
   });
   var cislovane = indexy.length > CISLOVANYCH ? [0, indexy.length - 1] : indexy.map(function (i, j) { return j; });
   cislovane.forEach(function (j) {
@@ -262,7 +248,7 @@ function pohled_obecny(rodic, d, r, sirka) {
     popisek(p, s, "cislo-kroku", [{ x: x + o, y: y + 4 }, { x: x - o - w, y: y + 4 }, { x: x - w / 2, y: y - o },
                                   { x: x - w / 2, y: y + o + 9 }]);
   });
-  legenda(p.obrazek, [["bod", "radek souboru (cislo u bodu: jeho poradi)"]]);
+  legenda(p.obrazek, [["bod", text("graf_leg_radek")]]);
   return [p];
 }
 
@@ -270,41 +256,78 @@ function pohled_obecny(rodic, d, r, sirka) {
 
 function tabulka_integrace(d, r) {
   return {
-    sloupce: ["dilek", "zacatek dilku", "konec dilku", "f(zacatek dilku)"],
-    bunky: function (i) { return [String(i + 1), zacatek_text(d, r, i), d.xt(i), d.yt(i)]; },
-    poznamka: "Zacatek prvniho dilku v souboru neni: je dopocten jako konec minus sirka dilku" +
-              (r.priblizne ? " (priblizne)" : "") + ". Hodnota f(b) na konci posledniho dilku v souboru neni."
+    sloupce: [text("graf_sl_dilek"), text("graf_sl_zacatek"), text("graf_sl_konec"), text("graf_sl_f_zacatek")],
+    bunky: function (i) { return [String(i + 1), zacatek_text(d, r, i), citelny_text(d.xt(i), d.x[i]), citelny_text(d.yt(i), d.y[i])]; },
+    poznamka: text(r.priblizne ? "graf_tab_int_poznamka_priblizne" : "graf_tab_int_poznamka")
   };
 }
 
 function tabulka_puleni(d, r) {
   var ps = r.polosirky;
-  function polosirka(k) { return ps[k] >= ROZLISENI ? jako_soubor(ps[k]) : jako_konzole(ps[k]); }
+  function polosirka(k) { return ps[k] >= ROZLISENI ? citelne(ps[k]) : jako_konzole(ps[k]); }
   return {
-    sloupce: ["krok", "a_k", "b_k", "x_k", "|f(x_k)|", "polosirka"],
+    sloupce: [text("graf_sl_krok"), text("graf_sl_a"), text("graf_sl_b"), text("graf_sl_x"), text("graf_sl_fx"), text("graf_sl_polosirka")],
     bunky: function (i) {
-      if (!ps || !isFinite(d.x[i])) return [String(i + 1), "", "", d.xt(i), d.yt(i), ""];
-      return [String(i + 1), jako_soubor(d.x[i] - ps[i]), jako_soubor(d.x[i] + ps[i]), d.xt(i), d.yt(i), polosirka(i)];
+      var x = citelny_text(d.xt(i), d.x[i]), fx = citelny_text(d.yt(i), d.y[i]);
+      if (!ps || !isFinite(d.x[i])) return [String(i + 1), "", "", x, fx, ""];
+      return [String(i + 1), citelne(d.x[i] - ps[i]), citelne(d.x[i] + ps[i]), x, fx, polosirka(i)];
     },
     pod_rozlisenim: function (i) { return ps && r.pod_rozlisenim >= 0 && i >= r.pod_rozlisenim; },
-    poznamka: ps ? "a_k a b_k jsou dopocteny ze stredu x_k (polosirka se kazdy krok pul)." +
-                   (r.pod_rozlisenim >= 0 ? " Sede radky: polosirka pod rozlisenim souboru (" + jako_soubor(ROZLISENI) + ")." : "")
-                 : "Z jedineho kroku nelze meze urcit."
+    poznamka: ps ? text("graf_tab_pul_poznamka") + (r.pod_rozlisenim >= 0 ? " " + text("graf_tab_pul_sede", { rozliseni: jako_soubor(ROZLISENI) }) : "")
+                 : text("graf_tab_pul_jeden")
   };
 }
 
 function tabulka_obecna(d) {
   return {
-    sloupce: ["krok", d.nazvy[0], d.nazvy[1]],
-    bunky: function (i) { return [String(i + 1), d.xt(i), d.yt(i)]; }
+    sloupce: [text("graf_sl_krok"), d.nazvy[0], d.nazvy[1]],
+    bunky: function (i) { return [String(i + 1), citelny_text(d.xt(i), d.x[i]), citelny_text(d.yt(i), d.y[i])]; }
   };
 }
 
-// Which view tells, draws and tabulates which kind; a new kind needs a line here and
-// its recognition.
-var POHLEDY = {
-  integrace: { rozbor: rozbor_integrace, kresli: pohled_integrace, tabulka: tabulka_integrace },
-  puleni: { rozbor: rozbor_puleni, kresli: pohled_puleni, tabulka: tabulka_puleni },
-  obecna: { rozbor: function () { return {}; }, kresli: pohled_obecny, tabulka: tabulka_obecna },
-  zadny: { rozbor: function () { return {}; }, kresli: null, tabulka: tabulka_obecna }
+// ---- what the rows tell, with the run's record where there is one --------------------
+
+// An integration's panels: the record's ends and panels, stepped as the program steps,
+// or what the rows show.
+function rozbor_simpsonu(d, z) {
+  var r = rozbor_integrace(d);
+  if (!z || !isFinite(z.a) || !isFinite(z.b) || !(z.panelu > 0)) return r;
+  var h = (z.b - z.a) / z.panelu, zacatky = new Float64Array(d.n), x = z.a;
+  for (var i = 0; i < d.n; i++) { zacatky[i] = x; x = x + h; }
+  r.a = z.a; r.b = z.b; r.h = h; r.nejistota = 0; r.priblizne = false;
+  r.zacatek = function (i) { return zacatky[i]; };
+  r.zaznam = z;
+  return r;
+}
+
+// A search's brackets: from the record's ends, halved every step, or from the midpoints.
+function rozbor_s_puleni(d, z) {
+  var r = rozbor_puleni(d, z ? z.presnost : undefined);
+  if (!z) return r;
+  r.zaznam = z;
+  r.jina_hranice = false;
+  r.nalezen = z.stav === "koren";
+  if (!isFinite(z.a) || !isFinite(z.b) || !d.n) return r;
+  r.polosirky = new Float64Array(d.n);
+  r.polosirky[0] = Math.abs(pul_rozdilu(z.a, z.b));
+  for (var k = 1; k < d.n; k++) r.polosirky[k] = r.polosirky[k - 1] / 2;
+  r.velke = Math.max(Math.abs(z.a), Math.abs(z.b)) >= 1e15;
+  r.pod_rozlisenim = -1;
+  for (k = 0; k < d.n; k++) if (r.polosirky[k] < ROZLISENI) { r.pod_rozlisenim = k; break; }
+  r.a0 = z.a; r.b0 = z.b;
+  return r;
+}
+
+function bez_rozboru() { return {}; }
+
+// Which view tells, draws and tabulates which method; a new method needs a line here.
+// druh: the kind of chart, as the page names it to its tests.
+export var POHLEDY = {
+  simpson: { druh: "integrace", rozbor: rozbor_simpsonu, kresli: pohled_integrace, tabulka: tabulka_integrace },
+  puleni: { druh: "puleni", rozbor: rozbor_s_puleni, kresli: pohled_puleni, tabulka: tabulka_puleni },
+  obecna: { druh: "obecna", rozbor: bez_rozboru, kresli: pohled_obecny, tabulka: tabulka_obecna },
+  zadny: { druh: "zadny", rozbor: bez_rozboru, kresli: null, tabulka: tabulka_obecna }
 };
+
+// Rows without a record: the method their shape shows, where it shows one.
+export var METODA_TVARU = { integrace: "simpson", puleni: "puleni", obecna: "obecna", zadny: "zadny" };

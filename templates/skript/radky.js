@@ -1,8 +1,9 @@
 // ---- 1. reading the rows as text ----------------------------------------------------
+import { CISLO } from "./konstanty.js";
 
 // The header pair names the columns; every later [x ,y] pair is one step. A million
 // rows are scanned by hand and keep only where their texts lie, cut out when shown.
-function nacti_radky(text) {
+export function nacti_radky(text) {
   var nejvic = 0, i = 0;
   while ((i = text.indexOf("[", i) + 1) > 0) nejvic++;
   var meze = new Int32Array(4 * nejvic), zvlastni = {}, ma_zvlastni = false, n = 0, nazvy = ["osa x", "hodnota"];

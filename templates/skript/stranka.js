@@ -1,30 +1,45 @@
 // ---- the page -----------------------------------------------------------------------
+import { rozpoznej } from "./druh.js";
+import { ROZMERY } from "./konstanty.js";
+import { html, uklid_meric } from "./kresleni.js";
+import { METODA_TVARU, POHLEDY } from "./pohledy.js";
+import { nacti_radky } from "./radky.js";
+import { poznej, souhrn, tabulka_konvergence } from "./souhrn.js";
+import { text } from "./text.js";
+import { tabulka, tooltipy } from "./udaje.js";
+import { nacti_zaznam } from "./zaznam.js";
 
-function stranka() {
+export function stranka() {
   var d = nacti_radky(document.getElementById("kroky").textContent);
+  var zaznam_prvek = document.getElementById("zaznam");
+  var zaznam = zaznam_prvek ? nacti_zaznam(zaznam_prvek.textContent, d.n) : null;
   var zprava = document.getElementById("zprava"), grafy = document.getElementById("grafy");
-  var druh = rozpoznej(d), pohled = POHLEDY[druh], rozbor = pohled.rozbor(d);
+  // The record names the method; rows without one show theirs by their shape.
+  var metoda = zaznam ? zaznam.metoda : METODA_TVARU[rozpoznej(d)];
+  var pohled = POHLEDY[metoda] || POHLEDY.obecna, druh = pohled.druh, rozbor = pohled.rozbor(d, zaznam);
   grafy.setAttribute("data-druh", druh);
-  if (d.konecne.length && (druh === "integrace" || druh === "puleni")) {
+  grafy.setAttribute("data-metoda", metoda);
+  grafy.setAttribute("data-zaznam", zaznam ? "1" : "0");
+  if ((d.konecne.length || zaznam) && (druh === "integrace" || druh === "puleni")) {
     var zacatek = Date.now();
     poznej(d, druh, rozbor);
     grafy.setAttribute("data-funkce", rozbor.funkce ? rozbor.funkce.volba : "");
     grafy.setAttribute("data-ms-poznani", Date.now() - zacatek);
     souhrn(druh, d, rozbor);
-    if (druh === "integrace" && rozbor.funkce) {
+    if (druh === "integrace" && rozbor.funkce && d.n) {
       zacatek = Date.now();
       tabulka_konvergence(document.getElementById("konvergence"), d, rozbor);
       grafy.setAttribute("data-ms-konvergence", Date.now() - zacatek);
     }
   }
   if (d.n === 0) {
-    zprava.textContent = "Soubor kroku neobsahuje zadna data, neni co kreslit.";
-  } else if (!d.konecne.length) {
-    zprava.textContent = "Zadny z " + d.n + " kroku nema konecne hodnoty, neni co kreslit.";
+    zprava.textContent = text("graf_zadna_data");
+  } else if (!d.konecne.length || !pohled.kresli) {
+    zprava.textContent = text("graf_zadne_konecne", { n: d.n });
   } else {
     var konecnych = d.konecne.length;
-    zprava.textContent = "Kroku: " + d.n + (konecnych < d.n
-      ? ", z toho nekonecnych nebo neciselnych: " + (d.n - konecnych) + " (v grafu chybi, v tabulce jsou)." : ".");
+    zprava.textContent = konecnych < d.n ? text("graf_pocet_kroku_nekonecne", { n: d.n, nekonecnych: d.n - konecnych })
+                                         : text("graf_pocet_kroku", { n: d.n });
     var nakreslene = [], sirka = 0;
     var vykresli = function () {
       var nova = Math.max(ROZMERY.nejuzsi, Math.min(ROZMERY.nejsirsi, Math.floor(grafy.clientWidth)));
@@ -34,11 +49,9 @@ function stranka() {
       nakreslene.length = 0;
       [].push.apply(nakreslene, pohled.kresli(grafy, d, rozbor, sirka));
       if (nakreslene.some(function (p) { return p.osa_x.zkracena || p.osa_y.zkracena; })) {
-        html("p", "Cisla u dilku jsou zkracena: dilek udava hodnotu vyrazu v nazvu osy. Napr. dilek 3.5 " +
-                  "u osy \"x / 10\u00b9\u00b2\" znamena x = 3.5\u00b710\u00b9\u00b2, u osy \"x - 1\u00b710\u00b9\u2075\" " +
-                  "znamena x = 1\u00b710\u00b9\u2075 + 3.5.", grafy);
+        html("p", text("graf_zkracena_cisla"), grafy);
       }
-      if (meric) { meric.parentNode.removeChild(meric); meric = null; }
+      uklid_meric();
     };
     vykresli();
     tooltipy(grafy, nakreslene);
@@ -52,5 +65,5 @@ function stranka() {
   var obal = document.getElementById("tabulka"), bylo_otevreno = false;
   window.addEventListener("beforeprint", function () { bylo_otevreno = obal.open; obal.open = true; });
   window.addEventListener("afterprint", function () { obal.open = bylo_otevreno; });
-  if (meric) { meric.parentNode.removeChild(meric); meric = null; }
+  uklid_meric();
 }

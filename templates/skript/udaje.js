@@ -1,8 +1,11 @@
 // ---- 6. exact values: tooltip, table and CSV ------------------------------------------
+import { CISLO, NA_STRANCE, PRIBLIZ } from "./konstanty.js";
+import { html, prvek } from "./kresleni.js";
+import { text } from "./text.js";
 
 // A point shows its row when pointed at or tapped; a chart, one stop of the Tab key,
 // is stepped through with the arrow keys, and a screen reader hears each point once.
-function tooltipy(grafy, nakreslene) {
+export function tooltipy(grafy, nakreslene) {
   var popis = document.getElementById("popis"), ohlas = document.getElementById("ohlas"), aktivni = null;
   function najdi(svg) { for (var i = 0; i < nakreslene.length; i++) if (nakreslene[i].svg === svg) return nakreslene[i]; return null; }
   function ukaz(p, j) {
@@ -73,18 +76,18 @@ function tooltipy(grafy, nakreslene) {
 }
 
 // The table, a page of rows at a time, so that a million rows stay quick.
-function tabulka(d, model) {
+export function tabulka(d, model) {
   var obal = document.getElementById("tabulka");
   if (!d.n) return;
   obal.hidden = false;
-  obal.querySelector("summary").textContent = "Tabulka vsech radku (" + d.n + ")";
+  obal.querySelector("summary").textContent = text("graf_tabulka_souhrn", { n: d.n });
   csv_odkaz(obal, d, model);
   var stran = Math.ceil(d.n / NA_STRANCE), ovladani = null, popis_strany = null, strana = 0;
   // Numbers never break: a table wider than the page scrolls in its own box.
   var posuvnik = html("div", null, obal, "posuvnik");
   posuvnik.setAttribute("tabindex", "0");
   posuvnik.setAttribute("role", "region");
-  posuvnik.setAttribute("aria-label", "Tabulka vsech radku");
+  posuvnik.setAttribute("aria-label", text("graf_tabulka_nazev"));
   var t = html("table", null, posuvnik), hlava = html("tr", null, html("thead", null, t)), telo = html("tbody", null, t);
   t.setAttribute("data-radku", d.n);
   t.setAttribute("data-na-strance", NA_STRANCE);
@@ -93,9 +96,9 @@ function tabulka(d, model) {
   if (stran > 1) {
     ovladani = html("p", null, null, "strankovani");
     obal.insertBefore(ovladani, posuvnik);
-    var zpet = html("button", "predchozi", ovladani);
+    var zpet = html("button", text("graf_tabulka_predchozi"), ovladani);
     popis_strany = html("span", null, ovladani);
-    var dal = html("button", "dalsi", ovladani);
+    var dal = html("button", text("graf_tabulka_dalsi"), ovladani);
     zpet.type = dal.type = "button";
     zpet.addEventListener("click", function () { ukaz(strana - 1); });
     dal.addEventListener("click", function () { ukaz(strana + 1); });
@@ -110,7 +113,7 @@ function tabulka(d, model) {
     }
     telo.textContent = "";
     telo.appendChild(radky);
-    if (popis_strany) popis_strany.textContent = " radky " + (od + 1) + " az " + po + " z " + d.n + " ";
+    if (popis_strany) popis_strany.textContent = " " + text("graf_tabulka_strana", { od: od + 1, po: po, n: d.n }) + " ";
   }
   ukaz(0);
 }
@@ -124,7 +127,7 @@ function csv_text(d, model) {
 }
 
 function csv_odkaz(obal, d, model) {
-  var odkaz = html("a", "Stahnout tabulku jako CSV (stredniky, desetinne carky)", null, "csv");
+  var odkaz = html("a", text("graf_csv_odkaz"), null, "csv");
   odkaz.setAttribute("download", "numerika_kroky.csv");
   odkaz.setAttribute("href", "#");
   obal.parentNode.insertBefore(html("p", null, null, "stazeni"), obal).appendChild(odkaz);

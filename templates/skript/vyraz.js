@@ -132,3 +132,5 @@ function preloz_vyraz(text) {
   // Made only of the tokens above: numbers as read, x, Math's own names, operators.
   return new Function("x", "return " + kod + ";");
 }
+
+export { preloz_vyraz };

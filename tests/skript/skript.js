@@ -7,5 +7,5 @@ const fs = require("node:fs");
 const soubor = process.env.NUMERIKA_SKRIPT;
 if (!soubor) throw new Error("NUMERIKA_SKRIPT must name the joined script (build/sablony/skript.js)");
 const kod = fs.readFileSync(soubor, "utf8");
-const jmena = [...kod.matchAll(/^(?:function|var) ([A-Za-z_0-9]+)/gm)].map((m) => m[1]);
+const jmena = [...kod.matchAll(/^(?:function|var|const|let) ([A-Za-z_0-9]+)/gm)].map((m) => m[1]);
 module.exports = new Function('"use strict";\n' + kod + "\nreturn {" + jmena.join(", ") + "};")();
