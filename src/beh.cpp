@@ -9,14 +9,8 @@
 
 #include "menu.hpp"
 #include "platforma.hpp"
+#include "texty_jazyka.hpp"
 #include "volby.hpp"
-
-namespace {
-
-constexpr std::string_view text_pauza = "Pro ukonceni programu stisknete Enter...";
-constexpr std::string_view text_vystup_neni_cely = "standardni vystup nelze zapsat: vystup programu neni cely";
-
-}  // namespace
 
 int beh(int argc, char** argv, const konzole_behu& k) {
     int navrat;
@@ -35,12 +29,12 @@ void pauza(std::istream& vstup, std::ostream& vystup, bool terminal) {
     // Without a system pause: ask for Enter, but only of a person at a terminal, so
     // that scripted runs end at once.
     if (!terminal) return;
-    vystup << text_pauza << std::endl;
+    vystup << texty::pauza.jedno << std::endl;
     vstup.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
 }
 
 int stav_vystupu(std::ostream& vystup, std::ostream& chyby) {
     if (vystup.flush()) return 0;
-    chyby << text_vystup_neni_cely << std::endl;
+    chyby << texty::vystup_neni_cely.jedno << std::endl;
     return 1;
 }

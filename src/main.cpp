@@ -7,10 +7,12 @@
 #include "beh.hpp"
 #include "platforma.hpp"
 #include "po_radcich.hpp"
+#include "texty_jazyka.hpp"
 
 namespace {
 
-constexpr const char* text_pamet = "nedostatek pameti, program konci\n";
+// Written without allocating: memory is what is missing.
+const char* const text_pamet = texty::nedostatek_pameti.jedno.data();
 
 // Memory set aside for the exception that reports the lack of memory: where the C++
 // library's own reserve could not be made, throwing would end the program at once,
