@@ -118,8 +118,10 @@ bool ma_nenulovou_cislici(std::string_view s) {
 std::optional<double> mez_z_vyrazu(const std::string& text, std::ostream& chyby) {
     std::string ukazany = ukazka(text, nejdelsi_ukazka);
     preklad_vyrazu v = preloz_vyraz(text);
-    if (!v.funkce) {
-        if (text.find_first_of("()^*/|") == std::string::npos) {
+    // A word without an operator or a bracket (x, 2x, abc, nan) was meant as a number.
+    bool jako_vyraz = text.find_first_of("()^*/|") != std::string::npos;
+    if (!v.funkce || (!jako_vyraz && v.funkce->zavisi_na_x())) {
+        if (!jako_vyraz) {
             chyby << text_neni_cislo.pred << ukazany << text_neni_cislo.za << std::endl;
         } else {
             chyby << vypln(text_mez_chybny_vyraz, {{"text", ukazany}, {"duvod", ukazka(v.chyba.zprava, 200)}})
@@ -173,6 +175,7 @@ std::optional<volba_menu> nacti_volbu(std::istream& vstup, std::ostream& chyby) 
         // the user would give it to --funkce.
         std::string radek = s->text;
         if (s->cele && !s->konec_radku) {
+            radek.push_back(' ');
             for (int c = vstup.get(); c != std::char_traits<char>::eof() && c != '\n' && c != '\r'; c = vstup.get()) {
                 if (radek.size() > nejdelsi_radek_volby) break;
                 radek.push_back(static_cast<char>(c));

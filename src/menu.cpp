@@ -267,6 +267,8 @@ konec_menu menu(std::istream& vstup, std::ostream& vystup, std::ostream& chyby,
         const funkce_katalogu* radek = nastaveni.funkce.volba(volba->cislo);
         if (!radek) {
             chyby << text_volba_pred << ukazka(volba->text, nejdelsi_ukazka) << text_volba_za << std::endl;
+            if (volba->cislo == vlastni_integral || volba->cislo == vlastni_koren)
+                chyby << jak_zadat_funkci("x^2-2") << std::endl;
             continue;
         }
         if (radek->druh == druh_ulohy::konec) return konec_menu::volba_konec;

@@ -1117,10 +1117,22 @@ std::string vyraz::zapis() const {
     return z.empty() ? "" : z.back();
 }
 
-std::string nazvy_funkci_vyrazu() {
+std::string nazvy_funkci_vyrazu(std::string_view odsazeni, std::size_t sirka) {
     std::string nazvy;
-    for (const funkce_vyrazu& f : funkce_gramatiky)
-        if (je_ascii(f.nazev)) nazvy.append(nazvy.empty() ? "" : " ").append(f.nazev);
+    std::size_t radek = odsazeni.size();
+    for (const funkce_vyrazu& f : funkce_gramatiky) {
+        if (!je_ascii(f.nazev)) continue;
+        if (nazvy.empty()) {
+        } else if (sirka && radek + 1 + f.nazev.size() > sirka) {
+            nazvy.append("\n").append(odsazeni);
+            radek = odsazeni.size();
+        } else {
+            nazvy += ' ';
+            ++radek;
+        }
+        nazvy.append(f.nazev);
+        radek += f.nazev.size();
+    }
     return nazvy;
 }
 

@@ -76,8 +76,9 @@ preklad_vyrazu preloz_vyraz(std::string_view text);
 // The expression without an "f(x) =" or "y =" in front, as the menu may show it.
 std::string_view bez_prirazeni(std::string_view text);
 
-// The grammar's function names, separated by spaces, for the help.
-std::string nazvy_funkci_vyrazu();
+// The grammar's function names, separated by spaces, for the help; with a width, in
+// lines no wider, each after the first indented.
+std::string nazvy_funkci_vyrazu(std::string_view odsazeni = "", std::size_t sirka = 0);
 
 // The message, the expression and a caret under the place, one line each, each
 // ending in '\n'. A long expression is shown around the place, cut with "...";
