@@ -238,6 +238,8 @@ struct lexer {
     std::optional<chyba_vyrazu> chyba;
 
     bool chyba_na(std::string zprava, std::size_t pozice) {
+        for (char& c : zprava)
+            if (c == '\t') c = ' ';
         chyba = chyba_vyrazu{std::move(zprava), pozice};
         return false;
     }
@@ -433,6 +435,9 @@ struct prekladac_vyrazu {
     std::size_t konec_predchoziho() const { return i > 0 ? t[i - 1].konec : 0; }
 
     bool chyba_na(std::string zprava, std::size_t pozice) {
+        // The readings a message shows are cut from the text: a tab there is a space.
+        for (char& c : zprava)
+            if (c == '\t') c = ' ';
         if (!chyba) chyba = chyba_vyrazu{std::move(zprava), pozice};
         return false;
     }
