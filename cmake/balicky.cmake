@@ -29,7 +29,7 @@ if(WIN32)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/CTI_ME.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
           DESTINATION .)
   # A double-click that asks for the own function and starts the program with it.
-  configure_file(docs/vlastni_funkce.cmd vlastni_funkce.cmd COPYONLY NEWLINE_STYLE CRLF)
+  configure_file(docs/vlastni_funkce.cmd vlastni_funkce.cmd @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vlastni_funkce.cmd DESTINATION .)
 else()
   install(TARGETS numerika RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
