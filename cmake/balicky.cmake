@@ -28,6 +28,9 @@ if(WIN32)
   configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/CTI_ME.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
           DESTINATION .)
+  # A double-click that asks for the own function and starts the program with it.
+  configure_file(docs/vlastni_funkce.cmd vlastni_funkce.cmd @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/vlastni_funkce.cmd DESTINATION .)
 else()
   install(TARGETS numerika RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${NUMERIKA_SABLONY}/px1.html ${NUMERIKA_SABLONY}/px2.html DESTINATION ${CMAKE_INSTALL_DATADIR}/numerika)

@@ -16,6 +16,12 @@ add_test(NAME format_cisel COMMAND format_pod_windows)
 set_tests_properties(format_cisel PROPERTIES ENVIRONMENT "${wine_prostredi}"
                                              FIXTURES_REQUIRED wine)
 
+# The user's function as it stands on paper: forms and refusals, on the target.
+add_executable(tabulka_vyrazu ${PROJECT_SOURCE_DIR}/tests/tabulka_vyrazu.cpp)
+target_link_libraries(tabulka_vyrazu PRIVATE numerika_jadro)
+add_test(NAME tabulka_vyrazu COMMAND tabulka_vyrazu)
+set_tests_properties(tabulka_vyrazu PROPERTIES ENVIRONMENT "${wine_prostredi}" FIXTURES_REQUIRED wine TIMEOUT 120)
+
 if(NUMERIKA_MA_QUADMATH)
   add_executable(test_presne ${PROJECT_SOURCE_DIR}/tests/test_presne.cpp)
   target_link_libraries(test_presne PRIVATE numerika_presne)

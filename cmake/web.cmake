@@ -79,6 +79,13 @@ target_link_libraries(format_presne PRIVATE numerika_jadro)
 target_link_options(format_presne PRIVATE -sSINGLE_FILE -sENVIRONMENT=node)
 add_test(NAME format_presne COMMAND ${NUMERIKA_NODE} $<TARGET_FILE:format_presne>)
 
+# The user's function as it stands on paper: forms and refusals, under node.
+add_executable(tabulka_vyrazu ${PROJECT_SOURCE_DIR}/tests/tabulka_vyrazu.cpp)
+target_link_libraries(tabulka_vyrazu PRIVATE numerika_jadro)
+target_link_options(tabulka_vyrazu PRIVATE -sSINGLE_FILE -sENVIRONMENT=node)
+add_test(NAME tabulka_vyrazu COMMAND ${NUMERIKA_NODE} $<TARGET_FILE:tabulka_vyrazu>)
+set_tests_properties(tabulka_vyrazu PROPERTIES TIMEOUT 120)
+
 # Every recorded session through numerika.js under node, byte for byte.
 include(${PROJECT_SOURCE_DIR}/cmake/relace_testy.cmake)
 numerika_relace_testy(${web_slozka}/numerika.js EMULATOR ${NUMERIKA_NODE})

@@ -1,6 +1,6 @@
 // libFuzzer target: arbitrary bytes as the text of the user's own function. Whatever
-// it holds, the parser answers with a program or one message and a place, quickly,
-// and the program evaluates without reading out of its stack.
+// it holds (UTF-8 or not), the parser answers with a program or one message and a
+// place, quickly, and the program evaluates without reading out of its stack.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -24,10 +24,11 @@ bool stejne(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
 }
 
-bool jedna_radka_ascii(const std::string& s) {
+// One line without control characters; it may show a UTF-8 character as typed.
+bool jedna_radka(const std::string& s) {
     if (s.empty()) return false;
     for (char c : s)
-        if (c < 0x20 || c > 0x7e) return false;
+        if ((c >= 0 && c < 0x20) || c == 0x7f) return false;
     return true;
 }
 
@@ -41,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     preklad_vyrazu p = preloz_vyraz(text);
     if (!p.funkce) {
         if (p.chyba.pozice > text.size()) selhani("the place of an error lies beyond the text");
-        if (!jedna_radka_ascii(p.chyba.zprava)) selhani("an error message is not one printable line");
+        if (!jedna_radka(p.chyba.zprava)) selhani("an error message is not one printable line");
         std::string popis = popis_chyby(text, p.chyba);
         std::size_t radku = 0;
         for (char c : popis) radku += c == '\n';
@@ -58,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (text.size() < nejdelsi_vyraz) {
         s_mezerou = preloz_vyraz(std::string(text) + " ").funkce;
         if (!s_mezerou) selhani("a trailing space made a valid expression invalid");
+        if (s_mezerou->zapis() != p.funkce->zapis()) selhani("a trailing space changed how it is read");
     }
     for (double x : body) {
         double y = (*p.funkce)(x);

@@ -8,6 +8,8 @@
 #include <istream>
 #include <ostream>
 
+#include "vyraz.hpp"
+
 namespace {
 
 // Longer tokens are no number we could use; they are rejected unread, so that an
@@ -26,6 +28,15 @@ constexpr zprava_cisla text_blizko_nuly{"zadane cislo \"",
 constexpr zprava_cisla text_prilis_velke{"zadane cislo \"", "\" je prilis velke, zadejte cislo znovu"};
 constexpr std::string_view text_neni_volba_pred = "zadana volba \"";
 constexpr std::string_view text_neni_volba_za = "\" neni cele cislo, program konci";
+constexpr std::string_view text_jak_zadat_funkci =
+    "vlastni funkci zadejte pri spusteni programu: numerika --funkce \"{funkce}\"";
+constexpr std::string_view text_mez_s_x =
+    "mez \"{text}\" zavisi na x; zadejte cislo nebo vyraz bez x (napr. pi/2), zadejte cislo znovu";
+constexpr std::string_view text_mez_nekonecna = "hodnota meze \"{text}\" neni konecne cislo, zadejte cislo znovu";
+constexpr std::string_view text_mez_chybny_vyraz =
+    "zadany text \"{text}\" neni cislo ani vyraz bez x ({duvod}), zadejte cislo znovu";
+// Longest a line typed at the menu is read for the hint.
+constexpr std::size_t nejdelsi_radek_volby = 1000;
 
 struct slovo {
     std::string text;
@@ -102,7 +113,56 @@ bool ma_nenulovou_cislici(std::string_view s) {
     return false;
 }
 
+// A bound written as an expression without x: its value, or empty after one line on
+// chyby. A word that does not look like an expression gets the number's message.
+std::optional<double> mez_z_vyrazu(const std::string& text, std::ostream& chyby) {
+    std::string ukazany = ukazka(text, nejdelsi_ukazka);
+    preklad_vyrazu v = preloz_vyraz(text);
+    // A word without an operator or a bracket (x, 2x, abc, nan) was meant as a number.
+    bool jako_vyraz = text.find_first_of("()^*/|") != std::string::npos;
+    if (!v.funkce || (!jako_vyraz && v.funkce->zavisi_na_x())) {
+        if (!jako_vyraz) {
+            chyby << text_neni_cislo.pred << ukazany << text_neni_cislo.za << std::endl;
+        } else {
+            chyby << vypln(text_mez_chybny_vyraz, {{"text", ukazany}, {"duvod", ukazka(v.chyba.zprava, 200)}})
+                  << std::endl;
+        }
+        return std::nullopt;
+    }
+    if (v.funkce->zavisi_na_x()) {
+        chyby << vypln(text_mez_s_x, {{"text", ukazany}}) << std::endl;
+        return std::nullopt;
+    }
+    double hodnota = (*v.funkce)(0);
+    if (!std::isfinite(hodnota)) {
+        chyby << vypln(text_mez_nekonecna, {{"text", ukazany}}) << std::endl;
+        return std::nullopt;
+    }
+    return hodnota;
+}
+
 }  // namespace
+
+std::string vypln(std::string_view sablona,
+                  std::initializer_list<std::pair<std::string_view, std::string_view>> hodnoty) {
+    std::string s;
+    for (std::size_t i = 0; i < sablona.size();) {
+        std::size_t konec = sablona[i] == '{' ? sablona.find('}', i) : std::string_view::npos;
+        if (konec == std::string_view::npos) {
+            s += sablona[i++];
+            continue;
+        }
+        std::string_view jmeno = sablona.substr(i + 1, konec - i - 1);
+        for (const auto& [k, v] : hodnoty)
+            if (k == jmeno) s += v;
+        i = konec + 1;
+    }
+    return s;
+}
+
+std::string jak_zadat_funkci(std::string_view funkce) {
+    return vypln(text_jak_zadat_funkci, {{"funkce", ukazka(funkce, nejdelsi_vyraz)}});
+}
 
 std::optional<volba_menu> nacti_volbu(std::istream& vstup, std::ostream& chyby) {
     std::optional<slovo> s = nacti_slovo(vstup);
@@ -111,6 +171,20 @@ std::optional<volba_menu> nacti_volbu(std::istream& vstup, std::ostream& chyby) 
     std::size_t i = preskoc_znamenko(text);
     if (!s->cele || i == text.size() || preskoc_cislice(text, i) != text.size()) {
         chyby << text_neni_volba_pred << ukazka(s->text, nejdelsi_ukazka) << text_neni_volba_za << std::endl;
+        // The program ends here, so the rest of the line can be read: x^2 - 2 typed as
+        // the user would give it to --funkce.
+        std::string radek = s->text;
+        if (s->cele && !s->konec_radku) {
+            radek.push_back(' ');
+            for (int c = vstup.get(); c != std::char_traits<char>::eof() && c != '\n' && c != '\r'; c = vstup.get()) {
+                if (radek.size() > nejdelsi_radek_volby) break;
+                radek.push_back(static_cast<char>(c));
+            }
+        }
+        while (!radek.empty() && je_mezera(static_cast<unsigned char>(radek.back()))) radek.pop_back();
+        preklad_vyrazu v = preloz_vyraz(radek);
+        if (v.funkce && v.funkce->zavisi_na_x() && radek != "x")
+            chyby << jak_zadat_funkci(radek) << std::endl;
         return volba_menu{0, s->text};
     }
 
@@ -145,10 +219,14 @@ std::optional<double> nacti_mez(std::istream& vstup, std::ostream& vystup,
         prectene_cislo c = s->cele ? precti_cislo(s->text) : prectene_cislo{cteni_cisla::neni_cislo, 0};
         if (c.stav == cteni_cisla::cislo) return c.hodnota;
 
-        const zprava_cisla& z = c.stav == cteni_cisla::blizko_nuly    ? text_blizko_nuly
-                                : c.stav == cteni_cisla::prilis_velke ? text_prilis_velke
-                                                                      : text_neni_cislo;
-        chyby << z.pred << ukazka(s->text, nejdelsi_ukazka) << z.za << std::endl;
+        if (c.stav == cteni_cisla::neni_cislo && s->cele) {
+            if (std::optional<double> v = mez_z_vyrazu(s->text, chyby)) return *v;
+        } else {
+            const zprava_cisla& z = c.stav == cteni_cisla::blizko_nuly    ? text_blizko_nuly
+                                    : c.stav == cteni_cisla::prilis_velke ? text_prilis_velke
+                                                                          : text_neni_cislo;
+            chyby << z.pred << ukazka(s->text, nejdelsi_ukazka) << z.za << std::endl;
+        }
         if (!s->konec_radku) {
             vstup.ignore(nejdelsi_zahozeny_radek, '\n');
             if (vstup.gcount() == nejdelsi_zahozeny_radek) return std::nullopt;

@@ -1,10 +1,12 @@
 // What the user types: menu choices and numbers, read as whitespace-separated words.
 #pragma once
 
+#include <initializer_list>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct volba_menu {
     int cislo;
@@ -12,8 +14,9 @@ struct volba_menu {
 };
 
 // A menu choice; empty at end of input. A token that is not a whole number is
-// reported on chyby and read as 0, which ends the program; an integer beyond int's
-// range comes back as -1, which is no menu item either.
+// reported on chyby and read as 0, which ends the program (a function of x typed
+// there also gets how to start the program with it); an integer beyond int's range
+// comes back as -1, which is no menu item either.
 std::optional<volba_menu> nacti_volbu(std::istream& vstup, std::ostream& chyby);
 
 enum class cteni_cisla {
@@ -31,9 +34,10 @@ struct prectene_cislo {
 // A decimal number written as the end points are (a decimal point or comma).
 prectene_cislo precti_cislo(std::string_view text);
 
-// Writes the prompt and reads one end point, with a decimal point or comma. A token
-// that is no usable number is reported on chyby, the rest of its line is dropped and
-// the prompt is written again. Empty at end of input.
+// Writes the prompt and reads one end point, with a decimal point or comma, or an
+// expression without x and without spaces (pi/2, sqrt(2), 2pi). A token that is no
+// usable number is reported on chyby, the rest of its line is dropped and the prompt
+// is written again. Empty at end of input.
 std::optional<double> nacti_mez(std::istream& vstup, std::ostream& vystup,
                                 std::ostream& chyby, std::string_view vyzva);
 
@@ -42,3 +46,11 @@ std::optional<double> nacti_mez(std::istream& vstup, std::ostream& vystup,
 std::string ukazka(std::string_view text, std::size_t nejvic);
 // How much of a rejected token a message shows; a cut token is always longer.
 constexpr std::size_t nejdelsi_ukazka = 24;
+
+// A message: a whole sentence with its {named} places filled with the values.
+std::string vypln(std::string_view sablona,
+                  std::initializer_list<std::pair<std::string_view, std::string_view>> hodnoty);
+
+// The sentence that tells how to start the program with an own function, with the
+// function as the example.
+std::string jak_zadat_funkci(std::string_view funkce);

@@ -10,6 +10,7 @@
 #include "cteni.hpp"
 #include "katalog.hpp"
 #include "program.hpp"
+#include "registr.hpp"
 #include "texty_jazyka.hpp"
 
 namespace {
@@ -97,6 +98,10 @@ konec_menu menu(std::istream& vstup, std::ostream& vystup, std::ostream& chyby,
         const radek_menu* radek = nastaveni.funkce.volba(volba->cislo);
         if (!radek) {
             chyby << vypln(texty::menu_volba_neni, {{"volba", ukazka(volba->text, nejdelsi_ukazka)}}) << std::endl;
+            // A choice of the own function, asked for without one.
+            if (!nastaveni.funkce.ma_vlastni() && volba->cislo >= prvni_vlastni &&
+                volba->cislo < prvni_vlastni + static_cast<int>(pocet_metod))
+                chyby << jak_zadat_funkci("x^2-2") << std::endl;
             continue;
         }
         if (radek->druh == druh_ulohy::konec) return konec_menu::volba_konec;

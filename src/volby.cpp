@@ -50,15 +50,30 @@ constexpr std::string_view text_napoveda_parametry =
     "                vlastni funkce f(x) pro obe metody, v menu jako volby ";
 constexpr std::string_view text_napoveda_vyraz =
     ".\n"
-    "                VYRAZ muze obsahovat cisla (s desetinnou teckou nebo carkou,\n"
-    "                s exponentem: 2,5e-3), x, + - * /, ^ (mocnina; 2^3^2 je 2^9\n"
-    "                a -x^2 je -(x^2)), zavorky, konstanty pi a e a funkce\n"
+    "                VYRAZ se pise jako na papire: cisla (desetinna tecka, nebo\n"
+    "                carka mezi cislicemi: 1,5; exponent bez mezer: 2e-3), x,\n"
+    "                + - * / ^ (i **), zavorky, |x| pro absolutni hodnotu,\n"
+    "                konstanty pi a e a funkce\n"
     "                ";
 constexpr std::string_view text_napoveda_konec =
     "\n"
-    "                (ln je prirozeny, log desitkovy logaritmus). Cislo pred x,\n"
-    "                funkci nebo zavorkou nasobi: 2x, 3(x+1). Mezery smi byt\n"
-    "                kdekoli. Priklad: numerika --funkce \"x^2 - 2\"\n"
+    "                (tg je tan, cotg a cot 1/tan, arccotg je pi/2 - arctg;\n"
+    "                ln je prirozeny, log a log10 desitkovy logaritmus).\n"
+    "                Mocnina: 2^3^2 je 2^9, -x^2 je -(x^2), 2^-x je 2^(-x),\n"
+    "                e^x se pocita jako exp(x); mocnina zaporneho cisla jen\n"
+    "                s celym exponentem (treti odmocnina je cbrt(x)).\n"
+    "                Soucin lze psat bez *: 2x, 2x(x+1), (x+1)(x-1), pi x,\n"
+    "                x e^-x; vaze jako * zleva doprava. Funkce bez zavorek\n"
+    "                bere soucin cisel, x, pi a e az k dalsimu + nebo -, dalsi\n"
+    "                funkci nebo zavorce: sin 2x + 1 je sin(2x) + 1, sin x cos x\n"
+    "                je sin(x)*cos(x); sin^2 x je (sin x)^2. Co lze cist dvojim\n"
+    "                zpusobem, program odmitne a ukaze obe cteni: 1/2x, e^2x,\n"
+    "                sin x/2, 2e -1 (2e - 1 je 2*e - 1). Na zacatku smi byt\n"
+    "                f(x) = nebo y =; vlozeny text v UTF-8 smi obsahovat\n"
+    "                znamenko minus, krat a deleno, pi, odmocninu, horni\n"
+    "                indexy a mezery Unicode. Meze v menu smi byt\n"
+    "                vyrazy bez x a bez mezer: pi/2, 2pi, sqrt(2).\n"
+    "                Priklad: numerika --funkce \"x^2 - 2\"\n"
     "  -h, --help    vypise tuto napovedu\n"
     "  --version     vypise verzi programu\n"
     "\n"
@@ -129,7 +144,7 @@ odmitnuti nastav_funkci(std::string_view text, nastaveni_menu& n) {
         if (!popis.empty() && popis.back() == '\n') popis.pop_back();
         return ": " + popis;
     }
-    n.funkce.pridej_vlastni(std::string(text), *std::move(preklad.funkce));
+    n.funkce.pridej_vlastni(std::string(bez_prirazeni(text)), *std::move(preklad.funkce));
     return std::nullopt;
 }
 
@@ -181,6 +196,10 @@ prikazova_radka rozeber_volby(int argc, char** argv, std::ostream& chyby) {
                 chyby << text_spatna_hodnota_pred << p->jmeno << *proc << std::endl;
                 return odmitnuto;
             }
+            // A function that is NaN where a reader expects a value: said once, here.
+            if (p->nastav == nastav_funkci)
+                if (std::string poznamka = preloz_vyraz(*hodnota).poznamka; !poznamka.empty())
+                    chyby << "numerika: " << poznamka << std::endl;
         } else {
             chyby << text_neznamy_pred << ukazka(argument, nejdelsi_ukazka_parametru) << text_za << std::endl;
             return odmitnuto;
@@ -210,7 +229,7 @@ void vypis_napovedu(std::ostream& vystup, const katalog& funkce) {
         if (r.napoveda) radek(r.druh, vypln(*r.napoveda));
     vystup << text_napoveda_soubory << funkce.seznam_vypoctu() << text_napoveda_sablony_zapis
            << funkce.seznam_voleb(druh_ulohy::sestava) << '\n' << text_napoveda_sablony << platforma::vzory_sablon() << '\n' << text_napoveda_parametry << vlastni_integral
-           << " a " << vlastni_koren << text_napoveda_vyraz << nazvy_funkci_vyrazu() << text_napoveda_konec;
+           << " a " << vlastni_koren << text_napoveda_vyraz << nazvy_funkci_vyrazu("                ", 78) << text_napoveda_konec;
 }
 
 void vypis_verzi(std::ostream& vystup) { vystup << "numerika " << NUMERIKA_VERZE << '\n'; }

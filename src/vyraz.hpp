@@ -2,14 +2,21 @@
 // the compiled form the methods evaluate.
 //
 // Grammar (all of it is in vyraz.cpp, in this order of precedence):
+//   vyraz    = ["f(x) =" | "y ="] soucet
 //   soucet   = soucin { ("+" | "-") soucin }
-//   soucin   = znamenko { ("*" | "/") znamenko | cislo-directly-before (x, pi, e, name, "(") }
-//   znamenko = ["-" | "+"] mocnina          -- one sign; -x^2 is -(x^2)
-//   mocnina  = zaklad ["^" znamenko]        -- right associative: 2^3^2 is 2^9
-//   zaklad   = cislo | "x" | "pi" | "e" | funkce "(" soucet ")" | "(" soucet ")"
-//   funkce   = sin cos tan asin acos atan sinh cosh tanh exp ln log sqrt abs
-//   cislo    = digits with a decimal point or comma, and an exponent (2,5e-3)
-// ln is natural, log base 10. Spaces and tabs may stand anywhere between tokens.
+//   soucin   = znamenko { ("*" | "/") znamenko | cinitel written right after }
+//   znamenko = ["-" | "+"] mocnina          -- one sign; -x^2 is -(x^2); x*-1, x--1
+//   mocnina  = zaklad ["^" znamenko | superscript digits]   -- 2^3^2 is 2^9
+//   zaklad   = cislo | x | pi | e | "(" soucet ")" | "|" soucet "|"
+//            | funkce [power] ( "(" soucet ")" | "|" soucet "|" | bare argument )
+// A product written without "*" binds like "*", left to right (2x(x+1) is (2*x)*(x+1));
+// it is refused where readers disagree: right after the divisor of "/" (1/2x), right
+// after an exponent written with "^" (e^2x), after a number (x 2). A function without
+// brackets takes a product of numbers, x, pi and e with their powers, up to the next
+// + or -, the next function or a bracket it closes (sin 2x + 1 is sin(2x) + 1).
+// e^y is computed as exp(y). Text pasted in UTF-8 may hold the minus sign, the dot and
+// cross for a product, the division sign, pi, the root sign, superscript digits and
+// Unicode spaces; ** is ^. Spaces may stand anywhere between tokens.
 #pragma once
 
 #include <cstddef>
@@ -37,6 +44,11 @@ public:
     double operator()(double x) const noexcept;
     // The most values the evaluation holds at once.
     std::size_t hloubka() const { return hloubka_; }
+    // False for a constant such as pi/2: what a bound may be.
+    bool zavisi_na_x() const { return zavisi_na_x_; }
+    // The expression fully bracketed with the grammar's first names and every number as
+    // the bits of its double (#400921fb54442d18): two texts read alike give one zapis.
+    std::string zapis() const;
 
     enum class operace : unsigned char;
     struct instrukce {
@@ -49,20 +61,27 @@ private:
     friend struct prekladac_vyrazu;
     std::vector<instrukce> kod_;
     std::size_t hloubka_ = 0;
+    bool zavisi_na_x_ = false;
 };
 
 // The compiled expression, or what is wrong with it.
 struct preklad_vyrazu {
     std::optional<vyraz> funkce;
-    chyba_vyrazu chyba;  // when funkce is empty
+    chyba_vyrazu chyba;      // when funkce is empty
+    std::string poznamka;    // a compiled expression that may surprise: one line, or empty
 };
 
 preklad_vyrazu preloz_vyraz(std::string_view text);
 
-// The grammar's function names, separated by spaces, for the help.
-std::string nazvy_funkci_vyrazu();
+// The expression without an "f(x) =" or "y =" in front, as the menu may show it.
+std::string_view bez_prirazeni(std::string_view text);
+
+// The grammar's function names, separated by spaces, for the help; with a width, in
+// lines no wider, each after the first indented.
+std::string nazvy_funkci_vyrazu(std::string_view odsazeni = "", std::size_t sirka = 0);
 
 // The message, the expression and a caret under the place, one line each, each
 // ending in '\n'. A long expression is shown around the place, cut with "...";
-// bytes that are not printable ASCII show as '?', so the caret stays under its place.
+// UTF-8 characters show as typed, other bytes that are not printable as '?', so the
+// caret stays under its place.
 std::string popis_chyby(std::string_view text, const chyba_vyrazu& chyba);

@@ -101,7 +101,19 @@ const pripad_meze meze[] = {
     {"inf\n-inf\n2", 2.0, 2, ""},
     {"0x10\n1", 1.0, 1, ""},
     {"1e999\n1", 1.0, 1, ""},
-    {"1e\n1.e5x\n--1\n. 1\n1", 1.0, 4, ""},
+    {"1e+\n1.e5x\n--1\n. 1\n1", 1.0, 4, ""},
+    // An expression without x, written without spaces: its value. What reads as a
+    // number is read as before.
+    {"pi", 3.141592653589793, 0, ""},
+    {"pi/2 7", 1.5707963267948966, 0, "7"},
+    {"2pi", 6.283185307179586, 0, ""},
+    {"e", 2.718281828459045, 0, ""},
+    {"sqrt(2)", 1.4142135623730951, 0, ""},
+    {"-1e-3", -0.001, 0, ""},
+    {"\xcf\x80/4", 0.7853981633974483, 0, ""},
+    {"1e", 2.718281828459045, 0, ""},
+    // Refused with the rest of the line: x, no finite value, an unfinished expression.
+    {"2x 5\n1/0 6\nsqrt(2 8\nln(0)\n3", 3.0, 4, ""},
     {obri_cislo + " 5\n6", 6.0, 1, ""},
     {"", std::nullopt, 0, ""},
     {"abc", std::nullopt, 1, ""},
@@ -147,6 +159,45 @@ TEST(mez, cislo_blizko_nuly_ma_vlastni_zpravu) {
     std::ostringstream vystup, chyby;
     nacti_mez(vstup, vystup, chyby, "");
     EXPECT_EQ(chyby.str(), "zadane cislo \"1e-400\" je prilis blizko nuly, cetlo by se jako 0; zadejte cislo znovu\n");
+}
+
+TEST(mez, vyraz_ma_vlastni_zpravy) {
+    const std::pair<const char*, const char*> pripady[] = {
+        {"2*x\n1", "mez \"2*x\" zavisi na x; zadejte cislo nebo vyraz bez x (napr. pi/2), zadejte cislo znovu\n"},
+        {"2x\n1", "zadany text \"2x\" neni cislo, zadejte cislo znovu\n"},
+        {"1/0\n1", "hodnota meze \"1/0\" neni konecne cislo, zadejte cislo znovu\n"},
+        {"sqrt(2\n1", "zadany text \"sqrt(2\" neni cislo ani vyraz bez x (chybi zaviraci zavorka), zadejte cislo znovu\n"},
+        {"nan\n1", "zadany text \"nan\" neni cislo, zadejte cislo znovu\n"},
+        {"0x10\n1", "zadany text \"0x10\" neni cislo, zadejte cislo znovu\n"},
+    };
+    for (const auto& [text, zprava] : pripady) {
+        std::istringstream vstup(text);
+        std::ostringstream vystup, chyby;
+        EXPECT_EQ(nacti_mez(vstup, vystup, chyby, ""), 1.0) << text;
+        EXPECT_EQ(chyby.str(), zprava) << text;
+    }
+}
+
+// A function typed at the menu gets how to start the program with it; anything else
+// only the line it had.
+TEST(volba, funkce_v_menu_rekne_jak_ji_zadat) {
+    const std::pair<const char*, const char*> pripady[] = {
+        {"x^2 - 2\n1", "zadana volba \"x^2\" neni cele cislo, program konci\n"
+                       "vlastni funkci zadejte pri spusteni programu: numerika --funkce \"x^2 - 2\"\n"},
+        {"sin x\n", "zadana volba \"sin\" neni cele cislo, program konci\n"
+                    "vlastni funkci zadejte pri spusteni programu: numerika --funkce \"sin x\"\n"},
+        {"x\n", "zadana volba \"x\" neni cele cislo, program konci\n"},
+        {"pi\n", "zadana volba \"pi\" neni cele cislo, program konci\n"},
+        {"abc def\n", "zadana volba \"abc\" neni cele cislo, program konci\n"},
+    };
+    for (const auto& [text, zprava] : pripady) {
+        std::istringstream vstup(text);
+        std::ostringstream chyby;
+        std::optional<volba_menu> v = nacti_volbu(vstup, chyby);
+        ASSERT_TRUE(v) << text;
+        EXPECT_EQ(v->cislo, 0) << text;
+        EXPECT_EQ(chyby.str(), zprava) << text;
+    }
 }
 
 TEST(mez, nekonecny_radek_ukonci_vstup) {

@@ -20,7 +20,7 @@ struct pripad_menu {
 const pripad_menu pripady[] = {
     {"0", 1, 0, 0},
     {"", 1, 0, 0},
-    {"8\n100\n-1\n0\n", 4, 0, 3},
+    {"8\n100\n-1\n0\n", 4, 0, 4},
     {"99999999999\n0", 2, 0, 1},
     {"x 2 0 2", 1, 0, 1},
     {"2 0 2 0", 2, 1, 0},
@@ -170,9 +170,12 @@ TEST_F(menu_smycka, zpravy_o_vysledcich) {
         {"5 2.5 3 0", vychozi,
          "krajni bod x = 3 je koren: f(x) = 0 (presny koren lezi v intervalu <2.9999999999999996; "
          "3.0000000000000004>)\n"},
-        {"9 0", vychozi, "volba 9 v nabidce neni\n"},
+        // Without --funkce, 8 and 9 say how to give the own function.
+        {"9 0", vychozi,
+         "volba 9 v nabidce neni\nvlastni funkci zadejte pri spusteni programu: numerika --funkce \"x^2-2\"\n"},
         {"-1 0", vychozi, "volba -1 v nabidce neni\n"},
-        {"+08 0", vychozi, "volba +08 v nabidce neni\n"},
+        {"+08 0", vychozi,
+         "volba +08 v nabidce neni\nvlastni funkci zadejte pri spusteni programu: numerika --funkce \"x^2-2\"\n"},
         {"99999999999999999999999999999 0", vychozi, "volba 999999999999999999999999... v nabidce neni\n"},
         {"1 0", terminal, "\n"},
         {"1", terminal, "\n"},

@@ -128,9 +128,12 @@ TEST_F(parametry, spatne_hodnoty_odmitne) {
         {{"--presnost", "1e-400"}, presnost + "1e-400\"\n"},
         {{"--presnost", "1e999"}, "numerika: parametr --presnost chce kladne konecne cislo, cislo \"1e999" + velke},
         // The expression is shown with a caret under the place of the mistake.
-        {{"--funkce", "2sinx+1"}, "numerika: parametr --funkce: neznamy nazev \"sinx\"\n2sinx+1\n ^\n"},
+        {{"--funkce", "2sinx+1"},
+         "numerika: parametr --funkce: neznamy nazev \"sinx\", myslite sin x? Zname nazvy: x pi e sin cos tan tg cot "
+         "cotg asin arcsin acos arccos atan arctg arctan acot arccotg arccot sinh cosh tanh exp ln log log10 sqrt "
+         "cbrt abs\n2sinx+1\n ^\n"},
         {{"--funkce=(x+1"}, "numerika: parametr --funkce: chybi zaviraci zavorka\n(x+1\n    ^\n"},
-        {{"--funkce", "x**2"}, "numerika: parametr --funkce: dva operatory za sebou\nx**2\n  ^\n"},
+        {{"--funkce", "x+*2"}, "numerika: parametr --funkce: dva operatory za sebou \"+*\"\nx+*2\n  ^\n"},
         {{"--funkce", "x", "--funkce", "x"}, "numerika: parametr --funkce muze byt zadan jen jednou\n"},
         {{"--presnost", "nan"}, presnost + "nan\"\n"},
         {{"--presnost", "inf"}, presnost + "inf\"\n"},

@@ -62,12 +62,27 @@ const hodnota_vyrazu hodnoty[] = {
     {"2pi", 0, 2 * pi},
     {"2e", 0, 2 * e},
     {"2x^2", 3, 18},
-    {"1/2x", 4, 2},
     {"2exp(x)", 0, 2},
+    // And any two factors side by side, bound like * from the left.
+    {"x x", 3, 9},
+    {"x(x+1)", 2, 6},
+    {"(x+1)(x-1)", 3, 8},
+    {"2x(x+1)", 1, 4},
+    // A function without brackets, up to the next + or -.
+    {"sin x", pi / 2, 1},
+    {"sin 2x + 1", pi / 4, 2},
+    {"ln x^2", e, 2},
+    {"cotg x", pi / 4, 1},
+    {"arccotg x", 0, pi / 2},
+    {"cbrt(x)", -8, -2},
+    {"|x - 5|", 2, 3},
+    {"e^x", 1, e},
+    {"1^(0/0)", 0, 1},
+    {"(-1)^(1/0)", 0, 1},
     // Numbers: decimal point or comma, exponents, spaces anywhere.
     {"2,5*2", 0, 5},
     {"2.5*2", 0, 5},
-    {",5+.5", 0, 1},
+    {"0,5+.5", 0, 1},
     {"5.", 0, 5},
     {"1e3", 0, 1000},
     {"1,5E-2", 0, 0.015},
@@ -75,6 +90,7 @@ const hodnota_vyrazu hodnoty[] = {
     {"1e-400", 0, 0},
     {" \t x  +  1 ", 1, 2},
     {"sin (x)", 0, 0},
+    {"x\xe2\x88\x92" "1", 3, 2},
     // The constants and every function.
     {"pi", 0, pi},
     {"e", 0, e},
@@ -129,26 +145,29 @@ struct chybny_vyraz {
     std::size_t pozice;
 };
 
+const std::string zname = "zname nazvy: x pi e sin cos tan tg cot cotg asin arcsin acos arccos atan arctg arctan acot "
+                          "arccotg arccot sinh cosh tanh exp ln log log10 sqrt cbrt abs";
+
 const chybny_vyraz chyby[] = {
     {"", "prazdny vyraz", 0},
     {"   ", "prazdny vyraz", 0},
-    {"y", "neznamy nazev \"y\"", 0},
-    {"2*sinx", "neznamy nazev \"sinx\"", 2},
-    {"X+1", "neznamy nazev \"X\"", 0},
-    {"x2", "neznamy nazev \"x2\"", 0},
-    {"sin(x)+abcdefghijklmnopqrstuvwxyz", "neznamy nazev \"abcdefghijklmnopqrst...\"", 7},
+    {"y", "neznamy nazev \"y\"; " + zname, 0},
+    {"2*sinx", "neznamy nazev \"sinx\", myslite sin x? Z" + zname.substr(1), 2},
+    {"X+1", "neznamy nazev \"X\", myslite x? Z" + zname.substr(1), 0},
+    {"x2", "neznamy nazev \"x2\", myslite x^2 nebo 2x? Z" + zname.substr(1), 0},
+    {"sqr(x)", "neznamy nazev \"sqr\", myslite sqrt? Z" + zname.substr(1), 0},
+    {"sin(x)+abcdefghijklmnopqrstuvwxyz", "neznamy nazev \"abcdefghijklmnopqrst...\"; " + zname, 7},
     {"sin(x", "chybi zaviraci zavorka", 5},
     {"(x+1)*(x-1", "chybi zaviraci zavorka", 10},
     {"sin(", "chybi zaviraci zavorka", 4},
     {"x+1)", "prebyva zaviraci zavorka", 3},
     {")", "prebyva zaviraci zavorka", 0},
-    {"x+*2", "dva operatory za sebou", 2},
-    {"x**2", "dva operatory za sebou", 2},
-    {"x--1", "dva operatory za sebou", 2},
-    {"x+-1", "dva operatory za sebou", 2},
-    {"--x", "dva operatory za sebou", 1},
-    {"x^^2", "dva operatory za sebou", 2},
-    {"-*x", "dva operatory za sebou", 1},
+    {"x+*2", "dva operatory za sebou \"+*\"", 2},
+    {"x***2", "dva operatory za sebou \"***\"", 3},
+    {"x+--1", "dva operatory za sebou \"--\"", 3},
+    {"--x", "dva operatory za sebou \"--\"", 1},
+    {"x^^2", "dva operatory za sebou \"^^\"", 2},
+    {"-*x", "dva operatory za sebou \"-*\"", 1},
     {"*x", "chybi hodnota pred operatorem \"*\"", 0},
     {"(/x)", "chybi hodnota pred operatorem \"/\"", 1},
     {"x+", "chybi hodnota za operatorem \"+\"", 2},
@@ -157,23 +176,31 @@ const chybny_vyraz chyby[] = {
     {"(x-)", "chybi hodnota za operatorem \"-\"", 3},
     {"()", "prazdne zavorky", 1},
     {"sin( )", "prazdne zavorky", 5},
-    {"sin x", "za funkci \"sin\" chybi zavorka", 4},
-    {"2*ln", "za funkci \"ln\" chybi zavorka", 4},
-    {"x x", "chybi operator", 2},
-    {"x(x+1)", "chybi operator", 1},
-    {"(x+1)(x-1)", "chybi operator", 5},
-    {"2 3", "chybi operator", 2},
-    {"pi2", "neznamy nazev \"pi2\"", 0},
-    {"1,5,3", "chybi operator", 3},
-    {"sin(x,2)", "chybi operator", 5},
+    {"2*ln", "za funkci \"ln\" chybi argument, napr. ln(x)", 4},
+    {"2 3", "chybi operator pred cislem 3: napiste 2*3, nebo mocninu 2^3", 2},
+    {"(x+1)2", "chybi operator pred cislem 2: napiste (x+1)*2, nebo mocninu (x+1)^2", 5},
+    {"pi2", "neznamy nazev \"pi2\", myslite pi^2 nebo 2pi? Z" + zname.substr(1), 0},
+    {"1,5,3", "carka smi stat jen mezi cislicemi jako desetinna carka (1,5); soucin se pise s *, napr. 2*x", 3},
+    {",5", "carka smi stat jen mezi cislicemi jako desetinna carka (1,5); soucin se pise s *, napr. 2*x", 0},
+    {"x^2 sin(x)", "x^2 sin(x) je nejasne: napiste x^(2 sin(x)), nebo x^2*sin(x)", 4},
+    {"x/2 sin(x)", "x/2 sin(x) je nejasne: napiste x/(2 sin(x)), nebo (x/2)*sin(x)", 4},
+    {"sin x * 2", "sin x * 2 je nejasne: napiste sin(x)*2, nebo sin(x*2)", 6},
+    {"tg^(2) x", "mocnina funkce se pise s kladnym celym exponentem, tg^2(x) nebo tg(x)^2", 2},
+    {"ln^-1(x)", "ln^-1 je nejasne: napiste exp(x) pro inverzni funkci, nebo 1/ln(x)", 2},
     {"x#2", "nepovoleny znak \"#\"", 1},
-    {"x\xc2\xb2", "nepovoleny znak", 1},
-    {"x\n", "nepovoleny znak", 1},
+    {"x\n", "nepovoleny znak U+000A", 1},
+    {"x\xc2\x85", "nepovoleny znak U+0085", 1},
+    {"x\xe2\x82", "nepovoleny bajt 0xe2: text neni v kodovani UTF-8", 1},
+    {"x\xc0\xb2", "nepovoleny bajt 0xc0: text neni v kodovani UTF-8", 1},
+    {"x\xe2\x81\xbb", "chybi hodnota pred mocninou \"\xe2\x81\xbb\"", 4},
+    {"\xc2\xb2x", "chybi hodnota pred mocninou \"\xc2\xb2\"", 0},
     {".", "nepovoleny znak \".\"", 0},
     {"x+1e999", "cislo \"1e999\" je prilis velke", 2},
     {"x" + opakovane("+x", 500), "vyraz je delsi nez 1000 znaku", 1000},
     {opakovane("(", 101) + "x" + opakovane(")", 101), "vyraz je zanoren hloubeji nez 100 zavorek", 100},
     {opakovane("cos(", 101) + "x" + opakovane(")", 101), "vyraz je zanoren hloubeji nez 100 zavorek", 403},
+    {opakovane("|", 101) + "x" + opakovane("|", 101), "vyraz je zanoren hloubeji nez 100 zavorek", 100},
+    {opakovane("sin ", 101) + "x", "vyraz je zanoren hloubeji nez 100 zavorek", 404},
 };
 
 TEST(vyraz, chyby) {
@@ -194,7 +221,10 @@ TEST(vyraz, popis_chyby_ukaze_misto) {
     const pripad pripady[] = {
         {"2*sinx", 2, "Z\n2*sinx\n  ^\n"},
         {"sin(x", 5, "Z\nsin(x\n     ^\n"},
-        {"x\t\xc2\xb2", 2, "Z\nx ??\n  ^\n"},
+        {"x\t\xc2\xb2", 2, "Z\nx \xc2\xb2\n  ^\n"},
+        // A character as typed counts one column; a byte that is no UTF-8 is a '?'.
+        {"\xcf\x80\xe2\x88\x92x#", 6, "Z\n\xcf\x80\xe2\x88\x92x#\n   ^\n"},
+        {"\xff\xfex#", 3, "Z\n??x#\n   ^\n"},
         {opakovane("x+", 50) + "#" + opakovane("+x", 50), 100,
          "Z\n..." + opakovane("+x", 17) + "+#" + opakovane("+x", 17) + "...\n" + std::string(38, ' ') + "^\n"},
     };
@@ -232,6 +262,33 @@ TEST(vyraz, sest_vzorcu_menu_dava_hodnoty_katalogu) {
                                                 << ocekavano;
         }
     }
+}
+
+// x^(1/3) is NaN for x < 0, as pow has it: the note says so and offers cbrt; a whole
+// or an even root's exponent, or a constant base, gets none.
+TEST(vyraz, poznamka_k_tretim_odmocninam) {
+    const std::pair<const char*, bool> pripady[] = {
+        {"x^(1/3)", true}, {"(x-1)^(2/3)", true}, {"x^0,5", false}, {"x^2", false}, {"8^(1/3)", false},
+        {"2^x", false},    {"cbrt(x)", false},
+    };
+    for (const auto& [text, ma] : pripady) {
+        preklad_vyrazu p = preloz_vyraz(text);
+        ASSERT_TRUE(p.funkce) << text;
+        EXPECT_EQ(!p.poznamka.empty(), ma) << text << ": " << p.poznamka;
+        if (ma) {
+            EXPECT_NE(p.poznamka.find("cbrt(x)"), std::string::npos) << p.poznamka;
+        }
+    }
+    EXPECT_TRUE(std::isnan(prelozeny("x^(1/3)")(-8)));
+}
+
+TEST(vyraz, bez_prirazeni_a_zavislost_na_x) {
+    EXPECT_EQ(bez_prirazeni("f(x) = x^2"), "x^2");
+    EXPECT_EQ(bez_prirazeni(" y=2x"), "2x");
+    EXPECT_EQ(bez_prirazeni("x^2"), "x^2");
+    EXPECT_TRUE(prelozeny("f(x) = x").zavisi_na_x());
+    EXPECT_FALSE(prelozeny("pi/2").zavisi_na_x());
+    EXPECT_FALSE(prelozeny("sqrt(2)").zavisi_na_x());
 }
 
 // Every value the evaluation holds was written as a byte of the text, so the longest

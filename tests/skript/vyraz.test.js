@@ -43,19 +43,26 @@ const chyby = [
   // expression, start of the message, place
   ["", "prazdny vyraz", 0],
   ["   ", "prazdny vyraz", 0],
-  ["y", "neznamy nazev 'y'", 0],
-  ["sinx", "neznamy nazev 'sinx'", 0],
-  ["sin x", "za sin chybi zavorka (", 4],
-  ["(x+1", "chybi zavorka )", 4],
-  ["x+1)", "prebyva zavorka )", 3],
-  ["2*/x", "pred '/' chybi cislo", 2],
-  ["2++x", "dva operatory za sebou", 2],
-  ["x-", "vyraz konci", 2],
-  ["x 2", "za 'x' chybi operator", 2],
-  ["(x)(x)", "za ')' chybi operator", 3],
-  ["x#2", "neznamy znak '#'", 1],
+  ["y", "neznamy nazev \"y\"", 0],
+  ["sinx", "neznamy nazev \"sinx\"", 0],
+  ["(x+1", "chybi zaviraci zavorka", 4],
+  ["x+1)", "prebyva zaviraci zavorka", 3],
+  ["2*/x", "pred \"/\" chybi hodnota", 2],
+  ["2+++x", "dva operatory za sebou", 3],
+  ["x-", "vyraz konci bez hodnoty", 2],
+  ["x 2", "chybi operator pred cislem", 2],
+  ["1/2x", "soucin za delitelem je nejasny", 3],
+  ["e^2x", "soucin za exponentem je nejasny", 3],
+  ["sin x/2", "nejasny argument funkce bez zavorek", 5],
+  ["2e -1", "exponent cisla se pise bez mezer", 1],
+  ["log(2,x)", "carka smi stat jen mezi cislicemi", 5],
+  ["log(2,5)", "log s desetinnou carkou je nejasny", 4],
+  ["sin^-1(x)", "mocnina funkce se pise s kladnym celym exponentem", 3],
+  ["x#2", "nepovoleny znak \"#\"", 1],
+  ["x\u20ac", "nepovoleny znak \"\u20ac\"", 1],
   ["x".padEnd(1001, "+"), "vyraz je delsi nez 1000 znaku", 1000],
-  ["(".repeat(101) + "x" + ")".repeat(101), "vyraz je vnoren hloubeji nez 100", 100],
+  ["x" + "\u00b7x".repeat(334), "vyraz je delsi nez 1000 znaku", 1000],
+  ["(".repeat(101) + "x" + ")".repeat(101), "vyraz je zanoren hloubeji nez 100", 100],
 ];
 for (const [vyraz, zprava, pozice] of chyby) {
   test(`fault: ${JSON.stringify(vyraz.slice(0, 20))}`, () => {
@@ -69,4 +76,46 @@ for (const [vyraz, zprava, pozice] of chyby) {
 
 test("a hundred brackets deep is still an expression", () => {
   assert.equal(s.preloz_vyraz("(".repeat(100) + "x" + ")".repeat(100))(7), 7);
+});
+
+test("a chain of 499 powers, as long as the program takes", () => {
+  assert.equal(s.preloz_vyraz("x" + "^x".repeat(499))(1), 1);
+});
+
+// pow as C has it, where JavaScript's Math.pow gives NaN.
+test("1^y is 1 and (-1)^inf is 1, as in the program", () => {
+  for (const [vyraz, hodnota] of [["1^(0/0)", 1], ["1^(1/0)", 1], ["1^(-1/0)", 1], ["(-1)^(1/0)", 1],
+                                  ["(-1)^(-1/0)", 1], ["(0/0)^0", 1], ["(-8)^(1/3)", NaN], ["0^(-1)", Infinity]]) {
+    assert.ok(Object.is(s.preloz_vyraz(vyraz)(0), hodnota), `${vyraz}: ${s.preloz_vyraz(vyraz)(0)}`);
+  }
+});
+
+// The program's own table of expressions (tests/tabulka_vyrazu.cpp --vypis): every one
+// it accepts is read here as the same bracketed program, with the same values up to
+// the last bits of Math's functions; every one it refuses is refused here.
+const tabulka = process.env.NUMERIKA_TABULKA_VYRAZU;
+test("the page reads every expression as the program does", { skip: !tabulka && "NUMERIKA_TABULKA_VYRAZU is not set" }, () => {
+  const vystup = require("node:child_process").execFileSync(tabulka, ["--vypis"], { encoding: "utf8", timeout: 60000 });
+  const radky = vystup.split("\n").filter((r) => r !== "");
+  assert.ok(radky.length > 1000, `${radky.length} rows`);
+  const xs = [-1.25, 0.5, 2];
+  const rozdily = [];
+  for (const radek of radky) {
+    const [text, zapis, ...hodnoty] = radek.split("\t");
+    if (zapis === "!") {
+      assert.throws(() => s.rozbor_vyrazu(text), undefined, `accepted here, refused by the program: ${text}`);
+      continue;
+    }
+    assert.equal(s.zapis_vyrazu(s.rozbor_vyrazu(text)), zapis, text);
+    const f = s.preloz_vyraz(text);
+    hodnoty.forEach((bity, k) => {
+      const d = new DataView(new ArrayBuffer(8));
+      d.setBigUint64(0, BigInt("0x" + bity));
+      const c = d.getFloat64(0), j = f(xs[k]);
+      const stejne = Object.is(c, j) || (Number.isNaN(c) && Number.isNaN(j)) ||
+                     Math.abs(c - j) <= 1e-9 * Math.max(Math.abs(c), Math.abs(j));
+      if (!stejne) rozdily.push(`${text} at ${xs[k]}: program ${c}, page ${j}`);
+    });
+  }
+  assert.deepEqual(rozdily, []);
 });
