@@ -187,12 +187,17 @@ void soubor_kroku::vyprazdni() {
         plno_ = 0;
         return;
     }
-    const bool cr = platforma::konec_radku == "\r\n";
+    // FNV-1a waits on one product per byte: the loop stays as small as it can.
+    constexpr std::uint64_t prvocislo = 1099511628211ULL;
     std::uint64_t h = otisk_, n = plno_;
-    for (std::size_t i = 0; i < plno_; ++i) {
-        unsigned char c = static_cast<unsigned char>(buffer_[i]);
-        if (c == '\n' && cr) h = (h ^ '\r') * 1099511628211ULL, ++n;
-        h = (h ^ c) * 1099511628211ULL;
+    const unsigned char* b = reinterpret_cast<const unsigned char*>(buffer_.data());
+    if (platforma::konec_radku == "\r\n") {
+        for (std::size_t i = 0; i < plno_; ++i) {
+            if (b[i] == '\n') h = (h ^ '\r') * prvocislo, ++n;
+            h = (h ^ b[i]) * prvocislo;
+        }
+    } else {
+        for (std::size_t i = 0; i < plno_; ++i) h = (h ^ b[i]) * prvocislo;
     }
     otisk_ = h, velikost_ += n;
     plno_ = 0;
