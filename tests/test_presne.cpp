@@ -50,6 +50,14 @@ struct funkce {
     double presna_hodnota::*ocekavano;
 };
 
+// Why x^2 and x^3 need no 128-bit path: IEEE rounds the exact product x*x once, so x*x
+// is the square correctly rounded, overflow to infinity and subnormal results included;
+// pow(x, 2) is x*x. For x^3, x*x = c.h + c.l exactly (Dekker's product, |x| in
+// (2^-300, 2^300)), c.h*x = p.h + p.l exactly, and c.l*x is one rounding off, by at most
+// 2^-53 |c.l x| <= 2^-105 |x^3|; with the last sum the double-double is within 2^-104
+// |x^3| of x^3, and Ziv's test rounds it once or, at a tie or near one, leaves it to the
+// exact 128-bit product. The rows below (exact ties among them) and the bound test
+// further down hold both.
 const funkce funkce_tabulky[] = {
     {"sin", [](double x) { return presne::sin(x); }, [](double x) { return std::sin(x); },
      &presna_hodnota::sinus},
