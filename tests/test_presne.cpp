@@ -56,8 +56,8 @@ struct funkce {
 // (2^-300, 2^300)), c.h*x = p.h + p.l exactly, and c.l*x is one rounding off, by at most
 // 2^-53 |c.l x| <= 2^-105 |x^3|; with the last sum the double-double is within 2^-104
 // |x^3| of x^3, and Ziv's test rounds it once or, at a tie or near one, leaves it to the
-// exact 128-bit product. The rows below (exact ties among them) and the bound test
-// further down hold both.
+// 128-bit product (exact for an exact tie, which fits in 113 bits). The rows below
+// (exact ties among them) and the bound test further down hold both.
 const funkce funkce_tabulky[] = {
     {"sin", [](double x) { return presne::sin(x); }, [](double x) { return std::sin(x); },
      &presna_hodnota::sinus},
