@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Time per call of the C library's elementary functions against the accurate ones (rounded once
-# from 128-bit precision): on Linux, and as a Windows program under Wine when MinGW-w64
-# and Wine are installed.
+# Time per evaluation of the C library's elementary functions against the accurate ones
+# (correctly rounded: a fast double-double path, the 128-bit one where it cannot decide):
+# on Linux, and as a Windows program under Wine when MinGW-w64 and Wine are installed.
 # Usage: bench/matematika.sh
+# (bench/matematika FUNKCE typicke|velke knihovna|presna N evaluates one function N
+# times, for timing whole processes.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 slozka=$(mktemp -d)
 trap 'rm -rf "$slozka"' EXIT
-zdroje=(-std=c++17 -O2 -ffp-contract=off -Isrc bench/matematika.cpp src/matematika.cpp -lquadmath)
+zdroje=(-std=c++17 -O2 -ffp-contract=off -DNUMERIKA_PRESNA_MATEMATIKA=1 -Isrc bench/matematika.cpp src/matematika.cpp -lquadmath)
 
 g++ "${zdroje[@]}" -o "$slozka/matematika"
 echo "Linux:"

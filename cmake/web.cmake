@@ -5,7 +5,7 @@
 # page in headless Chromium.
 #
 # Run as a script, it checks the size of the built folder:
-# cmake -DSLOZKA=build-web/web -DNEJVIC=614400 -P web.cmake
+# cmake -DSLOZKA=build-web/web -DNEJVIC=819200 -P web.cmake
 if(CMAKE_SCRIPT_MODE_FILE)
   file(GLOB soubory "${SLOZKA}/*")
   set(velikost 0)
@@ -102,7 +102,7 @@ if(NUMERIKA_SCRIPT)
 endif()
 
 add_test(NAME web_velikost_slozky
-         COMMAND ${CMAKE_COMMAND} -DSLOZKA=${web_slozka} -DNEJVIC=614400
+         COMMAND ${CMAKE_COMMAND} -DSLOZKA=${web_slozka} -DNEJVIC=819200
                  -P ${PROJECT_SOURCE_DIR}/cmake/web.cmake)
 
 # The page in Chromium, driven by puppeteer-core from the lock file, installed into

@@ -96,10 +96,9 @@ bool zapis_paticku(const dil_grafu& paticka, novy_soubor& cil, std::ostream& chy
     std::size_t misto = paticka.vestaveny.find(misto_zaznamu);
     if (paticka.soubor || !zaznam || !zaznam->soubor || misto == std::string_view::npos)
         return zapis_dil(paticka, cil, chyby);
-    std::error_code chyba;
-    auto cas = std::filesystem::last_write_time(soubor_kroku_jmeno, chyba);
-    videny.cas = chyba ? -1 : static_cast<long long>(cas.time_since_epoch().count());
-    if (!(videny == *zaznam->soubor)) return zapis_dil(paticka, cil, chyby);
+    std::optional<long long> cas = cas_zmeny(soubor_kroku_jmeno);
+    if (cas) videny.cas = *cas;
+    if (!cas || !(videny == *zaznam->soubor)) return zapis_dil(paticka, cil, chyby);
     std::size_t hodnota = paticka.vestaveny.find(zaznam_nic, misto);
     return zapis_text(paticka.vestaveny.substr(0, hodnota), cil) && zapis_text(zaznam_json(*zaznam), cil) &&
            zapis_text(paticka.vestaveny.substr(hodnota + zaznam_nic.size()), cil);

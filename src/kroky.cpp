@@ -1,8 +1,10 @@
 // The step data file: rows, header row, grammar and writer.
 #include "kroky.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <ostream>
 
@@ -41,15 +43,48 @@ std::size_t cislo(std::string_view s, std::size_t i) {
 
 }  // namespace
 
-// Not finite: the same words on every system, whatever its library would write
-// ("-nan(ind)", "1.#INF").
-std::string cislo_kroku(double x) {
-    if (std::isnan(x)) return std::signbit(x) ? "-nan" : "nan";
-    if (std::isinf(x)) return x < 0 ? "-inf" : "inf";
-    return cislo_pevne(x, desetinna_mista_kroku);
+static_assert(nejdelsi_radek_kroku == std::string_view(",[ ,\n]").size() + 2 * nejdelsi_cislo);
+
+namespace {
+
+char* zapis_text(char* kam, std::string_view text) {
+    std::memcpy(kam, text.data(), text.size());
+    return kam + text.size();
 }
 
-std::string radek_kroku(double x, double y) { return ",[" + cislo_kroku(x) + " ," + cislo_kroku(y) + "\n]"; }
+// Not finite: the same words on every system, whatever its library would write
+// ("-nan(ind)", "1.#INF"). The digits as cislo_pevne writes them.
+char* zapis_cislo(char* kam, double x) {
+    if (std::isnan(x)) return zapis_text(kam, std::signbit(x) ? "-nan" : "nan");
+    if (std::isinf(x)) return zapis_text(kam, x < 0 ? "-inf" : "inf");
+#ifdef __cpp_lib_to_chars
+    return std::to_chars(kam, kam + nejdelsi_cislo, x, std::chars_format::fixed, desetinna_mista_kroku).ptr;
+#else
+    char buffer[nejdelsi_cislo + 1];
+    int delka = std::snprintf(buffer, sizeof buffer, "%.*f", desetinna_mista_kroku, x);
+    return zapis_text(kam, std::string_view(buffer, static_cast<std::size_t>(delka)));
+#endif
+}
+
+}  // namespace
+
+std::string cislo_kroku(double x) {
+    char buffer[nejdelsi_cislo];
+    return std::string(buffer, zapis_cislo(buffer, x));
+}
+
+char* zapis_radek_kroku(char* kam, double x, double y) {
+    kam = zapis_text(kam, ",[");
+    kam = zapis_cislo(kam, x);
+    kam = zapis_text(kam, " ,");
+    kam = zapis_cislo(kam, y);
+    return zapis_text(kam, "\n]");
+}
+
+std::string radek_kroku(double x, double y) {
+    char buffer[nejdelsi_radek_kroku];
+    return std::string(buffer, zapis_radek_kroku(buffer, x, y));
+}
 
 std::string radek_hlavicky() {
     std::string radek(platforma::konec_radku);
@@ -58,43 +93,58 @@ std::string radek_hlavicky() {
     return radek;
 }
 
+// Whole lines are checked where they lie in text; only a line that the next piece
+// completes is gathered in radek_.
 bool kontrola_kroku::pridej(std::string_view text) {
-    for (char c : text) {
+    while (!text.empty()) {
         // Anything after the editor's newline, a blank line too, is no step file.
         if (vadny_ || uzavreno_) return !(vadny_ = true);
-        if (c == '\n') {
-            if (posledni_radek()) {
-                uzavreno_ = true;  // an editor's newline after the last bracket
-            } else if (!radek_v_poradku()) {
-                return !(vadny_ = true);
-            }
-            ++cislo_radku_;
-            radek_.clear();
-        } else if (radek_.size() == nejdelsi_radek) {
-            return !(vadny_ = true);
-        } else {
-            radek_.push_back(c);
+        std::size_t konec_radku = text.find('\n');
+        std::size_t delka = konec_radku == std::string_view::npos ? text.size() : konec_radku;
+        if (radek_.size() + delka > nejdelsi_radek) return !(vadny_ = true);
+        if (konec_radku == std::string_view::npos) {
+            radek_.append(text);
+            return true;
         }
+        std::string_view cely = text.substr(0, delka);
+        if (!radek_.empty()) cely = radek_.append(cely);
+        if (!zkontroluj(cely)) return !(vadny_ = true);
+        ++cislo_radku_;
+        radek_.clear();
+        text.remove_prefix(delka + 1);
     }
     return true;
+}
+
+namespace {
+
+std::string_view bez_cr(std::string_view s) {
+    if (!s.empty() && s.back() == '\r') s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+bool kontrola_kroku::zkontroluj(std::string_view radek) {
+    if (posledni_radek(radek)) {
+        uzavreno_ = true;  // an editor's newline after the last bracket
+        return true;
+    }
+    return radek_v_poradku(radek);
 }
 
 // The last line holds only the closing bracket of the last row.
 bool kontrola_kroku::konec() const {
     if (vadny_) return false;
-    return cislo_radku_ == 1 ? radek_.empty() : uzavreno_ || radek() == "]";
+    return cislo_radku_ == 1 ? radek_.empty() : uzavreno_ || bez_cr(radek_) == "]";
 }
 
-std::string_view kontrola_kroku::radek() const {
-    std::string_view s = radek_;
-    if (!s.empty() && s.back() == '\r') s.remove_suffix(1);
-    return s;
+bool kontrola_kroku::posledni_radek(std::string_view radek) const {
+    return cislo_radku_ > 1 && bez_cr(radek) == "]";
 }
 
-bool kontrola_kroku::posledni_radek() const { return cislo_radku_ > 1 && radek() == "]"; }
-
-bool kontrola_kroku::radek_v_poradku() const {
-    std::string_view s = radek();
+bool kontrola_kroku::radek_v_poradku(std::string_view radek) const {
+    std::string_view s = bez_cr(radek);
     std::size_t i = cislo_radku_ == 1 ? 0 : 1;
     if (i == 1 && (s.empty() || s[0] != ']')) return false;
     if (s.substr(i, 2) != ",[") return false;
@@ -109,6 +159,13 @@ bool jsou_radky_kroku(std::string_view text) {
     return kontrola.pridej(text) && kontrola.konec();
 }
 
+namespace {
+
+// Large enough that a long computation makes few writes, small enough to cost nothing.
+constexpr std::size_t velikost_bloku = std::size_t{1} << 20;
+
+}  // namespace
+
 soubor_kroku::soubor_kroku(std::ostream& chyby)
     : soubor_(std::make_unique<novy_soubor>(soubor_kroku_jmeno, true, chyby, false)) {}
 
@@ -116,8 +173,37 @@ soubor_kroku::~soubor_kroku() = default;
 
 void soubor_kroku::zapis(double x, double y) {
     if (!*soubor_) return;
-    std::string radek = radek_kroku(x, y);
-    if (std::fputs(radek.c_str(), soubor_->soubor()) == EOF) soubor_->selhal_zapis();
+    if (buffer_.empty()) buffer_.resize(velikost_bloku + nejdelsi_radek_kroku);
+    plno_ = static_cast<std::size_t>(zapis_radek_kroku(buffer_.data() + plno_, x, y) - buffer_.data());
+    if (plno_ >= velikost_bloku) vyprazdni();
 }
 
-bool soubor_kroku::zavri() { return soubor_->dokonci(); }
+// A text file on Windows gets a carriage return before each newline: the hash and
+// the size count the bytes as the file holds them.
+void soubor_kroku::vyprazdni() {
+    if (plno_ == 0 || !*soubor_) return;
+    if (std::fwrite(buffer_.data(), 1, plno_, soubor_->soubor()) != plno_) {
+        soubor_->selhal_zapis();
+        plno_ = 0;
+        return;
+    }
+    // FNV-1a waits on one product per byte: the loop stays as small as it can.
+    constexpr std::uint64_t prvocislo = 1099511628211ULL;
+    std::uint64_t h = otisk_, n = plno_;
+    const unsigned char* b = reinterpret_cast<const unsigned char*>(buffer_.data());
+    if (platforma::konec_radku == "\r\n") {
+        for (std::size_t i = 0; i < plno_; ++i) {
+            if (b[i] == '\n') h = (h ^ '\r') * prvocislo, ++n;
+            h = (h ^ b[i]) * prvocislo;
+        }
+    } else {
+        for (std::size_t i = 0; i < plno_; ++i) h = (h ^ b[i]) * prvocislo;
+    }
+    otisk_ = h, velikost_ += n;
+    plno_ = 0;
+}
+
+bool soubor_kroku::zavri() {
+    vyprazdni();
+    return soubor_->dokonci();
+}

@@ -2,10 +2,13 @@
 // choice 7 checks, and the header row that the chart page puts before the rows.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 constexpr const char* soubor_kroku_jmeno = "pomoc.txt";
 
@@ -20,6 +23,14 @@ std::string cislo_kroku(double x);
 // ",[x ,y" newline "]". The newline comes before the closing bracket, so that the
 // rows continue the list the header row begins.
 std::string radek_kroku(double x, double y);
+
+// The longest row: two numbers of the largest double's length.
+constexpr std::size_t nejdelsi_radek_kroku =
+    6 + 2 * (1 + (std::numeric_limits<double>::max_exponent10 + 1) + 1 + desetinna_mista_kroku);
+
+// The same row written at kam, which has room for nejdelsi_radek_kroku bytes; returns
+// its end. The writer's way, without allocating.
+char* zapis_radek_kroku(char* kam, double x, double y);
 
 // The header row of the chart page, in the platform's line ends.
 std::string radek_hlavicky();
@@ -38,9 +49,9 @@ public:
     long long cislo_radku() const { return cislo_radku_; }
 
 private:
-    bool posledni_radek() const;
-    bool radek_v_poradku() const;
-    std::string_view radek() const;
+    bool zkontroluj(std::string_view radek);
+    bool posledni_radek(std::string_view radek) const;
+    bool radek_v_poradku(std::string_view radek) const;
 
     std::string radek_;
     long long cislo_radku_ = 1;
@@ -55,7 +66,8 @@ class novy_soubor;
 
 // The step data file as a computation writes it anew: it replaces the old one only
 // when complete. When it cannot be written the computation still runs, and the
-// problem is told once on chyby.
+// problem is told once on chyby. Rows are gathered in one buffer and written in
+// large blocks.
 class soubor_kroku {
 public:
     explicit soubor_kroku(std::ostream& chyby);
@@ -67,6 +79,18 @@ public:
     // True when the new file took the old one's place.
     bool zavri();
 
+    // Of the bytes written to the file so far, as they are on the disk (with the
+    // carriage returns a Windows text file gets): their FNV-1a 64-bit hash and
+    // their number. Rows still in the buffer are not yet written.
+    std::uint64_t otisk() const { return otisk_; }
+    std::uint64_t velikost() const { return velikost_; }
+
 private:
+    void vyprazdni();
+
     std::unique_ptr<novy_soubor> soubor_;
+    std::vector<char> buffer_;
+    std::size_t plno_ = 0;
+    std::uint64_t otisk_ = 14695981039346656037ULL;
+    std::uint64_t velikost_ = 0;
 };

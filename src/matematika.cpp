@@ -11,9 +11,18 @@ namespace presne {
 
 using ctyrnasobna = __float128;
 
-double sin(double x) { return static_cast<double>(sinq(x)); }
-double cos(double x) { return static_cast<double>(cosq(x)); }
-double tan(double x) { return static_cast<double>(tanq(x)); }
+double sin(double x) {
+    if (double y; rychle::sin(x, y)) return y;
+    return static_cast<double>(sinq(x));
+}
+double cos(double x) {
+    if (double y; rychle::cos(x, y)) return y;
+    return static_cast<double>(cosq(x));
+}
+double tan(double x) {
+    if (double y; rychle::tan(x, y)) return y;
+    return static_cast<double>(tanq(x));
+}
 double asin(double x) { return static_cast<double>(asinq(x)); }
 double acos(double x) { return static_cast<double>(acosq(x)); }
 double atan(double x) { return static_cast<double>(atanq(x)); }

@@ -1,15 +1,17 @@
-// The elementary functions of the catalogue and of the user's expressions: the C
-// library's, or, with NUMERIKA_PRESNA_MATEMATIKA, computed in 128-bit precision and
-// rounded once, so that the Windows, browser and Linux builds agree bit for bit
-// (MinGW-w64's sin and pow differ from the true value at large x, even in sign;
-// Emscripten's are a unit off).
+// The elementary functions of the catalogue and of the user's expressions: with
+// NUMERIKA_PRESNA_MATEMATIKA (the default) correctly rounded, so that the Windows,
+// browser and Linux builds agree bit for bit (MinGW-w64's sin and pow differ from the
+// true value at large x, even in sign; Emscripten's are a unit off; glibc's tanh, log
+// and sinh by up to 1.5 units); without it, the C library's.
 #pragma once
 
 #include <cmath>
 
 namespace presne {
-// Correctly rounded for every double but in the rarest near-ties: the 128-bit result
-// is rounded once to double. Built where the compiler has libquadmath, and for the web.
+// Correctly rounded for every double but in the rarest near-ties: a fast path in
+// double-double decides the rounding where its error bound allows, otherwise the
+// 128-bit result is rounded once to double. Built where the compiler has libquadmath,
+// and for the web.
 double sin(double x);
 double cos(double x);
 double tan(double x);
@@ -38,7 +40,8 @@ inline double hyperbolicky_tangens(double x) { return presne::tanh(x); }
 inline double exponenciala(double x) { return presne::exp(x); }
 inline double prirozeny_logaritmus(double x) { return presne::log(x); }
 inline double dekadicky_logaritmus(double x) { return presne::log10(x); }
-inline double mocnina(double x, double n) { return presne::pow(x, n); }
+// x * x is the square correctly rounded: one IEEE product (and pow's special values).
+inline double mocnina(double x, double n) { return n == 2.0 ? x * x : presne::pow(x, n); }
 #else
 // Inline, so that the compiler sees a constant exponent as before (it turns
 // pow(x, 2.0) into x * x).

@@ -1,5 +1,6 @@
 // exp, log, pow and what is made of them, in a 128-bit IEEE type T (__float128 where
-// GCC has libquadmath, long double in WebAssembly), rounded once to double. Only
+// GCC has libquadmath, long double in WebAssembly), rounded once to double, where the
+// fast paths of matematika_rychle.hpp cannot decide the rounding. Only
 // +, -, *, / and conversions of T are used, which IEEE rounds the same everywhere, so
 // every accurate build gets the same 128-bit value, not merely a close one: the
 // browser's C library has no 128-bit exp, log or pow, and this is the one both use.
@@ -7,6 +8,8 @@
 
 #include <cmath>
 #include <limits>
+
+#include "matematika_rychle.hpp"
 
 namespace presne::jadro {
 
@@ -88,11 +91,13 @@ T log(double x) {
 
 template <typename T>
 double exp_d(double x) {
+    if (double y; rychle::exp(x, y)) return y;
     return static_cast<double>(exp(T(x)));
 }
 
 template <typename T>
 double log_d(double x) {
+    if (double y; rychle::log(x, y)) return y;
     if (x != x) return x;
     if (x < 0) return std::numeric_limits<double>::quiet_NaN();
     if (x == 0) return -std::numeric_limits<double>::infinity();
@@ -102,6 +107,7 @@ double log_d(double x) {
 
 template <typename T>
 double log10_d(double x) {
+    if (double y; rychle::log10(x, y)) return y;
     if (!(x > 0) || x == std::numeric_limits<double>::infinity()) return log_d<T>(x);
     return static_cast<double>(log<T>(x) * jedna_lomeno_ln10<T>());
 }
@@ -110,6 +116,7 @@ double log10_d(double x) {
 // above it, it loses at most a bit of T's 113.
 template <typename T>
 double sinh_d(double x) {
+    if (double y; rychle::sinh(x, y)) return y;
     if (x != x || x == 0) return x;
     T a = T(std::fabs(x));
     T v;
@@ -125,6 +132,7 @@ double sinh_d(double x) {
 
 template <typename T>
 double cosh_d(double x) {
+    if (double y; rychle::cosh(x, y)) return y;
     if (x != x) return x;
     T e = exp(T(std::fabs(x)));
     return static_cast<double>((e + T(1) / e) / T(2));
@@ -133,6 +141,7 @@ double cosh_d(double x) {
 // tanh x = (e^2x - 1)/(e^2x + 1), with e^2x - 1 from the series for small x.
 template <typename T>
 double tanh_d(double x) {
+    if (double y; rychle::tanh(x, y)) return y;
     if (x != x || x == 0) return x;
     T a2 = T(std::fabs(x)) * T(2);
     T v;
@@ -186,6 +195,8 @@ double pow_d(double x, double y) {
         return x < 0 && licha ? -v : v;
     }
     if (x < 0 && !je_cele(y)) return std::numeric_limits<double>::quiet_NaN();
+    double rychle;
+    if (rychle::pow_abs(std::fabs(x), y, rychle)) return x < 0 && licha ? -rychle : rychle;
     T a = T(std::fabs(x));
     T v;
     if (std::fabs(y) <= 64 && je_cele(y)) {

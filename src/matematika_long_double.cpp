@@ -13,9 +13,18 @@ static_assert(std::numeric_limits<long double>::digits == 113,
 
 namespace presne {
 
-double sin(double x) { return static_cast<double>(std::sin(static_cast<long double>(x))); }
-double cos(double x) { return static_cast<double>(std::cos(static_cast<long double>(x))); }
-double tan(double x) { return static_cast<double>(std::tan(static_cast<long double>(x))); }
+double sin(double x) {
+    if (double y; rychle::sin(x, y)) return y;
+    return static_cast<double>(std::sin(static_cast<long double>(x)));
+}
+double cos(double x) {
+    if (double y; rychle::cos(x, y)) return y;
+    return static_cast<double>(std::cos(static_cast<long double>(x)));
+}
+double tan(double x) {
+    if (double y; rychle::tan(x, y)) return y;
+    return static_cast<double>(std::tan(static_cast<long double>(x)));
+}
 double asin(double x) { return static_cast<double>(std::asin(static_cast<long double>(x))); }
 double acos(double x) { return static_cast<double>(std::acos(static_cast<long double>(x))); }
 double atan(double x) { return static_cast<double>(std::atan(static_cast<long double>(x))); }

@@ -109,7 +109,7 @@ vysledek_metody program::vypocti(const radek_menu& radek, const zadani_metody& z
     z.konec_b = v.konec_b;
     z.kroku = kroku;
     // The file as it was put in place: choice 7 compares it with what it then finds.
-    if (kroky.zavri()) z.soubor = otisk(soubor_kroku_jmeno);
+    if (kroky.zavri()) z.soubor = otisk_zapsaneho(soubor_kroku_jmeno, kroky.velikost(), kroky.otisk());
     zaznam_ = std::move(z);
     return v;
 }

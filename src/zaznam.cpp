@@ -16,26 +16,17 @@ std::uint64_t pridej_do_hashe(std::uint64_t h, std::string_view bajty) {
     return h;
 }
 
-std::optional<otisk_souboru> otisk(const char* jmeno) {
+std::optional<long long> cas_zmeny(const char* jmeno) {
     std::error_code chyba;
-    if (!std::filesystem::is_regular_file(jmeno, chyba)) return std::nullopt;
     auto cas = std::filesystem::last_write_time(jmeno, chyba);
     if (chyba) return std::nullopt;
-    std::FILE* soubor = std::fopen(jmeno, "rb");
-    if (!soubor) return std::nullopt;
-    otisk_souboru o;
-    o.hash = zacatek_hashe;
-    o.cas = static_cast<long long>(cas.time_since_epoch().count());
-    static char buffer[1 << 16];
-    std::size_t precteno;
-    while ((precteno = std::fread(buffer, 1, sizeof buffer, soubor)) > 0) {
-        o.hash = pridej_do_hashe(o.hash, std::string_view(buffer, precteno));
-        o.velikost += precteno;
-    }
-    bool cteno = !std::ferror(soubor);
-    std::fclose(soubor);
-    if (!cteno) return std::nullopt;
-    return o;
+    return static_cast<long long>(cas.time_since_epoch().count());
+}
+
+std::optional<otisk_souboru> otisk_zapsaneho(const char* jmeno, std::uint64_t velikost, std::uint64_t hash) {
+    std::optional<long long> cas = cas_zmeny(jmeno);
+    if (!cas) return std::nullopt;
+    return otisk_souboru{velikost, hash, *cas};
 }
 
 namespace {

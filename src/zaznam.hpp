@@ -40,8 +40,12 @@ struct zaznam_vypoctu {
 constexpr std::uint64_t zacatek_hashe = 14695981039346656037u;
 std::uint64_t pridej_do_hashe(std::uint64_t h, std::string_view bajty);
 
-// The step data file as it is now, or nothing when it cannot be read.
-std::optional<otisk_souboru> otisk(const char* jmeno);
+// A file just written, with the size and hash of what was written and its time now;
+// nothing when its time cannot be read.
+std::optional<otisk_souboru> otisk_zapsaneho(const char* jmeno, std::uint64_t velikost, std::uint64_t hash);
+// The time of a file's last change, in the file system's units from its own epoch
+// (which may well make it negative), or nothing.
+std::optional<long long> cas_zmeny(const char* jmeno);
 
 // The record as one line of JSON for the page: numbers in the shortest form that reads
 // back exactly, what is not finite as "inf", "-inf" or "nan", and no "<" that could end

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kroky.hpp"
+#include "pomocne.hpp"
 
 namespace {
 
@@ -91,6 +92,79 @@ TEST(radky_kroku, dlouhy_radek_odmitne_hned) {
     EXPECT_TRUE(kontrola.pridej(nejdelsi + nejdelsi.substr(0, nejdelsi.size() - 1)));
     EXPECT_FALSE(kontrola.pridej(",[1" + std::string(5000, '0')));
     EXPECT_EQ(kontrola.cislo_radku(), 3);
+}
+
+// The chart join reads the step file in pieces of any size: the verdict and the line
+// named must not depend on where the pieces end.
+TEST(radky_kroku, kontrola_po_kusech) {
+    std::string dobre;
+    for (int i = 0; i < 300; ++i) dobre += radek_kroku(i * 0.37, -i * 1e5);
+    struct pripad {
+        const char* nazev;
+        std::string text;
+        bool dobry;
+        long long radek;  // the line named
+    };
+    const pripad pripady[] = {
+        {"rows", dobre, true, 301},
+        {"rows in Windows line ends", radek_kroku(1, 2).insert(radek_kroku(1, 2).size() - 2, "\r") + "\r\n", true, 3},
+        {"a bad row inside", dobre.substr(0, 200) + "x" + dobre.substr(200), false, 0},
+        {"a line too long", dobre + ",[1" + std::string(3000, '0'), false, 301},
+        {"text after the editor's newline", dobre + "\n\n", false, 302},
+        {"an unfinished row at the end", dobre + ",[3.0", false, 301},
+    };
+    for (const pripad& c : pripady) {
+        std::vector<std::size_t> velikosti = {1, 2, 3, 7, 64, 4096, c.text.size()};
+        kontrola_kroku cela;
+        bool dobry_cely = cela.pridej(c.text) && cela.konec();
+        EXPECT_EQ(dobry_cely, c.dobry) << c.nazev;
+        if (c.radek) {
+            EXPECT_EQ(cela.cislo_radku(), c.radek) << c.nazev;
+        }
+        for (std::size_t velikost : velikosti) {
+            kontrola_kroku kontrola;
+            bool dobry = true;
+            for (std::size_t i = 0; i < c.text.size() && dobry; i += velikost)
+                dobry = kontrola.pridej(std::string_view(c.text).substr(i, velikost));
+            dobry = dobry && kontrola.konec();
+            EXPECT_EQ(dobry, c.dobry) << c.nazev << " in pieces of " << velikost;
+            EXPECT_EQ(kontrola.cislo_radku(), cela.cislo_radku()) << c.nazev << " in pieces of " << velikost;
+        }
+    }
+}
+
+std::uint64_t fnv1a(std::string_view bajty) {
+    std::uint64_t h = 14695981039346656037ULL;
+    for (char c : bajty) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    return h;
+}
+
+using soubor_kroku_na_disku = v_ciste_slozce;
+
+// The file holds the rows as the row writer makes them, over several blocks of the
+// buffer, and the hash and size the writer reports are those of the file's bytes.
+TEST_F(soubor_kroku_na_disku, radky_otisk_a_velikost) {
+    std::ostringstream chyby;
+    std::string ocekavane;
+    {
+        soubor_kroku kroky(chyby);
+        EXPECT_EQ(kroky.velikost(), 0u);
+        EXPECT_EQ(kroky.otisk(), fnv1a(""));
+        std::mt19937_64 nahoda(3);
+        for (int i = 0; i < 120000; ++i) {
+            double x = i * 1e-3, y = static_cast<double>(nahoda() % 1000000) * (i % 3 ? 1e-4 : -1e9);
+            if (i == 777) y = std::numeric_limits<double>::infinity();
+            kroky.zapis(x, y);
+            ocekavane += radek_kroku(x, y);
+        }
+        kroky.zavri();
+        std::string soubor = precti(soubor_kroku_jmeno);
+        ASSERT_GT(soubor.size(), std::size_t{2} << 20);
+        EXPECT_EQ(soubor, ocekavane);
+        EXPECT_EQ(kroky.velikost(), soubor.size());
+        EXPECT_EQ(kroky.otisk(), fnv1a(soubor));
+    }
+    EXPECT_EQ(chyby.str(), "");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #endif
 
 #include "matematika.hpp"
+#include "matematika_rychle.hpp"
 #include "presne_hodnoty.hpp"
 
 namespace {
@@ -49,6 +50,14 @@ struct funkce {
     double presna_hodnota::*ocekavano;
 };
 
+// Why x^2 and x^3 need no 128-bit path: IEEE rounds the exact product x*x once, so x*x
+// is the square correctly rounded, overflow to infinity and subnormal results included;
+// pow(x, 2) is x*x. For x^3, x*x = c.h + c.l exactly (Dekker's product, |x| in
+// (2^-300, 2^300)), c.h*x = p.h + p.l exactly, and c.l*x is one rounding off, by at most
+// 2^-53 |c.l x| <= 2^-105 |x^3|; with the last sum the double-double is within 2^-104
+// |x^3| of x^3, and Ziv's test rounds it once or, at a tie or near one, leaves it to the
+// 128-bit product (exact for an exact tie, which fits in 113 bits). The rows below
+// (exact ties among them) and the bound test further down hold both.
 const funkce funkce_tabulky[] = {
     {"sin", [](double x) { return presne::sin(x); }, [](double x) { return std::sin(x); },
      &presna_hodnota::sinus},
@@ -144,6 +153,110 @@ int proti_quadmath(int& hodnot) {
         porovnej("cosh", m * 30, 0, presne::cosh(m * 30), coshq(m * 30));
         porovnej("tanh", m * 3, 0, presne::tanh(m * 3), tanhq(m * 3));
         porovnej("pow", x, y, presne::pow(x, y), powq(x, y));
+        porovnej("sin", e * 1000, 0, presne::sin(e * 1000), sinq(e * 1000));
+        porovnej("cos", m * 7, 0, presne::cos(m * 7), cosq(m * 7));
+        porovnej("tan", e, 0, presne::tan(e), tanq(e));
+    }
+    return chyb;
+}
+
+double logaritmicky(std::mt19937_64& n, double od, double po) {
+    double a = std::uniform_real_distribution<double>(od, po)(n);
+    return std::exp2(a) * (n() & 1 ? 1 : -1);
+}
+
+double nula(std::mt19937_64&) { return 0.0; }
+
+// Next to multiples of pi/128, where the reduction cancels most; small ones, large
+// ones and ordinary ones.
+double trig(std::mt19937_64& n) {
+    switch (n() % 4) {
+        case 0: return logaritmicky(n, -26, 20);
+        case 1: {
+            double k = static_cast<double>(n() % 40000000) - 20000000;
+            return std::nextafter(k * 0x1.921fb54442d18p-6, n() & 1 ? 1e9 : -1e9);
+        }
+        case 2: return std::uniform_real_distribution<double>(-10, 10)(n);
+        default: return std::uniform_real_distribution<double>(-1e6, 1e6)(n);
+    }
+}
+
+// The fast paths' error bounds, measured: on many arguments, ordinary and close to the
+// reductions' hard cases, |h + l - true value| from the 128-bit value must stay within
+// a quarter of the bound each path hands to the rounding test (the derivations are at
+// the paths). A bound that is too tight shows here long before it rounds wrongly.
+int meze_rychlych_cest(int& hodnot) {
+    using namespace presne::rychle;
+    struct cesta {
+        const char* nazev;
+        odhad (*rychle)(double, double);
+        __float128 (*presne)(double, double);
+        bool (*v_mezich)(double, double);
+        double (*argument)(std::mt19937_64&);
+        double (*druhy)(std::mt19937_64&);
+    };
+    const cesta cesty[] = {
+        {"sin", [](double x, double) { return sin_dd(x); }, [](double x, double) { return sinq(x); },
+         [](double x, double) { return sin_v_mezich(x); }, trig, nula},
+        {"cos", [](double x, double) { return cos_dd(x); }, [](double x, double) { return cosq(x); },
+         [](double x, double) { return sin_v_mezich(x); }, trig, nula},
+        {"tan", [](double x, double) { return tan_dd(x); }, [](double x, double) { return tanq(x); },
+         [](double x, double) { return sin_v_mezich(x); }, trig, nula},
+        {"exp", [](double x, double) { return exp_dd({x, 0}); }, [](double x, double) { return expq(x); },
+         [](double x, double) { return exp_v_mezich(x); },
+         [](std::mt19937_64& n) {
+             return n() % 2 ? std::uniform_real_distribution<double>(-707, 709)(n) : logaritmicky(n, -60, 3);
+         },
+         nula},
+        {"log", [](double x, double) { return log_dd(x); }, [](double x, double) { return logq(x); },
+         [](double x, double) { return log_v_mezich(x); },
+         [](std::mt19937_64& n) {
+             // Every exponent, and next to 1, where only the series is left.
+             return n() % 2 ? std::fabs(logaritmicky(n, -1022, 1023)) : 1 + logaritmicky(n, -50, -1);
+         },
+         nula},
+        {"sinh", [](double x, double) { return sinh_dd(std::fabs(x)); },
+         [](double x, double) { return sinhq(std::fabs(x)); },
+         [](double x, double) { return std::fabs(x) >= 0x1p-26 && std::fabs(x) <= 709; },
+         [](std::mt19937_64& n) { return n() % 2 ? logaritmicky(n, -26, 9.47) : logaritmicky(n, -5, 0); }, nula},
+        {"cosh", [](double x, double) { return cosh_dd(std::fabs(x)); },
+         [](double x, double) { return coshq(std::fabs(x)); },
+         [](double x, double) { return std::fabs(x) <= 709; },
+         [](std::mt19937_64& n) { return logaritmicky(n, -30, 9.47); }, nula},
+        {"tanh", [](double x, double) { return tanh_dd(std::fabs(x)); },
+         [](double x, double) { return tanhq(std::fabs(x)); },
+         [](double x, double) { return std::fabs(x) >= 0x1p-26 && std::fabs(x) < 20; },
+         [](std::mt19937_64& n) { return logaritmicky(n, -26, 4.33); }, nula},
+        {"x^3", [](double x, double) { return na_treti_dd(x); },
+         [](double x, double) { return __float128(x) * __float128(x) * __float128(x); },
+         [](double x, double) { return std::fabs(x) > 0x1p-300 && std::fabs(x) < 0x1p300; },
+         [](std::mt19937_64& n) { return logaritmicky(n, -299, 299); }, nula},
+        {"pow", [](double x, double y) { return exp_s_chybou(y_ln_x(x, y)); },
+         [](double x, double y) { return powq(x, y); },
+         [](double x, double y) { return log_v_mezich(x) && exp_v_mezich(y_ln_x(x, y).h); },
+         [](std::mt19937_64& n) { return n() % 2 ? std::fabs(logaritmicky(n, -30, 30)) : 1 + logaritmicky(n, -40, -2); },
+         [](std::mt19937_64& n) { return logaritmicky(n, -10, 20); }},
+    };
+    int chyb = 0;
+    for (const cesta& c : cesty) {
+        std::mt19937_64 nahoda(38);
+        double nejvic = 0;
+        int poctu = 0;
+        for (int i = 0; i < 400000; ++i) {
+            double x = c.argument(nahoda), y = c.druhy(nahoda);
+            if (!c.v_mezich(x, y)) continue;
+            odhad v = c.rychle(x, y);
+            __float128 presne = c.presne(x, y);
+            if (presne == 0) continue;
+            __float128 odchylka = fabsq((__float128(v.h) + __float128(v.l)) - presne);
+            double pomer = static_cast<double>(odchylka / __float128(v.chyba));
+            ++poctu, ++hodnot;
+            if (pomer > nejvic) nejvic = pomer;
+            if (!(pomer <= 0.25) && ++chyb <= 10)
+                std::printf("FAIL %s(%.17g, %.17g): the fast path is off by %.3g of its bound\n", c.nazev, x, y,
+                            pomer);
+        }
+        std::printf("the fast %s is off by at most %.3g of its bound in %d arguments\n", c.nazev, nejvic, poctu);
     }
     return chyb;
 }
@@ -183,6 +296,7 @@ int main() {
     chyb += dalsi_funkce_chyb(hodnot);
 #if __has_include(<quadmath.h>) && !defined(__EMSCRIPTEN__)
     chyb += proti_quadmath(hodnot);
+    chyb += meze_rychlych_cest(hodnot);
 #endif
     std::printf("%d passed, %d failed\n", hodnot - chyb, chyb);
     return chyb == 0 ? 0 : 1;
