@@ -38,12 +38,37 @@ public:
     // The most values the evaluation holds at once.
     std::size_t hloubka() const { return hloubka_; }
 
-    enum class operace : unsigned char;
+    enum class operace : unsigned char {
+        cislo,
+        promenna,
+        plus,
+        minus,
+        krat,
+        deleno,
+        // The same with x or a constant as the right operand, read from the instruction.
+        plus_x,
+        minus_x,
+        krat_x,
+        deleno_x,
+        plus_c,
+        minus_c,
+        krat_c,
+        deleno_c,
+        zaporne,
+        mocnina,
+        na_druhou,    // x^2 and x^3 with the constant written into the call, as the
+        na_treti,     // catalogue's formulas have it
+        na_konstantu,
+        funkce,
+    };
     struct instrukce {
         operace kod;
         double cislo;                 // a constant, or the exponent of a constant power
         double (*funkce)(double);     // a function of the grammar
     };
+
+    // The compiled program in the order it runs, for an evaluator of the derivative.
+    const std::vector<instrukce>& program() const { return kod_; }
 
 private:
     friend struct prekladac_vyrazu;
@@ -58,6 +83,9 @@ struct preklad_vyrazu {
 };
 
 preklad_vyrazu preloz_vyraz(std::string_view text);
+
+// The grammar's name of a function of an instruction ("sin"), or "" for none.
+std::string_view nazev_funkce_vyrazu(double (*funkce)(double));
 
 // The grammar's function names, separated by spaces, for the help.
 std::string nazvy_funkci_vyrazu();
