@@ -14,16 +14,18 @@ bool maly_krok(double x, double predchozi, double sirka) { return sirka > 0 && s
 
 bool diverguje(double x, double meritko) { return !(std::fabs(x) <= 1e12 * std::fmax(1.0, meritko)); }
 
-int delka_cyklu(const std::vector<krok_iterace>& kroky) {
+int delka_cyklu(const std::vector<krok_iterace>& kroky, double start) {
     const int k = static_cast<int>(kroky.size()) - 1;
-    for (int j = k - 2; j >= 0; --j)
-        if (kroky[static_cast<std::size_t>(j)].x == kroky[static_cast<std::size_t>(k)].x) return k - j;
+    const double x = kroky.back().x;
+    for (int j = k - 2; j >= -1; --j)
+        if ((j < 0 ? start : kroky[static_cast<std::size_t>(j)].x) == x) return k - j;
     return 0;
 }
 
 bool cyklus_v_zaokrouhleni(const std::vector<krok_iterace>& kroky, int delka) {
     double nejmensi = HUGE_VAL, nejvetsi = -HUGE_VAL;
-    for (std::size_t i = kroky.size() - static_cast<std::size_t>(delka); i < kroky.size(); ++i) {
+    const std::size_t od = kroky.size() > static_cast<std::size_t>(delka) ? kroky.size() - static_cast<std::size_t>(delka) : 0;
+    for (std::size_t i = od; i < kroky.size(); ++i) {
         nejmensi = std::fmin(nejmensi, kroky[i].x);
         nejvetsi = std::fmax(nejvetsi, kroky[i].x);
     }

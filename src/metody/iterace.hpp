@@ -58,9 +58,9 @@ bool maly_krok(double x, double predchozi, double sirka);
 // The iterates have grown far beyond where they started: beyond 1e12 times the
 // starting points' size.
 bool diverguje(double x, double meritko);
-// How many steps back x_k equals an earlier iterate (0: none). Consecutive iterates
-// do not count: a step of 0 is a halt, not a cycle.
-int delka_cyklu(const std::vector<krok_iterace>& kroky);
+// How many steps back x_k equals an earlier iterate or the starting point before x_1
+// (0: none). Consecutive iterates do not count: a step of 0 is a halt, not a cycle.
+int delka_cyklu(const std::vector<krok_iterace>& kroky, double start);
 // True when the points of a cycle lie within a few doubles of each other: rounding
 // around a root, not the method's cycle.
 bool cyklus_v_zaokrouhleni(const std::vector<krok_iterace>& kroky, int delka);

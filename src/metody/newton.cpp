@@ -35,7 +35,7 @@ vysledek_iterace newton(const funkce_s_derivaci& f, double x0, const pravidla_za
         else if (v_presnosti(h.f, p.presnost)) v.konec = konec_iterace::koren;
         else if (maly_krok(xn, x, p.sirka)) v.konec = konec_iterace::maly_krok;
         else if (xn == x) v.konec = konec_iterace::nelze_zpresnit;
-        else if (int delka = delka_cyklu(v.kroky)) {
+        else if (int delka = delka_cyklu(v.kroky, v.start.x)) {
             v.konec = cyklus_v_zaokrouhleni(v.kroky, delka) ? konec_iterace::nelze_zpresnit : konec_iterace::cyklus;
             v.delka_cyklu = delka;
         } else if (k >= p.nejvic_kroku) v.konec = konec_iterace::nejvic_kroku;

@@ -34,7 +34,7 @@ vysledek_iterace secny(const funkce_x& f, double x0, double x1, const pravidla_z
         else if (v_presnosti(f2, p.presnost)) v.konec = konec_iterace::koren;
         else if (maly_krok(x2, x1, p.sirka)) v.konec = konec_iterace::maly_krok;
         else if (x2 == x1) v.konec = konec_iterace::nelze_zpresnit;
-        else if (int delka = delka_cyklu(v.kroky)) {
+        else if (int delka = delka_cyklu(v.kroky, v.start.x)) {
             v.konec = cyklus_v_zaokrouhleni(v.kroky, delka) ? konec_iterace::nelze_zpresnit : konec_iterace::cyklus;
             v.delka_cyklu = delka;
         } else if (k >= p.nejvic_kroku) v.konec = konec_iterace::nejvic_kroku;
