@@ -34,6 +34,7 @@ struct zadani_metody {
     double body[nejvic_vyzev] = {};  // what the prompts read, in their order: a and b, x1 and x2
     int panelu = vychozi_panelu;
     double presnost = vychozi_presnost;
+    double sirka = 0;  // the step |x_k - x_k-1| that stops an iterative method; 0: none
 };
 
 // A sentence of the catalogue with its values put in.

@@ -14,30 +14,6 @@
 #include "cteni.hpp"
 #include "matematika.hpp"
 
-enum class vyraz::operace : unsigned char {
-    cislo,
-    promenna,
-    plus,
-    minus,
-    krat,
-    deleno,
-    // The same with x or a constant as the right operand, read from the instruction.
-    plus_x,
-    minus_x,
-    krat_x,
-    deleno_x,
-    plus_c,
-    minus_c,
-    krat_c,
-    deleno_c,
-    zaporne,
-    mocnina,
-    na_druhou,    // x^2 and x^3 with the constant written into the call, as the
-    na_treti,     // catalogue's formulas have it
-    na_konstantu,
-    funkce,
-};
-
 namespace {
 
 using operace = vyraz::operace;
@@ -1085,6 +1061,12 @@ double vyraz::operator()(double x) const noexcept {
     // Every value the program holds was written as at least one byte of the text.
     if (hloubka_ <= male_hloubky) return vyhodnot<male_hloubky + 1>(zacatek, konec, x);
     return vyhodnot<nejdelsi_vyraz + 1>(zacatek, konec, x);
+}
+
+std::string_view nazev_funkce_vyrazu(double (*funkce)(double)) {
+    for (const funkce_vyrazu& f : funkce_gramatiky)
+        if (f.hodnota == funkce) return f.nazev;
+    return {};
 }
 
 std::string vyraz::zapis() const {

@@ -50,12 +50,37 @@ public:
     // the bits of its double (#400921fb54442d18): two texts read alike give one zapis.
     std::string zapis() const;
 
-    enum class operace : unsigned char;
+    enum class operace : unsigned char {
+        cislo,
+        promenna,
+        plus,
+        minus,
+        krat,
+        deleno,
+        // The same with x or a constant as the right operand, read from the instruction.
+        plus_x,
+        minus_x,
+        krat_x,
+        deleno_x,
+        plus_c,
+        minus_c,
+        krat_c,
+        deleno_c,
+        zaporne,
+        mocnina,
+        na_druhou,    // x^2 and x^3 with the constant written into the call, as the
+        na_treti,     // catalogue's formulas have it
+        na_konstantu,
+        funkce,
+    };
     struct instrukce {
         operace kod;
         double cislo;                 // a constant, or the exponent of a constant power
         double (*funkce)(double);     // a function of the grammar
     };
+
+    // The compiled program in the order it runs, for an evaluator of the derivative.
+    const std::vector<instrukce>& program() const { return kod_; }
 
 private:
     friend struct prekladac_vyrazu;
@@ -79,6 +104,9 @@ std::string_view bez_prirazeni(std::string_view text);
 // The grammar's function names, separated by spaces, for the help; with a width, in
 // lines no wider, each after the first indented.
 std::string nazvy_funkci_vyrazu(std::string_view odsazeni = "", std::size_t sirka = 0);
+
+// The grammar's name of a function of an instruction ("sin"), or "" for none.
+std::string_view nazev_funkce_vyrazu(double (*funkce)(double));
 
 // The message, the expression and a caret under the place, one line each, each
 // ending in '\n'. A long expression is shown around the place, cut with "...";

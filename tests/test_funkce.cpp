@@ -71,9 +71,13 @@ TEST(katalog, texty_menu_a_napovedy) {
     } pripady[] = {
         {vestaveny, "built-in", "1-3", "4-6", "1-6",
          "6-metoda puleni intervalu: x^3-(2*x^2)+3\n\n7-sestava:\n\n0-konec programu:\n\n\n"},
-        {s_vlastni, "own function", "1-3, 8", "4-6, 9", "1-6, 8-9",
+        {s_vlastni, "own function", "1-3, 8, 10-11, 15", "4-6, 9, 12-14, 16", "1-6, 8-16",
          "6-metoda puleni intervalu: x^3-(2*x^2)+3\n8-Simpsonova metoda: f(x)=x^2 - 2\n"
-         "9-metoda puleni intervalu: f(x)=x^2 - 2\n\n7-sestava:\n\n0-konec programu:\n\n\n"},
+         "9-metoda puleni intervalu: f(x)=x^2 - 2\n10-lichobeznikova metoda: f(x)=x^2 - 2\n"
+         "11-obdelnikova metoda (stredy dilku): f(x)=x^2 - 2\n12-metoda regula falsi: f(x)=x^2 - 2\n"
+         "13-metoda secen: f(x)=x^2 - 2\n14-Newtonova metoda: f(x)=x^2 - 2\n"
+         "15-porovnani metod integrace: f(x)=x^2 - 2\n16-porovnani metod hledani korene: f(x)=x^2 - 2\n"
+         "\n7-sestava:\n\n0-konec programu:\n\n\n"},
     };
     for (const pripad& p : pripady) {
         EXPECT_EQ(p.k.seznam_voleb(druh_ulohy::integrace), p.integraly) << p.nazev;

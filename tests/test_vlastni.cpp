@@ -47,9 +47,12 @@ TEST_F(vlastni_funkce, vzorce_menu_dava_stejne_bajty_jako_vestavena_volba) {
             beh_menu ocekavany = spust_menu(std::to_string(volba) + " " + interval + " 0", {});
             beh_menu vlastni_beh = spust_menu(std::to_string(vlastni) + " " + interval + " 0", s_vlastni);
             std::string bez_radku = vlastni_beh.vystup;
-            for (const std::string& radek : {"8-Simpsonova metoda: f(x)=" + vzorec + "\n",
-                                             "9-metoda puleni intervalu: f(x)=" + vzorec + "\n"})
+            // The own function's rows, one per method.
+            for (const radek_menu& r : s_vlastni.funkce.radky()) {
+                if (!r.funkce || !r.funkce->vlastni) continue;
+                const std::string radek = std::to_string(r.volba) + "-" + vypln(*r.postup->nazev) + ": f(x)=" + vzorec + "\n";
                 for (std::size_t i; (i = bez_radku.find(radek)) != std::string::npos;) bez_radku.erase(i, radek.size());
+            }
             // Choice 6 keeps its historical result label; the own function has the others'.
             std::string ocekavane = ocekavany.vystup;
             const std::string popisek = radek_vysledku(*s_vlastni.funkce.volba(vlastni), "");

@@ -183,7 +183,7 @@ TEST(registr_metod, souhlasi_se_sdilenymi_daty) {
         EXPECT_EQ(modul->druh == druh_metody::integrace ? "integrace" : "koren", std::string(m.druh)) << m.id;
         EXPECT_GT(modul->pocet_vyzev(), 0) << m.id;
     }
-    EXPECT_EQ(najdi_metodu("lichobezniky"), nullptr);
+    EXPECT_EQ(najdi_metodu("gauss"), nullptr);
     katalog k;
     k.pridej_vlastni("x", [](double x) { return x; });
     for (const radek_menu& r : k.radky()) {
@@ -192,12 +192,12 @@ TEST(registr_metod, souhlasi_se_sdilenymi_daty) {
         EXPECT_EQ(vypocet, r.funkce != nullptr) << r.volba;
         EXPECT_NE(r.popisek, nullptr) << r.volba;
     }
-    EXPECT_EQ(k.seznam_vypoctu(), "1-6, 8-9");
+    EXPECT_EQ(k.seznam_vypoctu(), "1-6, 8-16");
 }
 
 TEST_F(zaznam_behu, sestava_pred_vypoctem_jmenuje_volby_behu) {
     beh b = spust("7 0", s_funkci("x"));
-    EXPECT_EQ(b.chyby, "graf zatim neni z ceho sestavit: nejprve spocitejte integral nebo koren (volby 1-6, 8-9)\n");
+    EXPECT_EQ(b.chyby, "graf zatim neni z ceho sestavit: nejprve spocitejte integral nebo koren (volby 1-6, 8-16)\n");
 }
 
 }  // namespace

@@ -232,7 +232,8 @@ function popis_kroku(d, r, i) {
 // Rows of no known kind: points without a line, numbered where the number fits.
 function pohled_obecny(rodic, d, r, sirka) {
   var nazvy = d.nazvy, indexy = d.konecne;
-  html("p", indexy.length > CISLOVANYCH ? text("graf_obecny_uvod_mnoho", { n: CISLOVANYCH }) : text("graf_obecny_uvod"), rodic);
+  if (r.zaznam) html("p", text("graf_obecny_uvod_metody", { metoda: r.zaznam.metoda }), rodic);
+  else html("p", indexy.length > CISLOVANYCH ? text("graf_obecny_uvod_mnoho", { n: CISLOVANYCH }) : text("graf_obecny_uvod"), rodic);
   var rx = rozsah(indexy, function (i) { return d.x[i]; }), ry = rozsah(indexy, function (i) { return d.y[i]; });
   var p = graf(rodic, sirka, text("graf_obecny_popis"),
                function (k) { return meritko(rx[0], rx[1], k, nazvy[0], { okraj: true }); },
@@ -320,11 +321,17 @@ function rozbor_s_puleni(d, z) {
 
 function bez_rozboru() { return {}; }
 
+// A method whose rows have no view of their own yet: the rows as points, said to be its.
+function rozbor_bez_pohledu(d, z) { return { zaznam: z }; }
+var BEZ_POHLEDU = { druh: "obecna", rozbor: rozbor_bez_pohledu, kresli: pohled_obecny, tabulka: tabulka_obecna };
+
 // Which view tells, draws and tabulates which method; a new method needs a line here.
 // druh: the kind of chart, as the page names it to its tests.
 export var POHLEDY = {
   simpson: { druh: "integrace", rozbor: rozbor_simpsonu, kresli: pohled_integrace, tabulka: tabulka_integrace },
   puleni: { druh: "puleni", rozbor: rozbor_s_puleni, kresli: pohled_puleni, tabulka: tabulka_puleni },
+  lichobezniky: BEZ_POHLEDU, obdelniky: BEZ_POHLEDU, regula_falsi: BEZ_POHLEDU, secny: BEZ_POHLEDU, newton: BEZ_POHLEDU,
+  porovnani_integrace: BEZ_POHLEDU, porovnani_korene: BEZ_POHLEDU,
   obecna: { druh: "obecna", rozbor: bez_rozboru, kresli: pohled_obecny, tabulka: tabulka_obecna },
   zadny: { druh: "zadny", rozbor: bez_rozboru, kresli: null, tabulka: tabulka_obecna }
 };

@@ -1,0 +1,120 @@
+// Forward-mode differentiation of a compiled expression.
+#include "derivace.hpp"
+
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "matematika.hpp"
+
+namespace {
+
+using operace = vyraz::operace;
+
+struct dvojice {
+    double f, df;
+};
+
+// The derivative of a^b: with a constant exponent b a^(b-1) a', which also holds at
+// a = 0; otherwise a^b (b' ln a + b a'/a).
+double derivace_mocniny(dvojice a, dvojice b, double hodnota) {
+    if (b.df == 0) return a.df == 0 ? 0 : b.f * mocnina(a.f, b.f - 1) * a.df;
+    const double z_exponentu = b.df * prirozeny_logaritmus(a.f);
+    return hodnota * (a.df == 0 ? z_exponentu : z_exponentu + b.f * a.df / a.f);
+}
+
+// The derivative of a function of the grammar at u, times u'.
+double derivace_funkce_gramatiky(std::string_view nazev, double u, double hodnota, double du) {
+    if (du == 0) return 0;
+    double d;
+    if (nazev == "sin") d = kosinus(u);
+    else if (nazev == "cos") d = -sinus(u);
+    else if (nazev == "tan") d = 1 + hodnota * hodnota;
+    else if (nazev == "asin") d = 1 / odmocnina(1 - u * u);
+    else if (nazev == "acos") d = -1 / odmocnina(1 - u * u);
+    else if (nazev == "atan") d = 1 / (1 + u * u);
+    else if (nazev == "sinh") d = hyperbolicky_kosinus(u);
+    else if (nazev == "cosh") d = hyperbolicky_sinus(u);
+    else if (nazev == "tanh") d = 1 - hodnota * hodnota;
+    else if (nazev == "exp") d = hodnota;
+    else if (nazev == "ln") d = 1 / u;
+    else if (nazev == "log") d = 1 / (u * prirozeny_logaritmus(10));
+    else if (nazev == "sqrt") d = 0.5 / hodnota;
+    else if (nazev == "cbrt") d = 1 / (3 * hodnota * hodnota);
+    else if (nazev == "cot") d = -(1 + hodnota * hodnota);
+    else if (nazev == "acot") d = -1 / (1 + u * u);
+    // |u| has no derivative at 0.
+    else if (nazev == "abs") d = u > 0 ? 1 : u < 0 ? -1 : std::nan("");
+    else d = std::nan("");
+    return d * du;
+}
+
+}  // namespace
+
+hodnota_a_derivace derivace(const vyraz& v, double x) {
+    std::vector<dvojice> z;
+    z.reserve(v.hloubka() + 1);
+    auto vrch = [&z]() -> dvojice& { return z.back(); };
+    auto vezmi = [&z]() {
+        dvojice d = z.back();
+        z.pop_back();
+        return d;
+    };
+    // The values are computed by the same operations in the same order as the
+    // expression's own evaluation, so f is the value the other methods see.
+    for (const vyraz::instrukce& i : v.program()) {
+        switch (i.kod) {
+        case operace::cislo: z.push_back({i.cislo, 0}); break;
+        case operace::promenna: z.push_back({x, 1}); break;
+        case operace::plus: { dvojice b = vezmi(); vrch() = {vrch().f + b.f, vrch().df + b.df}; break; }
+        case operace::minus: { dvojice b = vezmi(); vrch() = {vrch().f - b.f, vrch().df - b.df}; break; }
+        case operace::krat: {
+            dvojice b = vezmi(), a = vrch();
+            vrch() = {a.f * b.f, a.df * b.f + a.f * b.df};
+            break;
+        }
+        case operace::deleno: {
+            dvojice b = vezmi(), a = vrch();
+            vrch() = {a.f / b.f, (a.df * b.f - a.f * b.df) / (b.f * b.f)};
+            break;
+        }
+        case operace::mocnina: {
+            dvojice b = vezmi(), a = vrch();
+            double h = mocnina(a.f, b.f);
+            vrch() = {h, derivace_mocniny(a, b, h)};
+            break;
+        }
+        case operace::plus_x: vrch() = {vrch().f + x, vrch().df + 1}; break;
+        case operace::minus_x: vrch() = {vrch().f - x, vrch().df - 1}; break;
+        case operace::krat_x: vrch() = {vrch().f * x, vrch().df * x + vrch().f}; break;
+        case operace::deleno_x: { dvojice a = vrch(); vrch() = {a.f / x, (a.df * x - a.f) / (x * x)}; break; }
+        case operace::plus_c: vrch().f = vrch().f + i.cislo; break;
+        case operace::minus_c: vrch().f = vrch().f - i.cislo; break;
+        case operace::krat_c: vrch() = {vrch().f * i.cislo, vrch().df * i.cislo}; break;
+        case operace::deleno_c: vrch() = {vrch().f / i.cislo, vrch().df / i.cislo}; break;
+        case operace::zaporne: vrch() = {-vrch().f, -vrch().df}; break;
+        case operace::na_druhou:
+        case operace::na_treti:
+        case operace::na_konstantu: {
+            const double n = i.kod == operace::na_druhou ? 2.0 : i.kod == operace::na_treti ? 3.0 : i.cislo;
+            dvojice a = vrch();
+            vrch() = {mocnina(a.f, n), derivace_mocniny(a, {n, 0}, 0)};
+            break;
+        }
+        case operace::funkce: {
+            dvojice a = vrch();
+            double h = i.funkce(a.f);
+            vrch() = {h, derivace_funkce_gramatiky(nazev_funkce_vyrazu(i.funkce), a.f, h, a.df)};
+            break;
+        }
+        }
+    }
+    return {z.back().f, z.back().df};
+}
+
+std::optional<funkce_s_derivaci> derivace_funkce(const funkce_x& f) {
+    const vyraz* v = f.target<vyraz>();
+    if (!v) return std::nullopt;
+    // Valid as long as f: the expression is the one f holds.
+    return funkce_s_derivaci([v](double x) { return derivace(*v, x); });
+}

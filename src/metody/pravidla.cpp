@@ -1,0 +1,105 @@
+// What the rules of order 2 share: the assessment of their results and the run of
+// their menu rows.
+#include "pravidla.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "cisla.hpp"
+#include "texty_jazyka.hpp"
+
+namespace {
+
+const krok_metody bez_kroku = [](double, double) {};
+
+std::string_view id_stavu(duvera_integralu stav) {
+    switch (stav) {
+    case duvera_integralu::v_poradku: return "v_poradku";
+    case duvera_integralu::odchylka: return "odchylka";
+    case duvera_integralu::posunuty_konec: return "posunuty_konec";
+    case duvera_integralu::nula_v_zaokrouhleni: return "nula_v_zaokrouhleni";
+    case duvera_integralu::zaokrouhleni: return "zaokrouhleni";
+    case duvera_integralu::nekonecny: break;
+    }
+    return "nekonecny";
+}
+
+// A small error tells how many digits hold; a large one, why and what helps. The
+// sentences are the integral's, the same for every rule.
+std::vector<veta> zpravy_duvery(const posudek_integrace& p, const vysledek_pravidla& v) {
+    const zavaznost_chyby z = zavaznost(p, v.integral);
+    const bool odhadnuta = p.stav == duvera_integralu::odchylka || p.stav == duvera_integralu::posunuty_konec;
+    const std::string chyba = cislo_odhadu(p.chyba);
+    if (odhadnuta && z == zavaznost_chyby::mala)
+        return {vypln(texty::simpson_cislice, platne_cislice(p, v.integral), {{"chyba", chyba}})};
+    const bool nelze_verit = z == zavaznost_chyby::nelze_verit;
+    switch (p.stav) {
+    case duvera_integralu::v_poradku: break;
+    case duvera_integralu::odchylka:
+        return {vypln(nelze_verit ? texty::simpson_nelze_verit : texty::simpson_odchylka, {{"chyba", chyba}})};
+    case duvera_integralu::posunuty_konec:
+        return {vypln(nelze_verit ? texty::simpson_posunuty_konec_nelze_verit : texty::simpson_posunuty_konec,
+                      {{"konec", cislo_presne(v.konec)}, {"chyba", chyba}})};
+    case duvera_integralu::nula_v_zaokrouhleni: return {vypln(texty::simpson_nula, {{"chyba", chyba}})};
+    case duvera_integralu::zaokrouhleni: return {vypln(texty::simpson_zaokrouhleni, {{"chyba", chyba}})};
+    case duvera_integralu::nekonecny: return {vypln(texty::simpson_nekonecny)};
+    }
+    return {};
+}
+
+}  // namespace
+
+posudek_integrace posud_pravidlo(pravidlo p, const funkce_x& f, double a, double b, int panelu,
+                                 const vysledek_pravidla& v) {
+    const double s = v.integral;
+    if (!std::isfinite(s)) return {duvera_integralu::nekonecny, 0};
+    // Each difference estimates the signed error of s where the error term of order 2
+    // holds: it shrinks 4 times when the panels are halved, and the midpoint rule's is
+    // -1/2 of the trapezoid rule's.
+    const bool lichobezniky_ = p == &lichobezniky;
+    const double dvojnasobek = p(f, a, b, panelu * 2, bez_kroku).integral;
+    const double jine = (lichobezniky_ ? obdelniky : lichobezniky)(f, a, b, panelu, bez_kroku).integral;
+    double odhady[3] = {(s - dvojnasobek) * 4 / 3, lichobezniky_ ? (s - jine) * 2 / 3 : (s - jine) / 3, 0};
+    int pocet = 2;
+    if (panelu % 2 == 0) odhady[pocet++] = (p(f, a, b, panelu / 2, bez_kroku).integral - s) / 3;
+    double odhad = 0, nejmensi = HUGE_VAL;
+    bool souhlasi = true;
+    for (int i = 0; i < pocet; ++i) {
+        const double d = std::fabs(odhady[i]);
+        odhad = std::fmax(odhad, std::isnan(d) ? HUGE_VAL : d);
+        nejmensi = std::fmin(nejmensi, d);
+        souhlasi = souhlasi && !(odhady[i] * odhady[0] < 0);
+    }
+    const double zaokrouhleni = v.velikost * std::numeric_limits<double>::epsilon() * panelu;
+    const double sum = 4 * zaokrouhleni;
+    // Where the error term does not hold the estimates disagree, and nothing says
+    // which rule is nearest: the result says no more than the spread allows.
+    if ((!souhlasi || odhad > 4 * nejmensi) && odhad > sum && odhad > hranice_duvery * v.velikost &&
+        odhad >= hranice_daleko * std::fabs(s))
+        odhad = std::fmax(odhad, std::fabs(s) + odhad);
+    // The piece between the last panel's end and b, by one trapezoid.
+    double posun = 0;
+    if (v.konec != b && std::isfinite(v.konec) && std::isfinite(b))
+        posun = std::fmax(std::fabs((b - v.konec) * (f(v.konec) + f(b)) / 2),
+                          std::fabs(v.konec - b) * (v.velikost / std::fabs(v.konec - a)));
+    const double mez = hranice_duvery * std::fabs(s);
+    if (posun > odhad && posun > sum && posun > mez) return {duvera_integralu::posunuty_konec, posun};
+    if (odhad > sum && odhad > mez) return {duvera_integralu::odchylka, odhad};
+    if (zaokrouhleni > 0 && std::fabs(s) <= zaokrouhleni) return {duvera_integralu::nula_v_zaokrouhleni, zaokrouhleni};
+    if (zaokrouhleni > mez) return {duvera_integralu::zaokrouhleni, zaokrouhleni};
+    return {duvera_integralu::v_poradku, odhad};
+}
+
+vysledek_metody spust_pravidlo(pravidlo p, const funkce_x& f, const zadani_metody& z, const krok_metody& krok) {
+    const double a = z.body[0], b = z.body[1];
+    vysledek_pravidla v = p(f, a, b, z.panelu, krok);
+    posudek_integrace posudek = posud_pravidlo(p, f, a, b, z.panelu, v);
+    vysledek_metody r;
+    r.hodnota = v.integral;
+    r.konec_a = v.konec;
+    r.konec_b = b;
+    r.stav = id_stavu(posudek.stav);
+    if (posudek.stav != duvera_integralu::nekonecny) r.odhad_chyby = posudek.chyba;
+    r.zpravy = zpravy_duvery(posudek, v);
+    return r;
+}
