@@ -208,6 +208,10 @@ const katalog& vestaveny_katalog() {
 std::string funkce_textem(const radek_menu& r) { return r.funkce ? r.funkce->jmeno + r.funkce->vzorec : ""; }
 
 std::string nadpis(const radek_menu& r) {
+    // A method may name itself in the heading ("lichobeznikova metoda: f(x)=..."); an
+    // integral otherwise names its function, as the built-in choices do.
+    if (const text* vlastni = r.postup ? texty::najdi(std::string(r.postup->id) + "_nadpis") : nullptr)
+        return vypln(*vlastni, {{"funkce", funkce_textem(r)}});
     if (r.druh == druh_ulohy::integrace)
         return vypln(texty::nadpis_integralu, {{"popis", vypln(*r.funkce->popis)}, {"funkce", funkce_textem(r)}});
     return vypln(texty::nadpis_korene, {{"metoda", vypln(*r.postup->nazev)}, {"funkce", funkce_textem(r)}});
