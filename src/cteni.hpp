@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "cislo_textem.hpp"
+
 struct volba_menu {
     int cislo;
     std::string text;  // as typed, for a message
@@ -19,37 +21,12 @@ struct volba_menu {
 // comes back as -1, which is no menu item either.
 std::optional<volba_menu> nacti_volbu(std::istream& vstup, std::ostream& chyby);
 
-enum class cteni_cisla {
-    cislo,
-    neni_cislo,
-    blizko_nuly,   // would read as 0, but is not zero
-    prilis_velke,  // beyond the range of double
-};
-
-struct prectene_cislo {
-    cteni_cisla stav;
-    double hodnota;  // for cislo
-};
-
-// A decimal number written as the end points are (a decimal point or comma).
-prectene_cislo precti_cislo(std::string_view text);
-
 // Writes the prompt and reads one end point, with a decimal point or comma, or an
 // expression without x and without spaces (pi/2, sqrt(2), 2pi). A token that is no
 // usable number is reported on chyby, the rest of its line is dropped and the prompt
 // is written again. Empty at end of input.
 std::optional<double> nacti_mez(std::istream& vstup, std::ostream& vystup,
                                 std::ostream& chyby, std::string_view vyzva);
-
-// Text the user typed, as it may be shown again on one line: at most nejvic
-// characters, the unprintable ones as '?', and "..." where it was longer.
-std::string ukazka(std::string_view text, std::size_t nejvic);
-// How much of a rejected token a message shows; a cut token is always longer.
-constexpr std::size_t nejdelsi_ukazka = 24;
-
-// A message: a whole sentence with its {named} places filled with the values.
-std::string vypln(std::string_view sablona,
-                  std::initializer_list<std::pair<std::string_view, std::string_view>> hodnoty);
 
 // The sentence that tells how to start the program with an own function, with the
 // function as the example.

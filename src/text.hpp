@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct text {
     std::string_view jedno;    // the only form, or the form for 1
@@ -20,6 +21,10 @@ struct text {
 struct hodnota_textu {
     std::string_view jmeno;
     std::string text;
+
+    hodnota_textu(std::string_view j, std::string t) : jmeno(j), text(std::move(t)) {}
+    hodnota_textu(std::string_view j, std::string_view t) : jmeno(j), text(t) {}
+    hodnota_textu(std::string_view j, const char* t) : jmeno(j), text(t) {}
 };
 
 // The sentence with every {name} replaced by its value; a {name} without a value stays.

@@ -11,7 +11,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "cteni.hpp"
+#include "cislo_textem.hpp"
+#include "texty_jazyka.hpp"
 #include "matematika.hpp"
 
 namespace {
@@ -19,46 +20,6 @@ namespace {
 using operace = vyraz::operace;
 
 // The messages, whole sentences with {named} places for the values.
-constexpr std::string_view zprava_prazdny = "prazdny vyraz";
-constexpr std::string_view zprava_dlouhy = "vyraz je delsi nez 1000 znaku";
-constexpr std::string_view zprava_hluboky = "vyraz je zanoren hloubeji nez 100 zavorek";
-constexpr std::string_view zprava_chybi_zavorka = "chybi zaviraci zavorka";
-constexpr std::string_view zprava_chybi_svislice = "chybi zaviraci svislice absolutni hodnoty |x|";
-constexpr std::string_view zprava_prebyva_zavorka = "prebyva zaviraci zavorka";
-constexpr std::string_view zprava_prazdne_zavorky = "prazdne zavorky";
-constexpr std::string_view zprava_dva_operatory = "dva operatory za sebou \"{dvojice}\"";
-constexpr std::string_view zprava_pred_operatorem = "chybi hodnota pred operatorem \"{operator}\"";
-constexpr std::string_view zprava_za_operatorem = "chybi hodnota za operatorem \"{operator}\"";
-constexpr std::string_view zprava_pred_mocninou = "chybi hodnota pred mocninou \"{mocnina}\"";
-constexpr std::string_view zprava_mocnina_po_mocnine =
-    "za mocninou \"{mocnina}\" nesmi hned stat dalsi mocnina; napiste ji do zavorek";
-constexpr std::string_view zprava_neznamy_nazev = "neznamy nazev \"{nazev}\"; zname nazvy: {nazvy}";
-constexpr std::string_view zprava_neznamy_nazev_navrh =
-    "neznamy nazev \"{nazev}\", myslite {navrh}? Zname nazvy: {nazvy}";
-constexpr std::string_view zprava_znak = "nepovoleny znak \"{znak}\"";
-constexpr std::string_view zprava_znak_kod = "nepovoleny znak \"{znak}\" ({kod})";
-constexpr std::string_view zprava_neviditelny_znak = "nepovoleny znak {kod}";
-constexpr std::string_view zprava_bajt = "nepovoleny bajt 0x{bajt}: text neni v kodovani UTF-8";
-constexpr std::string_view zprava_velke_cislo = "cislo \"{cislo}\" je prilis velke";
-constexpr std::string_view zprava_cislo_za_hodnotou =
-    "chybi operator pred cislem {cislo}: napiste {hodnota}*{cislo}, nebo mocninu {hodnota}^{cislo}";
-constexpr std::string_view zprava_nejasne = "{zapis} je nejasne: napiste {prvni}, nebo {druhe}";
-constexpr std::string_view zprava_exponent_cisla =
-    "{zapis} je nejasne: exponent cisla se pise bez mezer a s cislici ({cislo}e-1), soucin s konstantou e "
-    "jako {cislo}*e";
-constexpr std::string_view zprava_chybi_argument = "za funkci \"{funkce}\" chybi argument, napr. {funkce}(x)";
-constexpr std::string_view zprava_jeden_argument = "funkce {funkce} ma jen jeden argument";
-constexpr std::string_view zprava_log_o_zakladu =
-    "funkce log ma jen jeden argument; logaritmus o zakladu {zaklad} je ln({cislo})/ln({zaklad})";
-constexpr std::string_view zprava_log_s_carkou =
-    "log({cislo}) je nejasne: napiste log({s_teckou}), nebo ln({b})/ln({a}) pro logaritmus {b} o zakladu {a}";
-constexpr std::string_view zprava_inverzni =
-    "{funkce}^-1 je nejasne: napiste {inverzni}(x) pro inverzni funkci, nebo 1/{funkce}(x)";
-constexpr std::string_view zprava_mocnina_funkce =
-    "mocnina funkce se pise s kladnym celym exponentem, {funkce}^2(x) nebo {funkce}(x)^2";
-constexpr std::string_view zprava_carka =
-    "carka smi stat jen mezi cislicemi jako desetinna carka (1,5); soucin se pise s *, napr. 2*x";
-constexpr std::string_view zprava_rovnitko = "rovnitko smi stat jen na zacatku, za f(x) = nebo y =";
 constexpr std::string_view poznamka_odmocnina =
     "poznamka: mocnina zaporneho cisla je zde definovana jen pro cele exponenty, takze {zapis} neni pro "
     "zaporne zaklady definovano; treti odmocninu kazdeho cisla pise cbrt(x)";
@@ -242,7 +203,7 @@ struct lexer {
             if (z.delka == 0) {
                 char bajt[3];
                 std::snprintf(bajt, sizeof bajt, "%02x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-                return chyba_na(vypln(zprava_bajt, {{"bajt", bajt}}), i);
+                return chyba_na(vypln(texty::vyraz_bajt, {{"bajt", bajt}}), i);
             }
             i += z.delka;
             if (je_mezera_unicode(z.kod)) continue;
@@ -270,9 +231,9 @@ struct lexer {
                 continue;
             }
             std::string_view znak = text.substr(zacatek, z.delka);
-            if (je_neviditelny(z.kod)) return chyba_na(vypln(zprava_neviditelny_znak, {{"kod", kod_znaku(z.kod)}}), zacatek);
-            if (z.kod < 0x80) return chyba_na(vypln(zprava_znak, {{"znak", znak}}), zacatek);
-            return chyba_na(vypln(zprava_znak_kod, {{"znak", znak}, {"kod", kod_znaku(z.kod)}}), zacatek);
+            if (je_neviditelny(z.kod)) return chyba_na(vypln(texty::vyraz_neviditelny_znak, {{"kod", kod_znaku(z.kod)}}), zacatek);
+            if (z.kod < 0x80) return chyba_na(vypln(texty::vyraz_znak, {{"znak", znak}}), zacatek);
+            return chyba_na(vypln(texty::vyraz_znak_kod, {{"znak", znak}, {"kod", kod_znaku(z.kod)}}), zacatek);
         }
         tokeny.push_back({druh_tokenu::konec, text.size(), text.size()});
         return true;
@@ -318,7 +279,7 @@ struct lexer {
                     std::size_t do_ = primo ? i + 1 + znamenko_na(i + 1) : k + z;
                     while (do_ < text.size() && (je_cislice(text[do_]) || je_pismeno(text[do_]))) ++do_;
                     std::string zapis(text.substr(zacatek, do_ - zacatek));
-                    return chyba_na(vypln(zprava_exponent_cisla,
+                    return chyba_na(vypln(texty::vyraz_exponent_cisla,
                                           {{"zapis", zapis}, {"cislo", text.substr(zacatek, konec_mantisy - zacatek)}}),
                                     i);
                 }
@@ -330,7 +291,7 @@ struct lexer {
         // A number below the smallest double is 0 here, as in any arithmetic.
         prectene_cislo v = precti_cislo(ascii);
         if (v.stav != cteni_cisla::cislo && v.stav != cteni_cisla::blizko_nuly)
-            return chyba_na(vypln(zprava_velke_cislo, {{"cislo", ukaz(slovo)}}), zacatek);
+            return chyba_na(vypln(texty::vyraz_velke_cislo, {{"cislo", ukaz(slovo)}}), zacatek);
         token t{druh_tokenu::cislo, zacatek, i, v.hodnota};
         t.s_carkou = s_carkou;
         tokeny.push_back(t);
@@ -350,10 +311,10 @@ struct lexer {
         }
         std::size_t znamenko = cislice[0] == '+' || cislice[0] == '-' ? 1 : 0;
         if (cislice.size() == znamenko)
-            return chyba_na(vypln(zprava_pred_mocninou, {{"mocnina", text.substr(zacatek, i - zacatek)}}), i);
+            return chyba_na(vypln(texty::vyraz_pred_mocninou, {{"mocnina", text.substr(zacatek, i - zacatek)}}), i);
         prectene_cislo v = precti_cislo(cislice);
         if (v.stav != cteni_cisla::cislo)
-            return chyba_na(vypln(zprava_velke_cislo, {{"cislo", ukaz(cislice)}}), zacatek);
+            return chyba_na(vypln(texty::vyraz_velke_cislo, {{"cislo", ukaz(cislice)}}), zacatek);
         tokeny.push_back({druh_tokenu::index, zacatek, i, v.hodnota});
         return true;
     }
@@ -518,7 +479,7 @@ struct prekladac_vyrazu {
     // ---- the grammar ---------------------------------------------------------------
 
     bool otevri(skupina s, std::size_t pozice) {
-        if (static_cast<int>(skupiny.size()) >= nejhlubsi_zavorky) return chyba_na(std::string(zprava_hluboky), pozice);
+        if (static_cast<int>(skupiny.size()) >= nejhlubsi_zavorky) return chyba_na(vypln(texty::vyraz_hluboky), pozice);
         skupiny.push_back(s);
         return true;
     }
@@ -526,7 +487,7 @@ struct prekladac_vyrazu {
     bool preloz() {
         // After "f(x) =" the place is where the expression should be.
         if (dalsi().druh == druh_tokenu::konec)
-            return chyba_na(std::string(zprava_prazdny), za_prirazenim(text) > 0 ? text.size() : 0);
+            return chyba_na(vypln(texty::vyraz_prazdny), za_prirazenim(text) > 0 ? text.size() : 0);
         if (!soucet() || !konec_skupiny(druh_tokenu::konec)) return false;
         vysledek.kod_.shrink_to_fit();
         return true;
@@ -537,28 +498,28 @@ struct prekladac_vyrazu {
         const token& k = dalsi();
         if (k.druh == ocekavany) return true;
         switch (k.druh) {
-            case druh_tokenu::prava: return chyba_na(std::string(zprava_prebyva_zavorka), k.pozice);
+            case druh_tokenu::prava: return chyba_na(vypln(texty::vyraz_prebyva_zavorka), k.pozice);
             case druh_tokenu::konec:
-                return chyba_na(std::string(ocekavany == druh_tokenu::svisla ? zprava_chybi_svislice
-                                                                             : zprava_chybi_zavorka),
+                return chyba_na(vypln(ocekavany == druh_tokenu::svisla ? texty::vyraz_chybi_svislice
+                                                                       : texty::vyraz_chybi_zavorka),
                                 k.pozice);
             case druh_tokenu::carka: return chyba_carky();
-            case druh_tokenu::rovnase: return chyba_na(std::string(zprava_rovnitko), k.pozice);
+            case druh_tokenu::rovnase: return chyba_na(vypln(texty::vyraz_rovnitko), k.pozice);
             case druh_tokenu::index:
-                return chyba_na(vypln(zprava_mocnina_po_mocnine, {{"mocnina", text_tokenu(t[i - 1])}}), k.pozice);
+                return chyba_na(vypln(texty::vyraz_mocnina_po_mocnine, {{"mocnina", text_tokenu(t[i - 1])}}), k.pozice);
             case druh_tokenu::na:
-                return chyba_na(vypln(zprava_mocnina_po_mocnine, {{"mocnina", kus(t[i - 1].pozice, t[i - 1].konec)}}),
+                return chyba_na(vypln(texty::vyraz_mocnina_po_mocnine, {{"mocnina", kus(t[i - 1].pozice, t[i - 1].konec)}}),
                                 k.pozice);
             default:
                 // A bar that cannot close here (inside brackets within the bars).
-                return chyba_na(std::string(zprava_chybi_zavorka), k.pozice);
+                return chyba_na(vypln(texty::vyraz_chybi_zavorka), k.pozice);
         }
     }
 
     // A comma that is no decimal comma: in a function's brackets, a second argument.
     bool chyba_carky() {
         const token& k = dalsi();
-        if (skupiny.empty() || skupiny.back().funkce == zadna) return chyba_na(std::string(zprava_carka), k.pozice);
+        if (skupiny.empty() || skupiny.back().funkce == zadna) return chyba_na(vypln(texty::vyraz_carka), k.pozice);
         std::size_t jmeno = skupiny.back().funkce;
         std::string_view f = text_tokenu(t[jmeno]);
         if (najdi_funkci(f)->hodnota == f_log && skupiny.back().druh == skupina::zavorka) {
@@ -567,11 +528,11 @@ struct prekladac_vyrazu {
             std::size_t zavira = zavreni(zavorka);
             std::size_t b_do = t[zavira].druh == druh_tokenu::prava ? t[zavira].pozice : t[zavira - 1].konec;
             std::size_t b_od = t[i + 1].pozice;
-            return chyba_na(vypln(zprava_log_o_zakladu, {{"zaklad", kus(t[zavorka + 1].pozice, konec_predchoziho())},
+            return chyba_na(vypln(texty::vyraz_log_o_zakladu, {{"zaklad", kus(t[zavorka + 1].pozice, konec_predchoziho())},
                                                            {"cislo", kus(b_od, std::max(b_od, b_do))}}),
                             k.pozice);
         }
-        return chyba_na(vypln(zprava_jeden_argument, {{"funkce", f}}), k.pozice);
+        return chyba_na(vypln(texty::vyraz_jeden_argument, {{"funkce", f}}), k.pozice);
     }
 
     // The token that closes the bracket at k, or the end.
@@ -620,7 +581,7 @@ struct prekladac_vyrazu {
             if (funkce != zadna && je_funkce(d)) return true;
             if (d.druh == druh_tokenu::cislo) {
                 std::string_view hodnota = kus(cinitel, konec_predchoziho()), cislo = text_tokenu(d);
-                return chyba_na(vypln(zprava_cislo_za_hodnotou, {{"cislo", cislo}, {"hodnota", hodnota}}), d.pozice);
+                return chyba_na(vypln(texty::vyraz_cislo_za_hodnotou, {{"cislo", cislo}, {"hodnota", hodnota}}), d.pozice);
             }
             if (funkce != zadna && d.druh != druh_tokenu::nazev) return nejasny_argument(funkce, argument, false);
             std::size_t konec_dalsiho = konec_cinitele_od(i);
@@ -628,7 +589,7 @@ struct prekladac_vyrazu {
                 std::string prvni = std::string(kus(zacatek, delitel)) + "(" + std::string(kus(delitel, konec_dalsiho)) + ")";
                 std::string druhe = "(" + std::string(kus(zacatek, konec_predchoziho())) + ")*" +
                                     std::string(kus(d.pozice, konec_dalsiho));
-                return chyba_na(vypln(zprava_nejasne, {{"zapis", kus(zacatek, konec_dalsiho)}, {"prvni", prvni},
+                return chyba_na(vypln(texty::vyraz_nejasne, {{"zapis", kus(zacatek, konec_dalsiho)}, {"prvni", prvni},
                                                        {"druhe", druhe}}),
                                 d.pozice);
             }
@@ -637,7 +598,7 @@ struct prekladac_vyrazu {
                                     std::string(kus(k.exponent, konec_dalsiho)) + ")";
                 std::string druhe = std::string(kus(k.mocnina, konec_predchoziho())) + "*" +
                                     std::string(kus(d.pozice, konec_dalsiho));
-                return chyba_na(vypln(zprava_nejasne, {{"zapis", kus(k.mocnina, konec_dalsiho)}, {"prvni", prvni},
+                return chyba_na(vypln(texty::vyraz_nejasne, {{"zapis", kus(k.mocnina, konec_dalsiho)}, {"prvni", prvni},
                                                        {"druhe", druhe}}),
                                 d.pozice);
             }
@@ -659,7 +620,7 @@ struct prekladac_vyrazu {
         std::string r(kus(t[zbytek].pozice, konec));
         std::string prvni = f + "(" + a + ")" + op + r;
         std::string druhe = f + "(" + a + (operator_ ? op : "") + r + ")";
-        return chyba_na(vypln(zprava_nejasne, {{"zapis", kus(t[funkce].pozice, konec)}, {"prvni", prvni}, {"druhe", druhe}}),
+        return chyba_na(vypln(texty::vyraz_nejasne, {{"zapis", kus(t[funkce].pozice, konec)}, {"prvni", prvni}, {"druhe", druhe}}),
                         d.pozice);
     }
 
@@ -670,7 +631,7 @@ struct prekladac_vyrazu {
         ++i;
         const token& z = dalsi();
         if (z.druh == druh_tokenu::plus || z.druh == druh_tokenu::minus)
-            return chyba_na(vypln(zprava_dva_operatory, {{"dvojice", kus(d.pozice, z.konec)}}), z.pozice);
+            return chyba_na(vypln(texty::vyraz_dva_operatory, {{"dvojice", kus(d.pozice, z.konec)}}), z.pozice);
         if (!mocnina(k)) return false;
         if (d.druh == druh_tokenu::minus) pridej_operaci(operace::zaporne);
         return true;
@@ -690,7 +651,7 @@ struct prekladac_vyrazu {
             if (je_e) pridej_funkci(f_exp);
             else pridej_operaci(operace::mocnina);
             if (dalsi().druh == druh_tokenu::na || dalsi().druh == druh_tokenu::index)
-                return chyba_na(vypln(zprava_mocnina_po_mocnine, {{"mocnina", text_tokenu(n)}}), dalsi().pozice);
+                return chyba_na(vypln(texty::vyraz_mocnina_po_mocnine, {{"mocnina", text_tokenu(n)}}), dalsi().pozice);
             return true;
         }
         if (dalsi().druh != druh_tokenu::na) {
@@ -717,10 +678,10 @@ struct prekladac_vyrazu {
                 ++i;
                 zaporny = z.druh == druh_tokenu::minus;
                 if (dalsi().druh == druh_tokenu::plus || dalsi().druh == druh_tokenu::minus)
-                    return chyba_na(vypln(zprava_dva_operatory, {{"dvojice", kus(z.pozice, dalsi().konec)}}),
+                    return chyba_na(vypln(texty::vyraz_dva_operatory, {{"dvojice", kus(z.pozice, dalsi().konec)}}),
                                     dalsi().pozice);
             } else if (z.druh == druh_tokenu::na || z.druh == druh_tokenu::krat || z.druh == druh_tokenu::deleno) {
-                return chyba_na(vypln(zprava_dva_operatory, {{"dvojice", kus(op.pozice, z.konec)}}), z.pozice);
+                return chyba_na(vypln(texty::vyraz_dva_operatory, {{"dvojice", kus(op.pozice, z.konec)}}), z.pozice);
             }
             v_zavorce = !zaporny && (dalsi().druh == druh_tokenu::leva ||
                                      (dalsi().druh == druh_tokenu::svisla && otevira_svislice()));
@@ -729,7 +690,7 @@ struct prekladac_vyrazu {
             if (!zaklad(exponent_e)) return false;
             retez.push_back({zaporny, predchozi_e, zaklad_od, exponent_od, zaklad_s_x, kod_exponentu});
             if (dalsi().druh == druh_tokenu::index)
-                return chyba_na(vypln(zprava_mocnina_po_mocnine, {{"mocnina", kus(op.pozice, konec_predchoziho())}}),
+                return chyba_na(vypln(texty::vyraz_mocnina_po_mocnine, {{"mocnina", kus(op.pozice, konec_predchoziho())}}),
                                 dalsi().pozice);
             if (dalsi().druh != druh_tokenu::na && exponent_e) pridej_cislo(e);
             predchozi_e = exponent_e;
@@ -801,7 +762,7 @@ struct prekladac_vyrazu {
             case druh_tokenu::leva: {
                 ++i;
                 if (!otevri({skupina::zavorka, zadna}, d.pozice)) return false;
-                if (dalsi().druh == druh_tokenu::prava) return chyba_na(std::string(zprava_prazdne_zavorky), dalsi().pozice);
+                if (dalsi().druh == druh_tokenu::prava) return chyba_na(vypln(texty::vyraz_prazdne_zavorky), dalsi().pozice);
                 if (!soucet() || !konec_skupiny(druh_tokenu::prava)) return false;
                 ++i;
                 skupiny.pop_back();
@@ -835,26 +796,26 @@ struct prekladac_vyrazu {
             case druh_tokenu::deleno:
             case druh_tokenu::na:
                 if (po_operatoru)
-                    return chyba_na(vypln(zprava_dva_operatory, {{"dvojice", kus(p->pozice, d.konec)}}), d.pozice);
-                return chyba_na(vypln(zprava_pred_operatorem, {{"operator", text_tokenu(d)}}), d.pozice);
+                    return chyba_na(vypln(texty::vyraz_dva_operatory, {{"dvojice", kus(p->pozice, d.konec)}}), d.pozice);
+                return chyba_na(vypln(texty::vyraz_pred_operatorem, {{"operator", text_tokenu(d)}}), d.pozice);
             case druh_tokenu::prava:
-                if (p && p->druh == druh_tokenu::leva) return chyba_na(std::string(zprava_prazdne_zavorky), d.pozice);
+                if (p && p->druh == druh_tokenu::leva) return chyba_na(vypln(texty::vyraz_prazdne_zavorky), d.pozice);
                 if (po_operatoru)
-                    return chyba_na(vypln(zprava_za_operatorem, {{"operator", text_tokenu(*p)}}), d.pozice);
-                return chyba_na(std::string(zprava_prebyva_zavorka), d.pozice);
+                    return chyba_na(vypln(texty::vyraz_za_operatorem, {{"operator", text_tokenu(*p)}}), d.pozice);
+                return chyba_na(vypln(texty::vyraz_prebyva_zavorka), d.pozice);
             case druh_tokenu::konec:
                 if (po_operatoru)
-                    return chyba_na(vypln(zprava_za_operatorem, {{"operator", text_tokenu(*p)}}), d.pozice);
-                if (!p) return chyba_na(std::string(zprava_prazdny), 0);
-                return chyba_na(std::string(skupiny.empty() || skupiny.back().druh != skupina::svislice
-                                                ? zprava_chybi_zavorka
-                                                : zprava_chybi_svislice),
+                    return chyba_na(vypln(texty::vyraz_za_operatorem, {{"operator", text_tokenu(*p)}}), d.pozice);
+                if (!p) return chyba_na(vypln(texty::vyraz_prazdny), 0);
+                return chyba_na(vypln(skupiny.empty() || skupiny.back().druh != skupina::svislice
+                                          ? texty::vyraz_chybi_zavorka
+                                          : texty::vyraz_chybi_svislice),
                                 d.pozice);
             case druh_tokenu::index:
-                return chyba_na(vypln(zprava_pred_mocninou, {{"mocnina", text_tokenu(d)}}), d.pozice);
+                return chyba_na(vypln(texty::vyraz_pred_mocninou, {{"mocnina", text_tokenu(d)}}), d.pozice);
             case druh_tokenu::carka: return chyba_carky();
-            case druh_tokenu::rovnase: return chyba_na(std::string(zprava_rovnitko), d.pozice);
-            default: return chyba_na(std::string(zprava_prazdny), d.pozice);
+            case druh_tokenu::rovnase: return chyba_na(vypln(texty::vyraz_rovnitko), d.pozice);
+            default: return chyba_na(vypln(texty::vyraz_prazdny), d.pozice);
         }
     }
 
@@ -874,13 +835,13 @@ struct prekladac_vyrazu {
                                            t[n + 1].hodnota == 1;
             if (minus_jedna) {
                 std::string inverzni = f->inverzni.empty() ? "" : std::string(f->inverzni);
-                if (inverzni.empty()) return chyba_na(vypln(zprava_mocnina_funkce, {{"funkce", nazev}}), op.pozice);
-                return chyba_na(vypln(zprava_inverzni, {{"funkce", nazev}, {"inverzni", inverzni}}), op.pozice);
+                if (inverzni.empty()) return chyba_na(vypln(texty::vyraz_mocnina_funkce, {{"funkce", nazev}}), op.pozice);
+                return chyba_na(vypln(texty::vyraz_inverzni, {{"funkce", nazev}, {"inverzni", inverzni}}), op.pozice);
             }
             bool kladne_cele = t[n].druh == (index ? druh_tokenu::index : druh_tokenu::cislo) && t[n].hodnota >= 1 &&
                                t[n].hodnota == std::floor(t[n].hodnota) &&
                                text_tokenu(t[n]).find_first_of(".,eE+") == std::string_view::npos;
-            if (!kladne_cele) return chyba_na(vypln(zprava_mocnina_funkce, {{"funkce", nazev}}), op.pozice);
+            if (!kladne_cele) return chyba_na(vypln(texty::vyraz_mocnina_funkce, {{"funkce", nazev}}), op.pozice);
             mocnitel = t[n].hodnota;
             i = n + 1;
         }
@@ -893,13 +854,13 @@ struct prekladac_vyrazu {
                 std::size_t carka = c.find(',');
                 std::string s_teckou(c);
                 s_teckou[carka] = '.';
-                return chyba_na(vypln(zprava_log_s_carkou, {{"cislo", c}, {"s_teckou", s_teckou},
+                return chyba_na(vypln(texty::vyraz_log_s_carkou, {{"cislo", c}, {"s_teckou", s_teckou},
                                                             {"a", c.substr(0, carka)}, {"b", c.substr(carka + 1)}}),
                                 t[i + 1].pozice);
             }
             ++i;
             if (!otevri({skupina::zavorka, jmeno}, d.pozice)) return false;
-            if (dalsi().druh == druh_tokenu::prava) return chyba_na(std::string(zprava_prazdne_zavorky), dalsi().pozice);
+            if (dalsi().druh == druh_tokenu::prava) return chyba_na(vypln(texty::vyraz_prazdne_zavorky), dalsi().pozice);
             if (!soucet() || !konec_skupiny(druh_tokenu::prava)) return false;
             ++i;
             skupiny.pop_back();
@@ -912,7 +873,7 @@ struct prekladac_vyrazu {
             if (!soucin(jmeno)) return false;
             skupiny.pop_back();
         } else {
-            return chyba_na(vypln(zprava_chybi_argument, {{"funkce", nazev}}), d.pozice);
+            return chyba_na(vypln(texty::vyraz_chybi_argument, {{"funkce", nazev}}), d.pozice);
         }
         pridej_funkci(f->hodnota);
         if (mocnitel) {
@@ -926,8 +887,8 @@ struct prekladac_vyrazu {
         std::string_view n = text_tokenu(d);
         std::string navrh = navrh_nazvu(n);
         std::string nazvy = vsechny_nazvy();
-        if (navrh.empty()) return chyba_na(vypln(zprava_neznamy_nazev, {{"nazev", ukaz(n)}, {"nazvy", nazvy}}), d.pozice);
-        return chyba_na(vypln(zprava_neznamy_nazev_navrh, {{"nazev", ukaz(n)}, {"navrh", navrh}, {"nazvy", nazvy}}),
+        if (navrh.empty()) return chyba_na(vypln(texty::vyraz_neznamy_nazev, {{"nazev", ukaz(n)}, {"nazvy", nazvy}}), d.pozice);
+        return chyba_na(vypln(texty::vyraz_neznamy_nazev_navrh, {{"nazev", ukaz(n)}, {"navrh", navrh}, {"nazvy", nazvy}}),
                         d.pozice);
     }
 
@@ -986,7 +947,7 @@ struct prekladac_vyrazu {
 };
 
 preklad_vyrazu preloz_vyraz(std::string_view text) {
-    if (text.size() > nejdelsi_vyraz) return {std::nullopt, {std::string(zprava_dlouhy), nejdelsi_vyraz}, {}};
+    if (text.size() > nejdelsi_vyraz) return {std::nullopt, {vypln(texty::vyraz_dlouhy), nejdelsi_vyraz}, {}};
     lexer l{text, za_prirazenim(text), {}, {}};
     if (!l.precti()) return {std::nullopt, std::move(*l.chyba), {}};
     prekladac_vyrazu p(text, std::move(l.tokeny));
