@@ -142,13 +142,11 @@ TEST_F(menu_smycka, zpravy_o_vysledcich) {
         {"1 0 628.3185307179586 0", vychozi, "vysledku nelze verit: odhad chyby je 1.1e+03" + nelze_verit},
         {"1 1.5707963267948966 6335965.634556222 0", vychozi,
          "vysledku nelze verit: odhad chyby je 3.4e+13" + nelze_verit},
+        // Panels of 0.1 at 1e15 round to 0.125: the panels end at b, not 25000 past it.
         {"1 1e15 1.0000000001e15 0", {nejvic_panelu, vychozi_presnost, false},
-         "vysledku nelze verit: meze dilku se zaokrouhluji a posledni dilek konci v "
-         "1000000000125000 misto v b (chyba muze byt az 1.6e+19); pomuze mene dilku (--panelu N)\n"},
-        // Panels narrower than the spacing of doubles do not move at all.
-        {"2 1 1.0000000000000002 0", vychozi,
-         "vysledku nelze verit: meze dilku se zaokrouhluji a posledni dilek konci v 1 misto v b (chyba muze byt az "
-         "6.7e-16); pomuze mene dilku (--panelu N)\n"},
+         "vysledku nelze verit: odhad chyby je 2.7e+18" + nelze_verit},
+        // Panels narrower than the spacing of doubles do not move; the last spans <a; b>.
+        {"2 1 1.0000000000000002 0", vychozi, ""},
         {"3 -2 2 0", vychozi, "integral je v mezich zaokrouhleni nula: zaokrouhleni muze byt az 2.2e-13\n"},
         {"3 -1e12 1e12 0", vychozi, "integral je v mezich zaokrouhleni nula: zaokrouhleni muze byt az 2.2e+34\n"},
         {"2 0 1e308 0", vychozi, "integral neni konecne cislo: cisla prekrocila rozsah typu double\n"},
