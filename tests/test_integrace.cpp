@@ -171,4 +171,61 @@ TEST(integrace_uzly, uzly_nevybehnou_z_intervalu) {
     EXPECT_NEAR(v.integral, 6.6613381477509392e-16, 1e-30);
 }
 
+// Where the integrand is no finite number, the line says where and what, and gives
+// advice that works; a nan is written the same on every build.
+TEST(integrace_uzly, kde_f_neni_konecna) {
+    struct pripad_mista {
+        double (*f)(double);
+        double a, b;
+        int panelu;
+        const char* zprava;
+    };
+    const pripad_mista pripady_mist[] = {
+        {[](double x) { return std::log(x); }, 0, 1, 100,
+         "integral nelze spocitat: f(x) klesa pod vsechny meze u x = 0 (krajni bod intervalu); posunte tuto mez o "
+         "malo dovnitr intervalu, napriklad na 1e-06; kdyz se vysledek pri dalsim posunu stale vyrazne meni, "
+         "integral neexistuje"},
+        {[](double x) { return 1 / x; }, 1, 0, 4,
+         "integral nelze spocitat: f(x) roste nade vsechny meze u x = 0 (krajni bod intervalu); posunte tuto mez o "
+         "malo dovnitr intervalu, napriklad na 1e-06; kdyz se vysledek pri dalsim posunu stale vyrazne meni, "
+         "integral neexistuje"},
+        {[](double x) { return std::sin(x) / x; }, -1, 2, 3,
+         "integral nelze spocitat: f neni v x = 0 definovana (uvnitr intervalu); rozdelte interval v tomto bode a "
+         "spocitejte integral na <-1; 0> a na <0; 2> zvlast"},
+        {[](double x) { return 1 / std::sqrt(std::fabs(x)); }, -1, 1, 2,
+         "integral nelze spocitat: f(x) roste nade vsechny meze u x = 0 (uvnitr intervalu); rozdelte interval v "
+         "tomto bode a spocitejte integral na <-1; 0> a na <0; 1> zvlast"},
+        {[](double x) { return x * std::log(x); }, 0, 1, 100,
+         "integral nelze spocitat: f neni v x = 0 definovana (krajni bod intervalu); posunte tuto mez o malo "
+         "dovnitr intervalu, napriklad na 1e-06"},
+        {[](double x) { return std::sqrt(1 - x * x); }, -2, 2, 100,
+         "integral nelze spocitat: f neni definovana na useku <-2; -1> (priblizne); zuzte interval na cast, kde "
+         "definovana je"},
+        {[](double x) { return 0 / (x - x); }, 0, 1, 100,
+         "integral nelze spocitat: f neni definovana nikde na intervalu (napriklad v x = 0)"},
+        // Overflow is no singularity.
+        {[](double x) { return std::exp(x); }, 0, 1000, 100,
+         "integral neni konecne cislo: cisla prekrocila rozsah typu double"},
+        {[](double x) { return 2 * x * x * x - 2 * x; }, 0, 1e200, 100,
+         "integral neni konecne cislo: cisla prekrocila rozsah typu double"},
+    };
+    for (const pripad_mista& c : pripady_mist) {
+        zadani_metody z;
+        z.body[0] = c.a;
+        z.body[1] = c.b;
+        z.panelu = c.panelu;
+        vysledek_metody v = metoda_simpson.spust(c.f, z, [](double, double) {});
+        const std::string nazev = "[" + cislo_presne(c.a) + ", " + cislo_presne(c.b) + "]: " + c.zprava;
+        EXPECT_EQ(v.stav, "nekonecny") << nazev;
+        ASSERT_FALSE(v.zpravy.empty()) << nazev;
+        EXPECT_EQ(v.zpravy.back(), c.zprava) << nazev;
+    }
+    for (double nan : {std::nan(""), -std::nan(""), std::sqrt(-1.0 + 0 * std::nan(""))}) {
+        EXPECT_EQ(cislo_g(nan), "nan");
+        EXPECT_EQ(cislo_presne(nan), "nan");
+        EXPECT_EQ(cislo_presne_printf(nan), "nan");
+        EXPECT_EQ(cislo_odhadu(nan), "nan");
+    }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "cisla.hpp"
+#include "rozbor_f.hpp"
 #include "texty_jazyka.hpp"
 
 namespace {
@@ -29,7 +30,14 @@ const double lobattuv_bod = 1 / std::sqrt(20.0);
 
 }  // namespace
 
-vysledek_integrace simpson(const funkce_x& f, double a, double b, int panelu, const krok_metody& krok) {
+vysledek_integrace simpson(const funkce_x& funkce, double a, double b, int panelu, const krok_metody& krok) {
+    // The first node where f is no finite number is kept, to say where and what.
+    double x_mimo = std::nan(""), f_mimo = 0;
+    auto f = [&](double x) {
+        double y = funkce(x);
+        if (!std::isfinite(y) && std::isnan(x_mimo)) x_mimo = x, f_mimo = y;
+        return y;
+    };
     double h = (b - a) / panelu;
     double soucet = 0;
     // Two-point Gauss nodes lie at the midpoint +- this part of the panel's width.
@@ -89,7 +97,7 @@ vysledek_integrace simpson(const funkce_x& f, double a, double b, int panelu, co
         krok(konec_radku, fa);
     }
     if (panelu % 2 != 0) polovina = std::numeric_limits<double>::quiet_NaN();
-    return {soucet, a, polovina, dvojnasobek, gauss, lobatto, velikost, uzly};
+    return {soucet, a, polovina, dvojnasobek, gauss, lobatto, velikost, uzly, x_mimo, f_mimo};
 }
 
 posudek_integrace posud_integral(const vysledek_integrace& v, int panelu) {
@@ -183,9 +191,38 @@ std::vector<veta> zpravy_duvery(const posudek_integrace& p, const vysledek_integ
     case duvera_integralu::zaokrouhleni:
         return {vypln(texty::simpson_zaokrouhleni, {{"chyba", chyba}})};
     case duvera_integralu::nekonecny:
-        return {vypln(texty::simpson_nekonecny)};
+        break;
     }
     return {};
+}
+
+// Where f is no finite number, what it does there, and what helps: an end point moved
+// inwards, an inner point split at, a stretch left out.
+veta veta_mista(const funkce_x& f, const vysledek_integrace& v, double a, double b) {
+    if (std::isnan(v.x_mimo)) return vypln(texty::simpson_nekonecny);
+    const misto_mimo m = rozeber_misto(f, v.x_mimo, v.f_mimo, a, b);
+    const double druhy_konec = v.x_mimo == a ? b : a;
+    const std::string x = cislo_presne(m.x);
+    const std::string posun = cislo_g(m.x + (druhy_konec - m.x) * 1e-6);
+    const std::string ta = cislo_presne(a), tb = cislo_presne(b);
+    switch (m.druh) {
+    case druh_mista::mimo_rozsah:
+        break;
+    case druh_mista::nedefinovana:
+        if (m.od == std::fmin(a, b) && m.po == std::fmax(a, b))
+            return vypln(texty::simpson_nedefinovana_vsude, {{"x", x}});
+        if (!m.bod)
+            return vypln(texty::simpson_nedefinovana_usek, {{"od", cislo_g(m.od)}, {"po", cislo_g(m.po)}});
+        if (m.krajni) return vypln(texty::simpson_nedefinovana_krajni, {{"x", x}, {"posun", posun}});
+        return vypln(texty::simpson_nedefinovana_uvnitr, {{"x", x}, {"a", ta}, {"b", tb}});
+    case druh_mista::roste:
+        if (m.krajni) return vypln(texty::simpson_roste_krajni, {{"x", x}, {"posun", posun}});
+        return vypln(texty::simpson_roste_uvnitr, {{"x", x}, {"a", ta}, {"b", tb}});
+    case druh_mista::klesa:
+        if (m.krajni) return vypln(texty::simpson_klesa_krajni, {{"x", x}, {"posun", posun}});
+        return vypln(texty::simpson_klesa_uvnitr, {{"x", x}, {"a", ta}, {"b", tb}});
+    }
+    return vypln(texty::simpson_nekonecny);
 }
 
 vysledek_metody spust_simpson(const funkce_x& f, const zadani_metody& z, const krok_metody& krok) {
@@ -199,6 +236,7 @@ vysledek_metody spust_simpson(const funkce_x& f, const zadani_metody& z, const k
     r.stav = id_stavu(p.stav);
     if (p.stav != duvera_integralu::nekonecny) r.odhad_chyby = p.chyba;
     r.zpravy = zpravy_duvery(p, v);
+    if (p.stav == duvera_integralu::nekonecny) r.zpravy.push_back(veta_mista(f, v, a, b));
     return r;
 }
 

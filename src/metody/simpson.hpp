@@ -19,6 +19,8 @@ struct vysledek_integrace {
                          // parts of each panel, which no regular grid shares
     double velikost;     // the sum of the magnitudes of the terms added up
     double uzly;         // what the midpoints' rounding to doubles may add to the error
+    double x_mimo;       // the first node where f was no finite number, nan when none was
+    double f_mimo;       // f there
 };
 
 // Composite Simpson rule with the given number of panels. A step per panel: the
