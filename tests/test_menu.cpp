@@ -88,8 +88,9 @@ TEST_F(menu_smycka, hledani_bez_korene_rekne_proc) {
          "funkce ale meni znamenko v intervalu <2.5; 4" + jedna_polovina},
         {"5 4 1", "pulenim nebyl nalezen koren, ale krajni bod x = 1 je koren\n",
          "funkce ale meni znamenko v intervalu <2.5; 4" + jedna_polovina},
+        // f computes as 0 at the double below 1 too: the checked interval is wider.
         {"5 3 1", "pulenim nebyl nalezen koren, ale krajni bod x = 3 je koren\n",
-         "krajni bod x = 1 je koren: f(x) = 0 (presny koren lezi v intervalu <0.9999999999999999; "
+         "krajni bod x = 1 je koren: f(x) = 0 (presny koren lezi v intervalu <0.9999999999999998; "
          "1.0000000000000002>)\n"},
         {"5 1 1e308", "pulenim nebyl nalezen koren, ale krajni bod x = 1 je koren\n", ""},
         // Infinity minus infinity at an end, or a midpoint beyond the largest double.
@@ -154,20 +155,31 @@ TEST_F(menu_smycka, zpravy_o_vysledcich) {
         {"5 5 2 0", vychozi, "koren lezi v intervalu <2.75; 3.5>\n"},
         {"5 2 5 0", {vychozi_panelu, 1e-9, false}, "koren lezi v intervalu <2.9999999990686774; 3.0000000004656613>\n"},
         {"4 -1 1 0", vychozi, "koren lezi v intervalu <-0.5; 0>\n"},
-        {"5 3 3 0", vychozi, "x = 3 je presny koren: f(x) = 0\n"},
+        {"5 3 3 0", vychozi,
+         "v x = 3 je f(x) = 0 a f kolem meni znamenko, ale jeji zaokrouhleni je tu asi 7.1e-15: koren lezi v "
+         "intervalu <2.9999999999999964; 3.0000000000000036>\n"},
         // |f| = 0.0975 at the first midpoint, where the sign differs from both ends'.
         {"5 0.9 5 0", vychozi, "koren lezi v intervalu <0.9; 2.95> a dalsi v intervalu <2.95; 5>\n"},
         {"5 2.8 2.8 0", vychozi,
-         "|f(x)| je v mezich presnosti, ale interval, na kterem funkce meni znamenko, znam neni\n"},
+         "f ma v obou krajnich bodech stejne znamenko: x = 2.8 neni zarucene koren, jen bod, kde je |f(x)| male\n"},
         {"5 0 5 0", vychozi,
          "funkce ale meni znamenko v intervalu <0; 2.5> i v intervalu <2.5; 5> (spojita funkce tam ma koren); "
          "zacnete puleni v jednom z nich\n"},
         {"5 1 4 0", vychozi,
          "funkce ale meni znamenko v intervalu <2.5; 4> (spojita funkce tam ma koren); zacnete puleni v nem\n"},
-        {"5 0 2 0", vychozi, "x = 1 je presny koren: f(x) = 0\n"},
+        // f computes as 0 at the double below 1 too: no exact root is claimed.
+        {"5 0 2 0", vychozi,
+         "v x = 1 je f(x) = 0 a f kolem meni znamenko, ale jeji zaokrouhleni je tu asi 4.4e-16: koren lezi v "
+         "intervalu <0.9999999999999998; 1.0000000000000002>\n"},
+        // The computed 0 at 3 is checked: f changes sign around it beyond its rounding.
         {"5 2.5 3 0", vychozi,
-         "krajni bod x = 3 je koren: f(x) = 0 (presny koren lezi v intervalu <2.9999999999999996; "
-         "3.0000000000000004>)\n"},
+         "hledani nevidelo zmenu znamenka: x = 2.75 neni zarucene koren, jen bod, kde je |f(x)| male\n"
+         "krajni bod x = 3 je koren: f(x) = 0 (presny koren lezi v intervalu <2.9999999999999964; "
+         "3.0000000000000036>)\n"},
+        {"5 0.5 1 0", vychozi,
+         "hledani nevidelo zmenu znamenka: x = 0.875 neni zarucene koren, jen bod, kde je |f(x)| male\n"
+         "krajni bod x = 1 je koren: f(x) = 0 (presny koren lezi v intervalu <0.9999999999999998; "
+         "1.0000000000000002>)\n"},
         {"9 0", vychozi, "volba 9 v nabidce neni\n"},
         {"-1 0", vychozi, "volba -1 v nabidce neni\n"},
         {"+08 0", vychozi, "volba +08 v nabidce neni\n"},

@@ -2,6 +2,8 @@
 #include "rozbor_f.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -9,39 +11,60 @@ namespace {
 // not that f has a singularity there.
 constexpr double hranice_preteceni = 1e250;
 
-// How far from x, towards the end point k, f is non-finite: 0 when it is finite as
-// close to x as probing sees, the whole distance when it never becomes finite.
+// Doubles as unsigned integers in the same order, so that halving the integers between
+// two doubles finds an edge to one unit in the last place in at most 64 steps, at any
+// scale.
+std::uint64_t poradi(double x) {
+    std::uint64_t i;
+    std::memcpy(&i, &x, sizeof i);
+    return i >> 63 ? ~i : i | (std::uint64_t{1} << 63);
+}
+double z_poradi(std::uint64_t i) {
+    i = i >> 63 ? i & ~(std::uint64_t{1} << 63) : ~i;
+    double x;
+    std::memcpy(&x, &i, sizeof x);
+    return x;
+}
+
+// The point d places from i towards cil (d at most their distance).
+std::uint64_t posun(std::uint64_t i, std::uint64_t cil, std::uint64_t d) { return cil > i ? i + d : i - d; }
+std::uint64_t vzdalenost(std::uint64_t i, std::uint64_t j) { return i > j ? i - j : j - i; }
+
+// The last point from x towards the end point k where f is still no finite number:
+// x itself when f is finite right next to it, k when it never becomes finite.
 // hodnota gets f at the first finite point.
-double delka_mimo(const funkce_x& f, double x, double k, double& hodnota) {
+double kraj_mimo(const funkce_x& f, double x, double k, double& hodnota) {
     hodnota = std::nan("");
-    const double d = k - x;
-    if (d == 0) return 0;
-    // Probe at distances d / 2^j from the smallest up: the first finite value bounds
-    // the stretch, and halving between it and the last non-finite one finds its edge.
-    double mimo = 0, uvnitr = -1;
-    for (int j = 60; j >= 0; --j) {
-        double t = std::ldexp(1.0, -j);
-        double y = f(x + d * t);
+    if (k == x) return x;
+    // Probe from the neighbouring double outwards, then halve between the last
+    // non-finite and the first finite point.
+    const std::uint64_t cil = poradi(k);
+    std::uint64_t mimo = poradi(x), uvnitr = cil, krok = 1;
+    bool nalezeno = false;
+    while (mimo != cil) {
+        std::uint64_t i = vzdalenost(mimo, cil) > krok ? posun(mimo, cil, krok) : cil;
+        double y = f(z_poradi(i));
         if (std::isfinite(y)) {
-            uvnitr = t;
+            uvnitr = i;
             hodnota = y;
+            nalezeno = true;
             break;
         }
-        mimo = t;
+        mimo = i;
+        if (krok < (std::uint64_t{1} << 62)) krok *= 2;
     }
-    if (uvnitr < 0) return std::fabs(d);
-    if (mimo == 0) return 0;
-    for (int i = 0; i < 60 && uvnitr - mimo > 1e-15 * uvnitr; ++i) {
-        double t = mimo + (uvnitr - mimo) / 2;
-        double y = f(x + d * t);
+    if (!nalezeno) return k;
+    while (vzdalenost(uvnitr, mimo) > 1) {
+        std::uint64_t i = posun(mimo, uvnitr, vzdalenost(uvnitr, mimo) / 2);
+        double y = f(z_poradi(i));
         if (std::isfinite(y)) {
-            uvnitr = t;
+            uvnitr = i;
             hodnota = y;
         } else {
-            mimo = t;
+            mimo = i;
         }
     }
-    return std::fabs(d) * mimo;
+    return z_poradi(mimo);
 }
 
 }  // namespace
@@ -49,17 +72,14 @@ double delka_mimo(const funkce_x& f, double x, double k, double& hodnota) {
 misto_mimo rozeber_misto(const funkce_x& f, double x, double fx, double a, double b) {
     const double dolni = std::fmin(a, b), horni = std::fmax(a, b);
     double hodnota_vlevo, hodnota_vpravo;
-    const double vlevo = delka_mimo(f, x, dolni, hodnota_vlevo);
-    const double vpravo = delka_mimo(f, x, horni, hodnota_vpravo);
-    misto_mimo m{x, x - vlevo, x + vpravo, druh_mista::nedefinovana, x == a || x == b, false};
-    if (m.od < dolni) m.od = dolni;
-    if (m.po > horni) m.po = horni;
+    misto_mimo m{x, kraj_mimo(f, x, dolni, hodnota_vlevo), kraj_mimo(f, x, horni, hodnota_vpravo),
+                 druh_mista::nedefinovana, x == a || x == b, false};
     m.bod = m.po - m.od <= 1e-9 * (horni - dolni);
     const bool obrovske = std::fabs(hodnota_vlevo) > hranice_preteceni || std::fabs(hodnota_vpravo) > hranice_preteceni;
     const bool nikde = std::isnan(hodnota_vlevo) && std::isnan(hodnota_vpravo);
-    // Infinite over a stretch, not at a point, is overflow: a pole or ln(0) is
-    // infinite at one point only.
-    if (obrovske || (std::isinf(fx) && !m.bod) || (nikde && std::fabs(x) > 1e150)) {
+    // Infinite over a stretch, not at a point, is overflow, and so is a stretch with
+    // huge values beside it: a pole or ln(0) is not finite at one point only.
+    if ((!m.bod && (obrovske || std::isinf(fx))) || (nikde && std::fabs(x) > 1e150)) {
         m.druh = druh_mista::mimo_rozsah;
     } else if (std::isinf(fx)) {
         m.druh = fx > 0 ? druh_mista::roste : druh_mista::klesa;
