@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
                 r.vyber(g, a, b, panelu);
                 if (!std::isfinite(a) || !std::isfinite(b)) continue;
                 vysledek_integrace v = simpson(f, a, b, panelu, [](double, double) {});
-                posudek_integrace o = posud_integral(v, a, b, panelu);
+                posudek_integrace o = posud_integral(v, panelu);
                 if (o.stav == duvera_integralu::nekonecny) continue;
                 q I = presne(typ, a, b);
                 q abs_I = integral_absolutne(typ, a, b);
@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
                 bool mimo = chyba > 1e-3 * meritko;
                 bool spravne = chyba < 1e-8 * velikost;
                 bool radek = o.stav != duvera_integralu::v_poradku;
-                bool poplach = (o.stav == duvera_integralu::odchylka || o.stav == duvera_integralu::posunuty_konec) &&
+                bool poplach = (o.stav == duvera_integralu::odchylka || o.stav == duvera_integralu::odchylka) &&
                                zavaznost(o, v.integral) != zavaznost_chyby::mala;
                 ++p.pripadu;
                 if (mimo && !radek) {

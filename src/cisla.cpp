@@ -15,6 +15,9 @@ enum class format_cisla { g, pevny };
 // Formatted by the C++ library where it can, not by the C runtime's printf, whose
 // exponents differ between systems (1e+006).
 std::string na_text(double x, format_cisla format, int presnost) {
+    // A nan's sign bit depends on the processor and the operation that made it
+    // (x86 makes -nan, WebAssembly nan): it says nothing, so it is never shown.
+    if (std::isnan(x)) return "nan";
     // Wide enough for the fixed form of the largest double.
     char buffer[400];
 #ifdef __cpp_lib_to_chars
@@ -37,6 +40,7 @@ std::string cislo_g(double x) { return na_text(x, format_cisla::g, 6); }
 std::string cislo_pevne(double x, int desetinnych) { return na_text(x, format_cisla::pevny, desetinnych); }
 
 std::string cislo_presne(double x) {
+    if (std::isnan(x)) return "nan";
 #ifdef __cpp_lib_to_chars
     char buffer[64];
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, x).ptr);
@@ -49,7 +53,7 @@ std::string cislo_presne(double x) {
 // that read back as x, in fixed or scientific notation, whichever is shorter (fixed
 // on a tie), a fixed integer written exactly.
 std::string cislo_presne_printf(double x) {
-    if (std::isnan(x)) return std::signbit(x) ? "-nan" : "nan";
+    if (std::isnan(x)) return "nan";
     if (std::isinf(x)) return x < 0 ? "-inf" : "inf";
     std::string znamenko = std::signbit(x) ? "-" : "";
     double velikost = std::fabs(x);

@@ -71,16 +71,18 @@ const pripad_integralu pripady[] = {
     {1, 1.5707963267948966, 6335965.634556222, 100, d::odchylka},
     {1, 1.5707963267948966, 63359642.20839527, 1000, d::odchylka},
     {1, 0, 1256.6370614359173, 100, d::odchylka},
-    // Panels of 0.1 at 1e15 round to 0.125: the panels end 25000 past b.
-    {1, 1e15, 1.0000000001e15, 1000000, d::posunuty_konec},
-    // Panels narrower than the spacing of doubles: they do not move at all.
-    {2, 1, 1.0000000000000002, 100, d::posunuty_konec},
-    {2, 1e8, 100000000.0000001, 100, d::posunuty_konec},
-    {2, 1e15, 1000000000000001, 100, d::posunuty_konec},
-    {1, 1e15, 1000000000000001, 100, d::posunuty_konec},
+    // Panels of 0.1 at 1e15 round to 0.125: the repeated sum reaches b early, and the
+    // panels after it are empty rather than past b.
+    {1, 1e15, 1.0000000001e15, 1000000, d::odchylka},
+    // Panels narrower than the spacing of doubles do not move at all: the last panel
+    // then spans the whole interval, instead of leaving it out.
+    {2, 1, 1.0000000000000002, 100, d::v_poradku},
+    {2, 1e8, 100000000.0000001, 100, d::v_poradku},
+    {2, 1e15, 1000000000000001, 100, d::v_poradku},
+    {1, 1e15, 1000000000000001, 100, d::odchylka},
     // A few doubles wide: the midpoints round off the middle.
     {1, 32385416499775.141, 32385416499775.145, 1, d::odchylka},
-    {1, -753151577075911.12, -753151577075913, 10000, d::posunuty_konec},
+    {1, -753151577075911.12, -753151577075913, 10000, d::odchylka},
     // Aliased, with the rules' differences of like size but off to different sides.
     {1, 826.83565949586023, 5453.5638466086511, 100, d::odchylka},
     {1, 148.76959950627952, 407.77920032570489, 2, d::odchylka},
@@ -106,7 +108,7 @@ TEST(duvera_integralu, spatny_vysledek_varuje_spravny_ne) {
     for (const pripad_integralu& c : pripady) {
         vysledek_integrace v = simpson(funkce_druhu(druh_ulohy::integrace, c.typ).funkce->hodnota, c.a, c.b, c.panelu,
                                        [](double, double) {});
-        posudek_integrace p = posud_integral(v, c.a, c.b, c.panelu);
+        posudek_integrace p = posud_integral(v, c.panelu);
         long double presne = primitivni(c.typ, c.b) - primitivni(c.typ, c.a);
         double chyba = static_cast<double>(std::fabs(v.integral - presne));
         double relativni = chyba == 0 ? 0 : presne == 0 ? HUGE_VAL : chyba / static_cast<double>(std::fabs(presne));
@@ -138,7 +140,7 @@ TEST(duvera_integralu, spatny_vysledek_varuje_spravny_ne) {
 TEST(duvera_integralu, cisla_mimo_rozsah) {
     for (double b : {1e308, -1.7e308}) {
         vysledek_integrace v = simpson(funkce_druhu(druh_ulohy::integrace, 2).funkce->hodnota, 0, b, 100, [](double, double) {});
-        EXPECT_EQ(posud_integral(v, 0, b, 100).stav, duvera_integralu::nekonecny) << b;
+        EXPECT_EQ(posud_integral(v, 100).stav, duvera_integralu::nekonecny) << b;
     }
 }
 

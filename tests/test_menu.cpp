@@ -88,8 +88,9 @@ TEST_F(menu_smycka, hledani_bez_korene_rekne_proc) {
          "funkce ale meni znamenko v intervalu <2.5; 4" + jedna_polovina},
         {"5 4 1", "pulenim nebyl nalezen koren, ale krajni bod x = 1 je koren\n",
          "funkce ale meni znamenko v intervalu <2.5; 4" + jedna_polovina},
+        // f computes as 0 at the double below 1 too: the checked interval is wider.
         {"5 3 1", "pulenim nebyl nalezen koren, ale krajni bod x = 3 je koren\n",
-         "krajni bod x = 1 je koren: f(x) = 0 (presny koren lezi v intervalu <0.9999999999999999; "
+         "krajni bod x = 1 je koren: f(x) = 0 (presny koren lezi v intervalu <0.9999999999999998; "
          "1.0000000000000002>)\n"},
         {"5 1 1e308", "pulenim nebyl nalezen koren, ale krajni bod x = 1 je koren\n", ""},
         // Infinity minus infinity at an end, or a midpoint beyond the largest double.
@@ -142,13 +143,11 @@ TEST_F(menu_smycka, zpravy_o_vysledcich) {
         {"1 0 628.3185307179586 0", vychozi, "vysledku nelze verit: odhad chyby je 1.1e+03" + nelze_verit},
         {"1 1.5707963267948966 6335965.634556222 0", vychozi,
          "vysledku nelze verit: odhad chyby je 3.4e+13" + nelze_verit},
+        // Panels of 0.1 at 1e15 round to 0.125: the panels end at b, not 25000 past it.
         {"1 1e15 1.0000000001e15 0", {nejvic_panelu, vychozi_presnost, false},
-         "vysledku nelze verit: meze dilku se zaokrouhluji a posledni dilek konci v "
-         "1000000000125000 misto v b (chyba muze byt az 1.6e+19); pomuze mene dilku (--panelu N)\n"},
-        // Panels narrower than the spacing of doubles do not move at all.
-        {"2 1 1.0000000000000002 0", vychozi,
-         "vysledku nelze verit: meze dilku se zaokrouhluji a posledni dilek konci v 1 misto v b (chyba muze byt az "
-         "6.7e-16); pomuze mene dilku (--panelu N)\n"},
+         "vysledku nelze verit: odhad chyby je 2.7e+18" + nelze_verit},
+        // Panels narrower than the spacing of doubles do not move; the last spans <a; b>.
+        {"2 1 1.0000000000000002 0", vychozi, ""},
         {"3 -2 2 0", vychozi, "integral je v mezich zaokrouhleni nula: zaokrouhleni muze byt az 2.2e-13\n"},
         {"3 -1e12 1e12 0", vychozi, "integral je v mezich zaokrouhleni nula: zaokrouhleni muze byt az 2.2e+34\n"},
         {"2 0 1e308 0", vychozi, "integral neni konecne cislo: cisla prekrocila rozsah typu double\n"},
@@ -156,20 +155,31 @@ TEST_F(menu_smycka, zpravy_o_vysledcich) {
         {"5 5 2 0", vychozi, "koren lezi v intervalu <2.75; 3.5>\n"},
         {"5 2 5 0", {vychozi_panelu, 1e-9, false}, "koren lezi v intervalu <2.9999999990686774; 3.0000000004656613>\n"},
         {"4 -1 1 0", vychozi, "koren lezi v intervalu <-0.5; 0>\n"},
-        {"5 3 3 0", vychozi, "x = 3 je presny koren: f(x) = 0\n"},
+        {"5 3 3 0", vychozi,
+         "v x = 3 je f(x) = 0 a f kolem meni znamenko, ale jeji zaokrouhleni je tu asi 7.1e-15: koren lezi v "
+         "intervalu <2.9999999999999964; 3.0000000000000036>\n"},
         // |f| = 0.0975 at the first midpoint, where the sign differs from both ends'.
         {"5 0.9 5 0", vychozi, "koren lezi v intervalu <0.9; 2.95> a dalsi v intervalu <2.95; 5>\n"},
         {"5 2.8 2.8 0", vychozi,
-         "|f(x)| je v mezich presnosti, ale interval, na kterem funkce meni znamenko, znam neni\n"},
+         "f ma v obou krajnich bodech stejne znamenko: x = 2.8 neni zarucene koren, jen bod, kde je |f(x)| male\n"},
         {"5 0 5 0", vychozi,
          "funkce ale meni znamenko v intervalu <0; 2.5> i v intervalu <2.5; 5> (spojita funkce tam ma koren); "
          "zacnete puleni v jednom z nich\n"},
         {"5 1 4 0", vychozi,
          "funkce ale meni znamenko v intervalu <2.5; 4> (spojita funkce tam ma koren); zacnete puleni v nem\n"},
-        {"5 0 2 0", vychozi, "x = 1 je presny koren: f(x) = 0\n"},
+        // f computes as 0 at the double below 1 too: no exact root is claimed.
+        {"5 0 2 0", vychozi,
+         "v x = 1 je f(x) = 0 a f kolem meni znamenko, ale jeji zaokrouhleni je tu asi 4.4e-16: koren lezi v "
+         "intervalu <0.9999999999999998; 1.0000000000000002>\n"},
+        // The computed 0 at 3 is checked: f changes sign around it beyond its rounding.
         {"5 2.5 3 0", vychozi,
-         "krajni bod x = 3 je koren: f(x) = 0 (presny koren lezi v intervalu <2.9999999999999996; "
-         "3.0000000000000004>)\n"},
+         "hledani nevidelo zmenu znamenka: x = 2.75 neni zarucene koren, jen bod, kde je |f(x)| male\n"
+         "krajni bod x = 3 je koren: f(x) = 0 (presny koren lezi v intervalu <2.9999999999999964; "
+         "3.0000000000000036>)\n"},
+        {"5 0.5 1 0", vychozi,
+         "hledani nevidelo zmenu znamenka: x = 0.875 neni zarucene koren, jen bod, kde je |f(x)| male\n"
+         "krajni bod x = 1 je koren: f(x) = 0 (presny koren lezi v intervalu <0.9999999999999998; "
+         "1.0000000000000002>)\n"},
         // Without --funkce, 8 and 9 say how to give the own function.
         {"9 0", vychozi,
          "volba 9 v nabidce neni\nvlastni funkci zadejte pri spusteni programu: numerika --funkce \"x^2-2\"\n"},

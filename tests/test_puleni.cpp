@@ -239,4 +239,98 @@ TEST_F(puleni, hledani_bez_zmeny_znamenka_skonci_bez_korene) {
     }
 }
 
+// Words on roots that are true: a change of sign across a pole or a jump is no root,
+// a computed 0 is a root only where f changes sign around it, a value that is not
+// defined is named with its x, and a root's interval is widened by f's rounding.
+TEST(puleni_slova, tvrzeni_o_korenech) {
+    struct pripad_slov {
+        const char* nazev;
+        double (*f)(double);
+        double a, b, presnost;
+        const char* misto_hodnoty;  // the sentence on standard output, or "" for the result line
+        const char* zprava;         // what standard error says, in full
+    };
+    const pripad_slov pripady_slov[] = {
+        {"1/x on [-5, 1]", [](double x) { return 1 / x; }, -5, 1, 0.5, "",
+         "v intervalu <-2; 1> meni funkce znamenko skokem nebo polem (u x = 0), ne pruchodem nulou: koren tam neni\n"},
+        {"0.25/x on [-1, 1]", [](double x) { return 0.25 / x; }, -1, 1, 0.5, "",
+         "v intervalu <-0.5; 0> meni funkce znamenko skokem nebo polem (u x = 0), ne pruchodem nulou: koren tam neni\n"},
+        {"abs(x)/x*0.4 on [-1, 2]", [](double x) { return std::fabs(x) / x * 0.4; }, -1, 2, 0.5, "",
+         "v intervalu <-1; 0.5> meni funkce znamenko pres bod x = 0, kde neni definovana: koren tam byt nemusi\n"},
+        {"tan on [-1.5, 1.6]", [](double x) { return std::tan(x); }, -1.5, 1.6, 0.5, "",
+         "koren lezi v intervalu <-1.5; 0.050000000000000044>\nv intervalu <0.050000000000000044; 1.6> meni funkce "
+         "znamenko skokem nebo polem (u x = 1.5707963267948966), ne pruchodem nulou: koren tam neni\n"},
+        {"exp(-x) on [0, 1000]", [](double x) { return std::exp(-x); }, 0, 1000, 0.5, "",
+         "hledani nevidelo zmenu znamenka: x = 500 neni zarucene koren, jen bod, kde je |f(x)| male\nv x = 1000 je "
+         "f(x) = 0 jen v aritmetice double: f je v okoli tak mala, ze ji double zaokrouhlil na nulu (podteceni), presny "
+         "koren to byt nemusi\n"},
+        {"exp(-x) on [1000, 0]", [](double x) { return std::exp(-x); }, 1000, 0, 0.5, "",
+         "hledani nevidelo zmenu znamenka: x = 500 neni zarucene koren, jen bod, kde je |f(x)| male\nv x = 1000 je "
+         "f(x) = 0 jen v aritmetice double: f je v okoli tak mala, ze ji double zaokrouhlil na nulu (podteceni), presny "
+         "koren to byt nemusi\n"},
+        // A midpoint where f underflowed ends the search by |f| <= presnost: the result
+        // line stays, and the words say what that 0 is.
+        {"exp(-x) on [1000, 2000]", [](double x) { return std::exp(-x); }, 1000, 2000, 0.5, "",
+         "v x = 1500 je f(x) = 0 jen v aritmetice double: f je v okoli tak mala, ze ji double zaokrouhlil na "
+         "nulu (podteceni), presny koren to byt nemusi\nv x = 1000 je f(x) = 0 jen v aritmetice double: f je v okoli "
+         "tak mala, ze ji double zaokrouhlil na nulu (podteceni), presny koren to byt nemusi\nv x = 2000 je f(x) = 0 jen v "
+         "aritmetice double: f je v okoli tak mala, ze ji double zaokrouhlil na nulu (podteceni), presny koren to byt "
+         "nemusi\n"},
+        // exp(-x) - 1 is 0 for all |x| below 1.1e-16: the root at 0 is checked beyond that.
+        {"exp(-x)-1 on [1000, 0]", [](double x) { return std::exp(-x) - 1; }, 1000, 0, 0.5, "",
+         "hledani nevidelo zmenu znamenka: x = 0.488281 neni zarucene koren, jen bod, kde je |f(x)| male\nkrajni bod x = 0 "
+         "je koren: f(x) = 0 (presny koren lezi v intervalu <-2.220446049250313e-16; 1.1102230246251565e-16>)\n"},
+        {"(x-1)^3 expanded on [0, 1.7] to 1e-20", [](double x) { return x * x * x - 3 * x * x + 3 * x - 1; }, 0, 1.7,
+         1e-20, "",
+         "v x = 0.9999977111816406 je f(x) = 0 a f kolem meni znamenko, ale jeji zaokrouhleni je tu asi 8.9e-16: "
+         "koren lezi v intervalu <0.9999900817871094; 1.0000129699707032>\n"},
+        {"x^2-2 on [1, 2] to 1e-300", [](double x) { return x * x - 2; }, 1, 2, 1e-300, "",
+         "presnosti 1e-300 nelze dosahnout: nejmensi |f(x)| je 4.4e-16 (v x = 1.414213562373095), cisla double se "
+         "ke koreni bliz nedostanou\nvypoctena f meni znamenko v intervalu <1.414213562373095; 1.4142135623730951>; "
+         "jeji zaokrouhleni je tu asi 7e-16, skutecny koren proto lezi v intervalu <1.4142135623730947; "
+         "1.4142135623730954>\n"},
+        {"exp(x) on [-10, -5]", [](double x) { return std::exp(x); }, -10, -5, 0.5, "",
+         "f ma v obou krajnich bodech stejne znamenko: x = -7.5 neni zarucene koren, jen bod, kde je |f(x)| male\n"},
+        {"ln on [-1, 2]", [](double x) { return std::log(x); }, -1, 2, 0.5,
+         "na intervalu nebyl nalezen koren: f neni v x = -1 definovana",
+         "f neni definovana na useku <-1; 0> (priblizne); zacnete puleni mimo nej\nfunkce ale meni znamenko v "
+         "intervalu <0.5; 2> (spojita funkce tam ma koren); zacnete puleni v nem\n"},
+        {"sqrt(-1) on [0, 1]", [](double) { return std::sqrt(-1.0); }, 0, 1, 0.5,
+         "na intervalu nebyl nalezen koren: f neni v x = 0 definovana",
+         "f neni definovana nikde na intervalu (napriklad v x = 0)\n"},
+        {"sqrt(x-1)-0.1 on [0, 4]", [](double x) { return std::sqrt(x - 1) - 0.1; }, 0, 4, 0.5, "",
+         "koren lezi v intervalu <1; 2>\n"},
+        {"sqrt(x-1)-0.1 on [0, 0.5]", [](double x) { return std::sqrt(x - 1) - 0.1; }, 0, 0.5, 0.5,
+         "na intervalu nebyl nalezen koren: f neni v x = 0 definovana",
+         "f neni definovana nikde na intervalu (napriklad v x = 0)\n"},
+        {"sin(x)/x-2 on [0, 1]", [](double x) { return std::sin(x) / x - 2; }, 0, 1, 0.5,
+         "na intervalu nebyl nalezen koren: f neni v x = 0 definovana",
+         "f neni v x = 0 definovana (krajni bod intervalu); zacnete puleni v bode, kde definovana je\n"},
+        // Midpoints of ends near the largest double: a + b would overflow.
+        {"x on [-1e308, 1.7e308]", [](double x) { return x; }, 1.7e308, 1.6e308, 0.5,
+         "na intervalu nebyl nalezen koren: funkce ma v obou krajnich bodech stejne znamenko, pulenim se ke koreni "
+         "nelze priblizit (uvnitr ale koren byt muze)", ""},
+    };
+    for (const pripad_slov& c : pripady_slov) {
+        zadani_metody z;
+        z.body[0] = c.a;
+        z.body[1] = c.b;
+        z.presnost = c.presnost;
+        long kroku = 0;
+        bool konecne = true;
+        vysledek_metody v = metoda_puleni.spust(c.f, z, [&](double x, double) {
+            ++kroku;
+            konecne = konecne && std::isfinite(x);
+        });
+        std::string zpravy;
+        for (const std::string& r : v.zpravy) zpravy += r + "\n";
+        EXPECT_EQ(v.vypis == vypis_vysledku::veta ? v.misto_hodnoty : "", c.misto_hodnoty) << c.nazev;
+        EXPECT_EQ(zpravy, c.zprava) << c.nazev;
+        EXPECT_TRUE(konecne) << c.nazev;
+    }
+    EXPECT_DOUBLE_EQ(stred_intervalu(1.7e308, 1.6e308), 1.65e308);
+    EXPECT_EQ(stred_intervalu(-1.7e308, 1.7e308), 0);
+    EXPECT_EQ(stred_intervalu(2, 5), 3.5);
+}
+
 }  // namespace

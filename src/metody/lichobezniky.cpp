@@ -8,13 +8,12 @@ vysledek_pravidla lichobezniky(const funkce_x& f, double a, double b, int panelu
     const double h = (b - a) / panelu;
     double soucet = 0, velikost = 0, fa = f(a);
     for (int i = 0; i < panelu; ++i) {
-        // Panels are stepped as Simpson's are, by repeated addition of h.
-        const double x1 = a + h, f1 = f(x1);
+        const double x1 = konec_dilku(a, h, b, i + 1 == panelu), f1 = f(x1);
         const double k = (x1 - a) / 2;
         soucet = soucet + (fa + f1) * k;
         velikost += std::fabs(k) * (std::fabs(fa) + std::fabs(f1));
         const double f_zacatku = fa;
-        a = a + h;
+        a = x1;
         fa = f1;
         krok(a, f_zacatku);
     }

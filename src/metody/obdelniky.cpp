@@ -8,11 +8,11 @@ vysledek_pravidla obdelniky(const funkce_x& f, double a, double b, int panelu, c
     const double h = (b - a) / panelu;
     double soucet = 0, velikost = 0;
     for (int i = 0; i < panelu; ++i) {
-        const double x1 = a + h;
+        const double x1 = konec_dilku(a, h, b, i + 1 == panelu);
         const double fm = f((a + x1) / 2);
         soucet = soucet + fm * (x1 - a);
         velikost += std::fabs(fm * (x1 - a));
-        a = a + h;
+        a = x1;
         krok(a, fm);
     }
     return {soucet, a, velikost, panelu};

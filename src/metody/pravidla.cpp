@@ -12,41 +12,6 @@ namespace {
 
 const krok_metody bez_kroku = [](double, double) {};
 
-std::string_view id_stavu(duvera_integralu stav) {
-    switch (stav) {
-    case duvera_integralu::v_poradku: return "v_poradku";
-    case duvera_integralu::odchylka: return "odchylka";
-    case duvera_integralu::posunuty_konec: return "posunuty_konec";
-    case duvera_integralu::nula_v_zaokrouhleni: return "nula_v_zaokrouhleni";
-    case duvera_integralu::zaokrouhleni: return "zaokrouhleni";
-    case duvera_integralu::nekonecny: break;
-    }
-    return "nekonecny";
-}
-
-// A small error tells how many digits hold; a large one, why and what helps. The
-// sentences are the integral's, the same for every rule.
-std::vector<veta> zpravy_duvery(const posudek_integrace& p, const vysledek_pravidla& v) {
-    const zavaznost_chyby z = zavaznost(p, v.integral);
-    const bool odhadnuta = p.stav == duvera_integralu::odchylka || p.stav == duvera_integralu::posunuty_konec;
-    const std::string chyba = cislo_odhadu(p.chyba);
-    if (odhadnuta && z == zavaznost_chyby::mala)
-        return {vypln(texty::simpson_cislice, platne_cislice(p, v.integral), {{"chyba", chyba}})};
-    const bool nelze_verit = z == zavaznost_chyby::nelze_verit;
-    switch (p.stav) {
-    case duvera_integralu::v_poradku: break;
-    case duvera_integralu::odchylka:
-        return {vypln(nelze_verit ? texty::simpson_nelze_verit : texty::simpson_odchylka, {{"chyba", chyba}})};
-    case duvera_integralu::posunuty_konec:
-        return {vypln(nelze_verit ? texty::simpson_posunuty_konec_nelze_verit : texty::simpson_posunuty_konec,
-                      {{"konec", cislo_presne(v.konec)}, {"chyba", chyba}})};
-    case duvera_integralu::nula_v_zaokrouhleni: return {vypln(texty::simpson_nula, {{"chyba", chyba}})};
-    case duvera_integralu::zaokrouhleni: return {vypln(texty::simpson_zaokrouhleni, {{"chyba", chyba}})};
-    case duvera_integralu::nekonecny: return {vypln(texty::simpson_nekonecny)};
-    }
-    return {};
-}
-
 }  // namespace
 
 posudek_integrace posud_pravidlo(pravidlo p, const funkce_x& f, double a, double b, int panelu,
@@ -77,13 +42,7 @@ posudek_integrace posud_pravidlo(pravidlo p, const funkce_x& f, double a, double
     if ((!souhlasi || odhad > 4 * nejmensi) && odhad > sum && odhad > hranice_duvery * v.velikost &&
         odhad >= hranice_daleko * std::fabs(s))
         odhad = std::fmax(odhad, std::fabs(s) + odhad);
-    // The piece between the last panel's end and b, by one trapezoid.
-    double posun = 0;
-    if (v.konec != b && std::isfinite(v.konec) && std::isfinite(b))
-        posun = std::fmax(std::fabs((b - v.konec) * (f(v.konec) + f(b)) / 2),
-                          std::fabs(v.konec - b) * (v.velikost / std::fabs(v.konec - a)));
     const double mez = hranice_duvery * std::fabs(s);
-    if (posun > odhad && posun > sum && posun > mez) return {duvera_integralu::posunuty_konec, posun};
     if (odhad > sum && odhad > mez) return {duvera_integralu::odchylka, odhad};
     if (zaokrouhleni > 0 && std::fabs(s) <= zaokrouhleni) return {duvera_integralu::nula_v_zaokrouhleni, zaokrouhleni};
     if (zaokrouhleni > mez) return {duvera_integralu::zaokrouhleni, zaokrouhleni};
@@ -98,8 +57,8 @@ vysledek_metody spust_pravidlo(pravidlo p, const funkce_x& f, const zadani_metod
     r.hodnota = v.integral;
     r.konec_a = v.konec;
     r.konec_b = b;
-    r.stav = id_stavu(posudek.stav);
+    r.stav = id_duvery(posudek.stav);
     if (posudek.stav != duvera_integralu::nekonecny) r.odhad_chyby = posudek.chyba;
-    r.zpravy = zpravy_duvery(posudek, v);
+    r.zpravy = zpravy_duvery(posudek, v.integral);
     return r;
 }

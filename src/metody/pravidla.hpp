@@ -11,10 +11,18 @@ extern const metoda metoda_obdelniky;
 
 struct vysledek_pravidla {
     double integral;
-    double konec;           // the last panel's end, where repeated addition of h arrived
+    double konec;           // the last panel's end: b
     double velikost;        // the sum of the magnitudes of the terms added up
     long long vycisleni;    // evaluations of f
 };
+
+// The end of a panel that starts at a: one width further, but never past b, and b
+// itself for the last panel, so that no node lies outside the interval.
+inline double konec_dilku(double a, double h, double b, bool posledni) {
+    const double x = a + h;
+    if (posledni || (h > 0 && x > b) || (h < 0 && x < b)) return b;
+    return x;
+}
 
 using pravidlo = vysledek_pravidla (*)(const funkce_x& f, double a, double b, int panelu, const krok_metody& krok);
 

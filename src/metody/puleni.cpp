@@ -3,9 +3,11 @@
 #include "puleni.hpp"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "cisla.hpp"
+#include "rozbor_f.hpp"
 #include "texty_jazyka.hpp"
 
 vysledek_puleni puleni(const funkce_x& f, double a, double b, double presnost, const krok_metody& krok) {
@@ -20,7 +22,7 @@ vysledek_puleni puleni(const funkce_x& f, double a, double b, double presnost, c
     double nejmensi_r = HUGE_VAL, x_nejmensi = a;
     int kroku = 0;
     do {
-        m = (b + a) / 2;
+        m = stred_intervalu(a, b);
         fm = f(m);
         // The four rules in this order, each seeing the end points as the ones before
         // it left them; all comparisons strict, so 0 and nan fire none.
@@ -33,7 +35,7 @@ vysledek_puleni puleni(const funkce_x& f, double a, double b, double presnost, c
         krok(m, r);
         // Without a change of sign the rules may leave the next midpoint where this
         // one is; the residual would then never drop.
-    } while (r > presnost && (b + a) / 2 != m && ++kroku < nejvic_kroku);
+    } while (r > presnost && stred_intervalu(a, b) != m && ++kroku < nejvic_kroku);
 
     vysledek_puleni v{m, a, b, konec_puleni::koren, 0, fa, fb, fm, nejmensi_r, x_nejmensi};
     if (std::isfinite(m) && r <= presnost) return v;
@@ -85,6 +87,134 @@ interval_korene okoli_nuly(double x) {
     return {std::nextafter(x, -HUGE_VAL) + 0.0, std::nextafter(x, HUGE_VAL) + 0.0};
 }
 
+double stred_intervalu(double a, double b) {
+    double m = (b + a) / 2;
+    // Only where the sum overflows: elsewhere the midpoint stays as the trace has it.
+    if (std::isinf(m) && std::isfinite(a) && std::isfinite(b)) m = a / 2 + b / 2;
+    return m;
+}
+
+namespace {
+
+bool opacna_znamenka(double u, double v) { return (u < 0 && v > 0) || (u > 0 && v < 0); }
+
+// From x outwards (smer -1 or 1), the nearest point where the computed f is beyond
+// mez with the sign znamenko: past it, the exact f keeps that sign too. Steps double
+// from one unit in the last place, at most up to hranice; nan when none was found.
+double za_zaokrouhlenim(const funkce_x& f, double x, int smer, double mez, double znamenko, double hranice) {
+    double d = 0;
+    // From the smallest spacing up to the whole range of double takes about 2100 steps.
+    for (int i = 0; i < 2200; ++i) {
+        // The neighbouring double first, then distances doubling from there.
+        double y = i == 0 ? std::nextafter(x, smer * HUGE_VAL) : x + smer * d;
+        d = i == 0 ? std::fabs(y - x) * 2 : d * 2;
+        if (smer * (y - hranice) > 0) y = hranice;
+        double fy = f(y);
+        if (std::isnan(fy)) return std::nan("");
+        if (std::fabs(fy) > mez) return fy * znamenko > 0 ? y : std::nan("");
+        if (y == hranice) return std::nan("");
+    }
+    return std::nan("");
+}
+
+// Rounding of f around x as the claims use it: a few times the measured spread, and
+// never below what rounding the values themselves carry.
+double mez_zaokrouhleni(const funkce_x& f, double x, double fp, double fq) {
+    double sigma = zaokrouhleni_f(f, x);
+    double mez = 6 * sigma;
+    double hodnoty = std::fmin(std::fabs(fp), std::fabs(fq));
+    if (std::isfinite(hodnoty)) mez = std::fmax(mez, 4 * std::numeric_limits<double>::epsilon() * hodnoty);
+    return mez;
+}
+
+}  // namespace
+
+tvrzeni_korene over_zmenu_znamenka(const funkce_x& f, double p, double fp, double q, double fq, double a0,
+                                   double b0) {
+    if (q < p) std::swap(p, q), std::swap(fp, fq);
+    const double p0 = p, q0 = q;
+    const double sklon0 = std::fabs(fq - fp) / (q - p);
+    // Halving to neighbouring doubles; a midpoint of 0 or nan ends it there.
+    for (int i = 0; i < 2200; ++i) {
+        double m = stred_intervalu(p, q);
+        if (m == p || m == q) break;
+        double fm = f(m);
+        if (fm == 0) {
+            tvrzeni_korene t = over_nulu(f, m);
+            // A computed 0 inside a change of sign: a root lies on one of its sides,
+            // and within the bracket unless f's rounding is wider.
+            if (t.druh != druh_tvrzeni::koren || (t.od >= p0 && t.po <= q0)) return {druh_tvrzeni::koren, p0, q0, m, 0, p0, q0};
+            return {druh_tvrzeni::koren, std::fmin(t.od, p0), std::fmax(t.po, q0), m, t.zaokrouhleni, p0, q0, true};
+        }
+        if (std::isnan(fm)) return {druh_tvrzeni::nedefinovana, p0, q0, m, 0, p0, q0};
+        if (opacna_znamenka(fp, fm)) {
+            q = m, fq = fm;
+        } else {
+            p = m, fp = fm;
+        }
+    }
+    // Through a zero, the values at neighbouring doubles are f's rounding and the
+    // slope between them is f's own; across a jump or a pole they stay far from 0
+    // and the slope over one unit in the last place is beyond any the bracket showed.
+    const double sklon = std::fabs(fq - fp) / (q - p);
+    const bool strmy = std::isfinite(sklon0) ? !(sklon <= 1e6 * sklon0) : !std::isfinite(sklon);
+    // Through a zero the values shrink with the bracket; across a jump they do not.
+    const double fa0 = f(a0), fb0 = f(b0);
+    const double meritko = std::fmin(std::fabs(fa0), std::fabs(fb0));
+    const bool daleko = std::fmin(std::fabs(fp), std::fabs(fq)) > 1e-3 * (std::isfinite(meritko) ? meritko : 0);
+    if (strmy && daleko) {
+        // The side nearer the pole: the larger |f|, or 0 itself where both overflowed.
+        double x = std::fabs(fp) > std::fabs(fq) ? p : std::fabs(fq) > std::fabs(fp) ? q : std::fabs(p) < std::fabs(q) ? p : q;
+        return {druh_tvrzeni::skok, p0, q0, x + 0.0, 0, p0, q0};
+    }
+    // The exact f has the computed sign wherever the computed |f| is beyond its
+    // rounding: the root lies between the nearest such points.
+    const double mez = mez_zaokrouhleni(f, p, fp, fq);
+    const double dolni = std::fmin(a0, b0), horni = std::fmax(a0, b0);
+    double od = p, po = q;
+    if (!(std::fabs(fp) > mez)) {
+        double y = za_zaokrouhlenim(f, p, -1, mez, fp, dolni);
+        od = std::isnan(y) ? dolni : y;
+    }
+    if (!(std::fabs(fq) > mez)) {
+        double y = za_zaokrouhlenim(f, q, 1, mez, fq, horni);
+        po = std::isnan(y) ? horni : y;
+    }
+    // Within the bracket the search named, the bracket itself is the better bound.
+    if (od >= p0 && po <= q0) return {druh_tvrzeni::koren, p0, q0, p, 0, p0, q0};
+    return {druh_tvrzeni::koren, std::fmin(od, p0), std::fmax(po, q0), p, mez, p0, q0, true};
+}
+
+tvrzeni_korene over_nulu(const funkce_x& f, double x) {
+    const interval_korene okoli = okoli_nuly(x);
+    const double mez = mez_zaokrouhleni(f, x, f(okoli.od), f(okoli.po));
+    // The sides: the first values beyond the rounding, within a few thousandths of x.
+    const double dosah = std::fmax(std::fabs(x) * 1e-3, 1e-3);
+    double vlevo = std::nan(""), vpravo = std::nan(""), f_vlevo = 0, f_vpravo = 0;
+    for (int smer : {-1, 1}) {
+        double d = 0;
+        for (int i = 0; i < 2200 && d <= dosah; ++i) {
+            double y = i == 0 ? std::nextafter(x, smer * HUGE_VAL) : x + smer * d;
+            d = i == 0 ? std::fabs(y - x) * 2 : d * 2;
+            double fy = f(y);
+            if (std::isnan(fy)) break;
+            if (std::fabs(fy) > mez) {
+                (smer < 0 ? vlevo : vpravo) = y;
+                (smer < 0 ? f_vlevo : f_vpravo) = fy;
+                break;
+            }
+        }
+    }
+    if (!std::isnan(vlevo) && !std::isnan(vpravo) && opacna_znamenka(f_vlevo, f_vpravo)) {
+        const bool tesne = vlevo >= okoli.od && vpravo <= okoli.po;
+        // Where f is 0 over a stretch its rounding shows first in the values that
+        // leave 0.
+        const double velikost = std::fmax(mez, std::fmin(std::fabs(f_vlevo), std::fabs(f_vpravo)));
+        return {druh_tvrzeni::koren, vlevo + 0.0, vpravo + 0.0, x, velikost, vlevo + 0.0, vpravo + 0.0, !tesne};
+    }
+    return {druh_tvrzeni::nula_double, x, x, x, mez, x, x, false, std::isnan(vlevo) || std::isnan(vpravo)};
+}
+
 namespace {
 
 std::string_view id_stavu(konec_puleni konec) {
@@ -106,48 +236,124 @@ veta interval_vety(const text& t, const interval_korene* intervaly, int pocet) {
     return vypln(t, {{"od", cislo_presne(intervaly[0].od)}, {"po", cislo_presne(intervaly[0].po)}});
 }
 
-// What the values seen say about roots, after the result or the reason there is none.
-// An end point already named on standard output is not named again.
-void zpravy_o_korenech(std::vector<veta>& zpravy, const vysledek_puleni& v, bool neuspech, double uz_jmenovany) {
+// The sentence of a checked claim other than a plain root in the search's bracket.
+veta veta_tvrzeni(const tvrzeni_korene& t) {
+    switch (t.druh) {
+    case druh_tvrzeni::koren:
+        return vypln(texty::puleni_interval_zaokrouhleni,
+                     {{"od", cislo_presne(t.vypocteno_od)}, {"po", cislo_presne(t.vypocteno_po)},
+                      {"chyba", cislo_odhadu(t.zaokrouhleni)}, {"od2", cislo_presne(t.od)}, {"po2", cislo_presne(t.po)}});
+    case druh_tvrzeni::skok:
+        return vypln(texty::puleni_interval_skok,
+                     {{"od", cislo_presne(t.od)}, {"po", cislo_presne(t.po)}, {"x", cislo_presne(t.x)}});
+    case druh_tvrzeni::nedefinovana:
+        return vypln(texty::puleni_interval_nedefinovana,
+                     {{"od", cislo_presne(t.od)}, {"po", cislo_presne(t.po)}, {"x", cislo_presne(t.x)}});
+    case druh_tvrzeni::nula_double:
+        break;
+    }
+    if (t.nula_kolem) return vypln(texty::puleni_nula_podteceni, {{"x", cislo_presne(t.x)}});
+    return vypln(texty::puleni_nula_double, {{"x", cislo_presne(t.x)}, {"chyba", cislo_odhadu(t.zaokrouhleni)}});
+}
+
+// A root in the search's bracket, as checked: the bracket itself when nothing widened it.
+bool cisty_koren(const tvrzeni_korene& t) { return t.druh == druh_tvrzeni::koren && !t.rozsireno; }
+
+// The words on a point where the computed f is 0: a root where f changes sign around
+// it, with the interval the check found (for a midpoint, an exact root where that is
+// the neighbouring doubles), else what the check found.
+veta veta_nuly(const tvrzeni_korene& t, bool krajni) {
+    if (t.druh == druh_tvrzeni::koren && krajni)
+        return vypln(texty::puleni_nula_v_krajnim_bode,
+                     {{"x", cislo_presne(t.x)}, {"od", cislo_presne(t.od)}, {"po", cislo_presne(t.po)}});
+    if (cisty_koren(t)) return vypln(texty::puleni_presny_koren, {{"x", cislo_presne(t.x)}});
+    if (t.druh == druh_tvrzeni::koren)
+        return vypln(texty::puleni_nula_zaokrouhleni, {{"x", cislo_presne(t.x)}, {"chyba", cislo_odhadu(t.zaokrouhleni)},
+                                                       {"od", cislo_presne(t.od)}, {"po", cislo_presne(t.po)}});
+    return veta_tvrzeni(t);
+}
+
+// What the values seen say about roots, after the result or the reason there is none;
+// each change of sign and each computed 0 checked with further values of f. An end
+// point already named on standard output is not named again.
+void zpravy_o_korenech(std::vector<veta>& zpravy, const funkce_x& f, const vysledek_puleni& v, bool neuspech,
+                       double uz_jmenovany, double a0, double b0, double fa0, double fb0) {
     koreny_puleni z = ohraniceni_korene(v);
     if (z.presny) {
-        zpravy.push_back(vypln(texty::puleni_presny_koren, {{"x", cislo_presne(v.x)}}));
-    } else if (neuspech && z.intervalu > 0) {
-        zpravy.push_back(interval_vety(z.intervalu > 1 ? texty::puleni_zmena_znamenka_dva : texty::puleni_zmena_znamenka,
-                                       z.intervaly, z.intervalu));
+        zpravy.push_back(veta_nuly(over_nulu(f, v.x), false));
     } else if (z.intervalu > 0) {
-        zpravy.push_back(interval_vety(z.intervalu > 1 ? texty::puleni_dva_intervaly_korene
-                                                       : texty::puleni_interval_korene,
-                                       z.intervaly, z.intervalu));
-    } else if (!neuspech && z.nul == 0) {
-        zpravy.push_back(vypln(texty::puleni_bez_intervalu));
+        const double fx[] = {v.fa, v.fx, v.fb};
+        const double xs[] = {v.a, v.x, v.b};
+        tvrzeni_korene t[2];
+        bool ciste = true;
+        for (int i = 0; i < z.intervalu; ++i) {
+            double fp = 0, fq = 0;
+            for (int j = 0; j < 3; ++j) {
+                if (xs[j] == z.intervaly[i].od) fp = fx[j];
+                if (xs[j] == z.intervaly[i].po) fq = fx[j];
+            }
+            t[i] = over_zmenu_znamenka(f, z.intervaly[i].od, fp, z.intervaly[i].po, fq, a0, b0);
+            ciste = ciste && cisty_koren(t[i]);
+        }
+        if (ciste) {
+            const text& veta = neuspech ? (z.intervalu > 1 ? texty::puleni_zmena_znamenka_dva : texty::puleni_zmena_znamenka)
+                                        : (z.intervalu > 1 ? texty::puleni_dva_intervaly_korene
+                                                           : texty::puleni_interval_korene);
+            zpravy.push_back(interval_vety(veta, z.intervaly, z.intervalu));
+        } else {
+            for (int i = 0; i < z.intervalu; ++i)
+                zpravy.push_back(cisty_koren(t[i]) ? interval_vety(texty::puleni_interval_korene, &z.intervaly[i], 1)
+                                                   : veta_tvrzeni(t[i]));
+        }
+    } else if (!neuspech) {
+        const bool stejne = (fa0 > 0 && fb0 > 0) || (fa0 < 0 && fb0 < 0);
+        zpravy.push_back(vypln(stejne ? texty::puleni_bez_intervalu_stejne_znamenko : texty::puleni_bez_intervalu,
+                               {{"x", cislo_g(v.x)}}));
     }
     for (int i = 0; i < z.nul; ++i) {
         if (z.nuly[i] == uz_jmenovany) continue;
-        interval_korene okoli = okoli_nuly(z.nuly[i]);
-        zpravy.push_back(vypln(texty::puleni_nula_v_krajnim_bode, {{"x", cislo_presne(z.nuly[i])},
-                                                                   {"od", cislo_presne(okoli.od)},
-                                                                   {"po", cislo_presne(okoli.po)}}));
+        zpravy.push_back(veta_nuly(over_nulu(f, z.nuly[i]), true));
     }
 }
 
+// Where f is not a finite number at x, and what helps.
+veta veta_mista(const funkce_x& f, double x, double fx, double a0, double b0) {
+    const misto_mimo m = rozeber_misto(f, x, fx, a0, b0);
+    switch (m.druh) {
+    case druh_mista::mimo_rozsah:
+        return vypln(texty::puleni_mimo_rozsah);
+    case druh_mista::roste:
+    case druh_mista::klesa:
+        return vypln(texty::puleni_roste, {{"x", cislo_presne(m.x)}});
+    case druh_mista::nedefinovana:
+        break;
+    }
+    if (m.od == std::fmin(a0, b0) && m.po == std::fmax(a0, b0))
+        return vypln(texty::puleni_nedefinovana_vsude, {{"x", cislo_presne(m.x)}});
+    if (!m.bod) return vypln(texty::puleni_nedefinovana_usek, {{"od", cislo_g(m.od)}, {"po", cislo_g(m.po)}});
+    return vypln(m.krajni ? texty::puleni_nedefinovana_krajni : texty::puleni_nedefinovana_uvnitr,
+                 {{"x", cislo_presne(m.x)}});
+}
+
 vysledek_metody spust_puleni(const funkce_x& f, const zadani_metody& z, const krok_metody& krok) {
-    vysledek_puleni v = puleni(f, z.body[0], z.body[1], z.presnost, krok);
+    const double a0 = z.body[0], b0 = z.body[1];
+    vysledek_puleni v = puleni(f, a0, b0, z.presnost, krok);
     vysledek_metody r;
     r.hodnota = v.x;
     r.konec_a = v.a;
     r.konec_b = v.b;
     r.stav = id_stavu(v.konec);
     const double nic = std::nan("");
+    const double fa0 = f(a0), fb0 = f(b0);
     switch (v.konec) {
     case konec_puleni::koren:
-        zpravy_o_korenech(r.zpravy, v, false, nic);
+        zpravy_o_korenech(r.zpravy, f, v, false, nic, a0, b0, fa0, fb0);
         break;
     case konec_puleni::nelze_zpresnit:
         r.zpravy.push_back(vypln(texty::puleni_nelze_zpresnit, {{"presnost", cislo_presne(z.presnost)},
                                                                 {"r", cislo_odhadu(v.nejmensi_r)},
                                                                 {"x", cislo_presne(v.x_nejmensi)}}));
-        zpravy_o_korenech(r.zpravy, v, false, nic);
+        zpravy_o_korenech(r.zpravy, f, v, false, nic, a0, b0, fa0, fb0);
         break;
     case konec_puleni::skok: {
         bool vzestupne = v.a < v.b;
@@ -157,23 +363,39 @@ vysledek_metody spust_puleni(const funkce_x& f, const zadani_metody& z, const kr
                                                       {"na", cislo_odhadu(vzestupne ? v.fb : v.fa)}}));
         break;
     }
-    case konec_puleni::koren_v_krajnim_bode:
+    case konec_puleni::koren_v_krajnim_bode: {
         r.vypis = vypis_vysledku::veta;
-        r.misto_hodnoty = vypln(texty::puleni_koren_v_krajnim_bode, {{"x", cislo_g(v.krajni_bod)}});
-        zpravy_o_korenech(r.zpravy, v, true, v.krajni_bod);
+        tvrzeni_korene t = over_nulu(f, v.krajni_bod);
+        r.misto_hodnoty = vypln(t.druh == druh_tvrzeni::koren ? texty::puleni_koren_v_krajnim_bode
+                                                              : texty::puleni_krajni_nula_double,
+                                {{"x", cislo_g(v.krajni_bod)}});
+        if (t.druh != druh_tvrzeni::koren) r.zpravy.push_back(veta_nuly(t, true));
+        zpravy_o_korenech(r.zpravy, f, v, true, v.krajni_bod, a0, b0, fa0, fb0);
         break;
+    }
     case konec_puleni::stejne_znamenko:
         r.vypis = vypis_vysledku::veta;
         // When the midpoint showed a change of sign, the halves with it follow on
         // standard error and the line does not leave it open whether there is a root.
         r.misto_hodnoty = vypln(ohraniceni_korene(v).intervalu == 0 ? texty::puleni_stejne_znamenko_mozna
                                                                     : texty::puleni_stejne_znamenko);
-        zpravy_o_korenech(r.zpravy, v, true, nic);
+        zpravy_o_korenech(r.zpravy, f, v, true, nic, a0, b0, fa0, fb0);
         break;
-    case konec_puleni::mimo_rozsah:
+    case konec_puleni::mimo_rozsah: {
         r.vypis = vypis_vysledku::veta;
-        r.misto_hodnoty = vypln(texty::puleni_mimo_rozsah);
+        // The first value that was no finite number: an end point's, else the midpoint's.
+        const double x = !std::isfinite(fa0) ? a0 : !std::isfinite(fb0) ? b0 : v.x;
+        const double fx = !std::isfinite(fa0) ? fa0 : !std::isfinite(fb0) ? fb0 : v.fx;
+        const misto_mimo m = rozeber_misto(f, x, fx, a0, b0);
+        if (m.druh == druh_mista::mimo_rozsah || !std::isfinite(v.x)) {
+            r.misto_hodnoty = vypln(texty::puleni_mimo_rozsah);
+        } else {
+            r.misto_hodnoty = vypln(texty::puleni_nedefinovana, {{"x", cislo_presne(x)}});
+            r.zpravy.push_back(veta_mista(f, x, fx, a0, b0));
+            zpravy_o_korenech(r.zpravy, f, v, true, nic, a0, b0, fa0, fb0);
+        }
         break;
+    }
     }
     return r;
 }

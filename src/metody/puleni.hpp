@@ -52,3 +52,36 @@ koreny_puleni ohraniceni_korene(const vysledek_puleni& v);
 
 // The neighbouring doubles around x: a computed 0 at x means an exact root within them.
 interval_korene okoli_nuly(double x);
+
+// The midpoint of [a, b], also where a + b is beyond the range of double.
+double stred_intervalu(double a, double b);
+
+enum class druh_tvrzeni {
+    koren,         // a continuous f has a root in [od, po]: the computed f changes sign
+                   // there by more than its rounding
+    nula_double,   // f(x) is 0 as computed at x = od = po, but no change of sign shows a root
+    skok,          // f changes sign in [od, po] by a jump or a pole at x: no root
+    nedefinovana,  // f changes sign across x, where it is not defined
+};
+
+// One thing the values of a search say, checked with further values of f.
+struct tvrzeni_korene {
+    druh_tvrzeni druh;
+    double od, po;        // where it holds
+    double x;             // the point it is about: the zero, the jump, the undefined point
+    double zaokrouhleni;  // f's rounding near it
+    double vypocteno_od, vypocteno_po;  // for koren: where the computed f changes sign
+    bool rozsireno = false;  // f's rounding widened [od, po] beyond the computed change of sign
+    bool nula_kolem = false; // for nula_double: f is 0 or below its rounding all around x
+};
+
+// Checks a change of sign of the computed f between p and q (fp and fq of opposite
+// signs): halves down to neighbouring doubles, tells a root from a jump, a pole or
+// an undefined point, and widens a root's interval by f's rounding. a0 and b0 bound
+// the search.
+tvrzeni_korene over_zmenu_znamenka(const funkce_x& f, double p, double fp, double q, double fq, double a0,
+                                   double b0);
+
+// Checks a point where the computed f is 0: a change of sign beyond f's rounding on
+// both sides makes it a root; otherwise it is a 0 of double arithmetic only.
+tvrzeni_korene over_nulu(const funkce_x& f, double x);

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "cisla.hpp"
+#include "rozbor_f.hpp"
 #include "texty_jazyka.hpp"
 
 namespace {
@@ -22,15 +23,6 @@ double nahodna_cast(int i) {
     return static_cast<double>(z >> 11) * 0x1p-53;
 }
 
-// One Simpson-like panel over [a, b] whose middle node m is wherever rounding put it:
-// the weights of the parabola through the three points.
-double parabola_pres(double a, double m, double b, double fa, double fm, double fb) {
-    double t = (m - a) / (b - a);
-    if (!(t > 0 && t < 1)) return (b - a) / 2 * (fa + fb);
-    double vaha_m = 1 / (6 * t * (1 - t));
-    double vaha_b = (2 - 3 * t) / (6 * (1 - t));
-    return (b - a) * ((1 - vaha_m - vaha_b) * fa + vaha_m * fm + vaha_b * fb);
-}
 // The inner Lobatto nodes lie at the midpoint +- this part of the panel's width; there
 // the four-point rule is exact to degree 5, so it differs from Simpson by about
 // Simpson's own error.
@@ -38,15 +30,28 @@ const double lobattuv_bod = 1 / std::sqrt(20.0);
 
 }  // namespace
 
-vysledek_integrace simpson(const funkce_x& f, double a, double b, int panelu, const krok_metody& krok) {
+vysledek_integrace simpson(const funkce_x& funkce, double a, double b, int panelu, const krok_metody& krok) {
+    // The first node where f is no finite number is kept, to say where and what.
+    double x_mimo = std::nan(""), f_mimo = 0;
+    auto f = [&](double x) {
+        double y = funkce(x);
+        if (!std::isfinite(y) && std::isnan(x_mimo)) x_mimo = x, f_mimo = y;
+        return y;
+    };
     double h = (b - a) / panelu;
     double soucet = 0;
     // Two-point Gauss nodes lie at the midpoint +- this part of the panel's width.
     const double gaussuv_bod = 0.5 / std::sqrt(3.0);
     double polovina = 0, dvojnasobek = 0, gauss = 0, lobatto = 0, velikost = 0, uzly = 0;
     double zacatek_dvojice = a, f_zacatku_dvojice = 0;
+    // The panels' ends are reached by adding h again and again, as the step rows
+    // show them; rounding may carry that sum past b, where f need not be defined
+    // (sqrt(1-x^2) at 1.0000000000000002), so every node is kept inside [a, b] and
+    // the last panel ends at b itself.
+    const bool vzestupne = b >= a;
+    auto za_b = [&](double x) { return vzestupne ? x > b : x < b; };
     for (int i = 0; i < panelu; ++i) {
-        double x1 = a + h;
+        double x1 = i + 1 == panelu || za_b(a + h) ? b : a + h;
         // The weight comes from x1 - a in every panel, not from h / 6: rounding
         // makes them differ, and the result depends on it.
         double k = (x1 - a) / 6;
@@ -55,6 +60,9 @@ vysledek_integrace simpson(const funkce_x& f, double a, double b, int panelu, co
         double fm = f(stred);
         double f1 = f(x1);
         double t = fa + fm * 4;
+        // The other rules' nodes of a panel a few doubles wide may round past its ends.
+        const double od = std::fmin(a, x1), po = std::fmax(a, x1);
+        auto fv = [&](double x) { return f(std::fmin(std::fmax(x, od), po)); };
         soucet = soucet + (f1 + t) * k;
 
         velikost += std::fabs(k) * (std::fabs(fa) + 4 * std::fabs(fm) + std::fabs(f1));
@@ -63,16 +71,16 @@ vysledek_integrace simpson(const funkce_x& f, double a, double b, int panelu, co
         // are exact for a panel this narrow.
         double mimo_stred = ((stred - a) - (x1 - stred)) / 2;
         if (mimo_stred != 0) uzly += std::fabs(4 * k * (f1 - fa) / (x1 - a) * mimo_stred);
-        dvojnasobek += k / 2 * (fa + 4 * f((a + stred) / 2) + 2 * fm + 4 * f((stred + x1) / 2) + f1);
+        dvojnasobek += k / 2 * (fa + 4 * fv((a + stred) / 2) + 2 * fm + 4 * fv((stred + x1) / 2) + f1);
         double odstup = (x1 - a) * gaussuv_bod;
-        gauss += (x1 - a) / 2 * (f(stred - odstup) + f(stred + odstup));
+        gauss += (x1 - a) / 2 * (fv(stred - odstup) + fv(stred + odstup));
         // The inner nodes move by up to a tenth around the Lobatto points, at random
         // panel by panel; the weights keep the rule exact for cubics at each position.
         double d = lobattuv_bod * (0.9 + 0.2 * nahodna_cast(i));
         double vaha_uvnitr = 1 / (3 - 12 * d * d);
         double posun_uzlu = (x1 - a) * d;
         lobatto += (x1 - a) * ((0.5 - vaha_uvnitr) * (fa + f1) +
-                               vaha_uvnitr * (f(stred - posun_uzlu) + f(stred + posun_uzlu)));
+                               vaha_uvnitr * (fv(stred - posun_uzlu) + fv(stred + posun_uzlu)));
         // Two neighbouring panels make one panel of the halved rule, with the shared
         // end as its midpoint.
         if (i % 2 == 0) {
@@ -82,22 +90,17 @@ vysledek_integrace simpson(const funkce_x& f, double a, double b, int panelu, co
             polovina += (x1 - zacatek_dvojice) / 6 * (f_zacatku_dvojice + 4 * fa + f1);
         }
 
-        a = a + h;
-        // The step pairs the panel's end with the integrand at the panel's start.
-        krok(a, fa);
+        // The step pairs the panel's end with the integrand at the panel's start; the
+        // row keeps the repeated sum where it stays inside [a, b].
+        const double konec_radku = za_b(a + h) ? b : a + h;
+        a = x1;
+        krok(konec_radku, fa);
     }
     if (panelu % 2 != 0) polovina = std::numeric_limits<double>::quiet_NaN();
-    // Panels narrower than the spacing of doubles near x grow or shrink to it, or do
-    // not move at all: what they left out is estimated apart.
-    double chybejici = 0;
-    if (a != b && std::isfinite(a) && std::isfinite(b)) {
-        double m = a + (b - a) / 2;
-        chybejici = parabola_pres(a, m, b, f(a), f(m), f(b));
-    }
-    return {soucet, a, polovina, dvojnasobek, gauss, lobatto, velikost, chybejici, uzly};
+    return {soucet, a, polovina, dvojnasobek, gauss, lobatto, velikost, uzly, x_mimo, f_mimo};
 }
 
-posudek_integrace posud_integral(const vysledek_integrace& v, double a, double b, int panelu) {
+posudek_integrace posud_integral(const vysledek_integrace& v, int panelu) {
     const double s = v.integral;
     if (!std::isfinite(s)) return {duvera_integralu::nekonecny, 0};
     // Each difference estimates the error of s where the rule's error term holds: it
@@ -135,13 +138,7 @@ posudek_integrace posud_integral(const vysledek_integrace& v, double a, double b
         if (rozpeti >= hranice_daleko * std::fabs(s)) odhad = std::fmax(odhad, std::fabs(s) + rozpeti);
     }
     odhad += v.uzly;
-    // What the panels left out holds at least what one panel over it says, and about
-    // the mean magnitude of f per unit of length.
-    double posun = std::fabs(v.chybejici);
-    if (v.konec != b && v.konec != a)
-        posun = std::fmax(posun, std::fabs(v.konec - b) * (v.velikost / std::fabs(v.konec - a)));
     const double mez = hranice_duvery * std::fabs(s);
-    if (posun > odhad && posun > sum && posun > mez) return {duvera_integralu::posunuty_konec, posun};
     if (odhad > sum && odhad > mez) return {duvera_integralu::odchylka, odhad};
     if (zaokrouhleni > 0 && std::fabs(s) <= zaokrouhleni) return {duvera_integralu::nula_v_zaokrouhleni, zaokrouhleni};
     if (zaokrouhleni > mez) return {duvera_integralu::zaokrouhleni, zaokrouhleni};
@@ -165,11 +162,12 @@ int platne_cislice(const posudek_integrace& p, double integral) {
 
 namespace {
 
-std::string_view id_stavu(duvera_integralu stav) {
+}  // namespace
+
+std::string_view id_duvery(duvera_integralu stav) {
     switch (stav) {
     case duvera_integralu::v_poradku: return "v_poradku";
     case duvera_integralu::odchylka: return "odchylka";
-    case duvera_integralu::posunuty_konec: return "posunuty_konec";
     case duvera_integralu::nula_v_zaokrouhleni: return "nula_v_zaokrouhleni";
     case duvera_integralu::zaokrouhleni: return "zaokrouhleni";
     case duvera_integralu::nekonecny: break;
@@ -177,43 +175,76 @@ std::string_view id_stavu(duvera_integralu stav) {
     return "nekonecny";
 }
 
+namespace {
+
 // A small error tells how many digits hold; a large one, why and what helps.
-std::vector<veta> zpravy_duvery(const posudek_integrace& p, const vysledek_integrace& v) {
-    const zavaznost_chyby z = zavaznost(p, v.integral);
-    const bool odhadnuta = p.stav == duvera_integralu::odchylka || p.stav == duvera_integralu::posunuty_konec;
+}  // namespace
+
+std::vector<veta> zpravy_duvery(const posudek_integrace& p, double integral) {
+    const zavaznost_chyby z = zavaznost(p, integral);
+    const bool odhadnuta = p.stav == duvera_integralu::odchylka;
     const std::string chyba = cislo_odhadu(p.chyba);
     if (odhadnuta && z == zavaznost_chyby::mala)
-        return {vypln(texty::simpson_cislice, platne_cislice(p, v.integral), {{"chyba", chyba}})};
+        return {vypln(texty::simpson_cislice, platne_cislice(p, integral), {{"chyba", chyba}})};
     const bool nelze_verit = z == zavaznost_chyby::nelze_verit;
     switch (p.stav) {
     case duvera_integralu::v_poradku:
         break;
     case duvera_integralu::odchylka:
         return {vypln(nelze_verit ? texty::simpson_nelze_verit : texty::simpson_odchylka, {{"chyba", chyba}})};
-    case duvera_integralu::posunuty_konec:
-        return {vypln(nelze_verit ? texty::simpson_posunuty_konec_nelze_verit : texty::simpson_posunuty_konec,
-                      {{"konec", cislo_presne(v.konec)}, {"chyba", chyba}})};
     case duvera_integralu::nula_v_zaokrouhleni:
         return {vypln(texty::simpson_nula, {{"chyba", chyba}})};
     case duvera_integralu::zaokrouhleni:
         return {vypln(texty::simpson_zaokrouhleni, {{"chyba", chyba}})};
     case duvera_integralu::nekonecny:
-        return {vypln(texty::simpson_nekonecny)};
+        break;
     }
     return {};
+}
+
+namespace {
+
+// Where f is no finite number, what it does there, and what helps: an end point moved
+// inwards, an inner point split at, a stretch left out.
+veta veta_mista(const funkce_x& f, const vysledek_integrace& v, double a, double b) {
+    if (std::isnan(v.x_mimo)) return vypln(texty::simpson_nekonecny);
+    const misto_mimo m = rozeber_misto(f, v.x_mimo, v.f_mimo, a, b);
+    const double druhy_konec = v.x_mimo == a ? b : a;
+    const std::string x = cislo_presne(m.x);
+    const std::string posun = cislo_g(m.x + (druhy_konec - m.x) * 1e-6);
+    const std::string ta = cislo_presne(a), tb = cislo_presne(b);
+    switch (m.druh) {
+    case druh_mista::mimo_rozsah:
+        break;
+    case druh_mista::nedefinovana:
+        if (m.od == std::fmin(a, b) && m.po == std::fmax(a, b))
+            return vypln(texty::simpson_nedefinovana_vsude, {{"x", x}});
+        if (!m.bod)
+            return vypln(texty::simpson_nedefinovana_usek, {{"od", cislo_g(m.od)}, {"po", cislo_g(m.po)}});
+        if (m.krajni) return vypln(texty::simpson_nedefinovana_krajni, {{"x", x}, {"posun", posun}});
+        return vypln(texty::simpson_nedefinovana_uvnitr, {{"x", x}, {"a", ta}, {"b", tb}});
+    case druh_mista::roste:
+        if (m.krajni) return vypln(texty::simpson_roste_krajni, {{"x", x}, {"posun", posun}});
+        return vypln(texty::simpson_roste_uvnitr, {{"x", x}, {"a", ta}, {"b", tb}});
+    case druh_mista::klesa:
+        if (m.krajni) return vypln(texty::simpson_klesa_krajni, {{"x", x}, {"posun", posun}});
+        return vypln(texty::simpson_klesa_uvnitr, {{"x", x}, {"a", ta}, {"b", tb}});
+    }
+    return vypln(texty::simpson_nekonecny);
 }
 
 vysledek_metody spust_simpson(const funkce_x& f, const zadani_metody& z, const krok_metody& krok) {
     const double a = z.body[0], b = z.body[1];
     vysledek_integrace v = simpson(f, a, b, z.panelu, krok);
-    posudek_integrace p = posud_integral(v, a, b, z.panelu);
+    posudek_integrace p = posud_integral(v, z.panelu);
     vysledek_metody r;
     r.hodnota = v.integral;
     r.konec_a = v.konec;
     r.konec_b = b;
-    r.stav = id_stavu(p.stav);
+    r.stav = id_duvery(p.stav);
     if (p.stav != duvera_integralu::nekonecny) r.odhad_chyby = p.chyba;
-    r.zpravy = zpravy_duvery(p, v);
+    r.zpravy = zpravy_duvery(p, v.integral);
+    if (p.stav == duvera_integralu::nekonecny) r.zpravy.push_back(veta_mista(f, v, a, b));
     return r;
 }
 

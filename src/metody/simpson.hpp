@@ -10,7 +10,7 @@ extern const metoda metoda_simpson;
 
 struct vysledek_integrace {
     double integral;
-    double konec;  // the last panel's end, where repeated addition of h arrived
+    double konec;  // the last panel's end: b
     // Other rules on the same panels, for an estimate of the error:
     double polovina;     // Simpson with half the panels, on every other node; nan for an odd count
     double dvojnasobek;  // Simpson with twice the panels: the quarter points added
@@ -18,8 +18,9 @@ struct vysledek_integrace {
     double lobatto;      // four-point rule on the ends and two nodes at irrational, varying
                          // parts of each panel, which no regular grid shares
     double velikost;     // the sum of the magnitudes of the terms added up
-    double chybejici;    // the piece between the last panel's end and b, by one Simpson panel
     double uzly;         // what the midpoints' rounding to doubles may add to the error
+    double x_mimo;       // the first node where f was no finite number, nan when none was
+    double f_mimo;       // f there
 };
 
 // Composite Simpson rule with the given number of panels. A step per panel: the
@@ -30,7 +31,6 @@ enum class duvera_integralu {
     v_poradku,           // no sign of an error that matters
     odchylka,            // the rules disagree: the panels are too wide for the function, or
                          // (for a small estimate) just not quite narrow enough
-    posunuty_konec,      // the panels' ends were rounded so much that they did not end at b
     nula_v_zaokrouhleni, // the result is smaller than the rounding in it: zero, within rounding
     zaokrouhleni,        // the rounding may be a noticeable part of the result
     nekonecny,           // the result is no finite number
@@ -49,10 +49,9 @@ constexpr double hranice_daleko = 1e-2;
 // Relative error from which a result is not to be trusted at all.
 constexpr double hranice_nelze_verit = 0.5;
 
-// How far a Simpson result over [a, b] may be from the exact integral, judged from
-// the other rules of the same computation, where its panels ended, and a bound on its
-// rounding.
-posudek_integrace posud_integral(const vysledek_integrace& v, double a, double b, int panelu);
+// How far a Simpson result may be from the exact integral, judged from the other rules
+// of the same computation and a bound on its rounding.
+posudek_integrace posud_integral(const vysledek_integrace& v, int panelu);
 
 enum class zavaznost_chyby {
     mala,         // the estimate is below hranice_daleko of the result: some digits hold
@@ -66,3 +65,10 @@ zavaznost_chyby zavaznost(const posudek_integrace& p, double integral);
 // How many significant digits of the result hold by the estimate, at least 1.
 int platne_cislice(const posudek_integrace& p, double integral);
 
+
+// The status's id for the run's record.
+std::string_view id_duvery(duvera_integralu stav);
+
+// What standard error says of an integral's trust, the same for every rule: how many
+// digits hold, or why the result may be far off and what helps.
+std::vector<veta> zpravy_duvery(const posudek_integrace& p, double integral);
