@@ -53,10 +53,12 @@ target_link_options(numerika_web PRIVATE
   -sEXPORT_NAME=Numerika
   -sEXPORTED_RUNTIME_METHODS=FS
   --pre-js ${PROJECT_SOURCE_DIR}/web/pred.js
-  --extern-post-js ${PROJECT_SOURCE_DIR}/web/po.js)
+  --extern-post-js ${PROJECT_SOURCE_DIR}/web/po.js
+  # Under node the user is the node process's, not root.
+  --js-library ${PROJECT_SOURCE_DIR}/web/uzivatel.js)
 set_property(TARGET numerika_web APPEND PROPERTY LINK_DEPENDS
   ${PROJECT_SOURCE_DIR}/web/pred.js ${PROJECT_SOURCE_DIR}/web/po.js
-  ${PROJECT_SOURCE_DIR}/web/asyncify_bez.json)
+  ${PROJECT_SOURCE_DIR}/web/uzivatel.js ${PROJECT_SOURCE_DIR}/web/asyncify_bez.json)
 
 set(web_kopie)
 foreach(soubor IN LISTS web_stranka)
@@ -101,6 +103,13 @@ if(NUMERIKA_SCRIPT)
     TIMEOUT 60)
 endif()
 
+# The node version as an ordinary user, whose files the program must take for its own.
+add_test(NAME web_bezny_uzivatel
+         COMMAND sh ${PROJECT_SOURCE_DIR}/tests/web/jako_uzivatel.sh ${NUMERIKA_NODE} ${web_slozka}/numerika.js)
+set_tests_properties(web_bezny_uzivatel PROPERTIES TIMEOUT 120)
+
+# At most 800 KiB as files (issue 38): the worker that keeps the page answering, its
+# progress bar and stop button took the folder past 600 KiB.
 add_test(NAME web_velikost_slozky
          COMMAND ${CMAKE_COMMAND} -DSLOZKA=${web_slozka} -DNEJVIC=819200
                  -P ${PROJECT_SOURCE_DIR}/cmake/web.cmake)
@@ -122,4 +131,5 @@ set_tests_properties(web_puppeteer PROPERTIES FIXTURES_SETUP puppeteer)
 add_test(NAME web_prohlizec
          COMMAND ${NUMERIKA_NODE} ${PROJECT_SOURCE_DIR}/tests/web_prohlizec.mjs
                  ${web_slozka} ${web_npm} ${NUMERIKA_CHROMIUM} ${CMAKE_BINARY_DIR}/artefakty)
-set_tests_properties(web_prohlizec PROPERTIES FIXTURES_REQUIRED puppeteer)
+# The session's own limit is 8 minutes, run twice at most when it hangs.
+set_tests_properties(web_prohlizec PROPERTIES FIXTURES_REQUIRED puppeteer TIMEOUT 1200)

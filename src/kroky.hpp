@@ -10,11 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "sdilene.hpp"
+
 constexpr const char* soubor_kroku_jmeno = "pomoc.txt";
 
-// The decimals of every number in a row: the writer, the grammar and the chart page's
-// resolution (read from this line by the page's build) all follow it.
-constexpr int desetinna_mista_kroku = 6;
+// The decimals of every number in a row, from data/sdilene.json: the writer, the
+// grammar and the chart page's resolution all follow it.
+constexpr int desetinna_mista_kroku = sdilene::desetinna_mista_kroku;
 
 // A number as the rows write it: fixed, with desetinna_mista_kroku decimals; inf,
 // -inf, nan or -nan when it is not finite.

@@ -18,14 +18,16 @@ extern const std::string_view konec_radku;
 enum class druh { nic, soubor, slozka, odkaz, jiny };
 
 // One name as it is, a link not followed. What the system cannot tell keeps its
-// default: a system without owners has no name of another user.
+// default, which never says that another user may change it: a system without owners
+// has no name of another user.
 struct udaje_jmena {
     druh co = druh::nic;
-    int chyba = 0;          // errno, when co is nic
-    bool cizi = false;      // belongs to neither the user nor root
-    int mod = -1;           // permission bits, where the system keeps them
-    int odkazu = 1;         // hard links: the names the file has
-    bool jini_meni = false; // a folder in which another user can rename or replace names
+    int chyba = 0;              // errno, when co is nic
+    bool cizi = false;          // belongs to neither the user nor root (on Windows SYSTEM or Administrators)
+    int mod = -1;               // permission bits, where the system keeps them
+    int odkazu = 1;             // hard links: the names the file has
+    bool jini_zapisuji = false; // another user may write it (a folder: add names to it) or remove it
+    bool jini_meni = false;     // a folder in which another user can rename or replace names
 };
 udaje_jmena zjisti(const std::string& jmeno);
 

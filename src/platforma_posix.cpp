@@ -73,6 +73,7 @@ udaje_jmena udaje_z(const struct stat& st) {
     u.cizi = st.st_uid != geteuid() && st.st_uid != 0;
     u.mod = static_cast<int>(st.st_mode & 07777);
     u.odkazu = static_cast<int>(st.st_nlink);
+    u.jini_zapisuji = (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
     // Its owner can rename names in it; so can everyone where it is writable by others
     // and not sticky.
     u.jini_meni = S_ISDIR(st.st_mode) && (u.cizi || ((st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX)));

@@ -4,8 +4,10 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+#include <aclapi.h>
 #include <fcntl.h>
 #include <io.h>
+#include <sddl.h>
 
 #include "platforma.hpp"
 
@@ -14,8 +16,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <system_error>
+
+#ifdef _MSC_VER
+#pragma comment(lib, "advapi32")
+#endif
 
 namespace platforma {
 
@@ -61,13 +68,96 @@ int errno_z(DWORD chyba) {
     }
 }
 
+// The user the program runs as: the user of its token.
+PSID uzivatel_procesu() {
+    static const std::unique_ptr<BYTE[]> uzivatel = [] {
+        std::unique_ptr<BYTE[]> sid;
+        HANDLE token;
+        if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return sid;
+        DWORD delka = 0;
+        GetTokenInformation(token, TokenUser, nullptr, 0, &delka);
+        std::unique_ptr<BYTE[]> udaje(new BYTE[delka ? delka : 1]);
+        if (delka && GetTokenInformation(token, TokenUser, udaje.get(), delka, &delka)) {
+            PSID s = reinterpret_cast<TOKEN_USER*>(udaje.get())->User.Sid;
+            DWORD velikost = GetLengthSid(s);
+            sid.reset(new BYTE[velikost]);
+            if (!CopySid(velikost, sid.get(), s)) sid.reset();
+        }
+        CloseHandle(token);
+        return sid;
+    }();
+    return uzivatel.get();
+}
+
+// The system's own accounts, which stand where root stands on POSIX: SYSTEM,
+// Administrators and the installer service that owns the system's folders.
+bool je_system(PSID sid) {
+    static const std::unique_ptr<void, decltype(&LocalFree)> instalator = [] {
+        PSID s = nullptr;
+        ConvertStringSidToSidW(L"S-1-5-80-956008885-3418522649-1831038044-1853292631-2271478464", &s);
+        return std::unique_ptr<void, decltype(&LocalFree)>(s, &LocalFree);
+    }();
+    return IsWellKnownSid(sid, WinLocalSystemSid) || IsWellKnownSid(sid, WinBuiltinAdministratorsSid) ||
+           (instalator && EqualSid(sid, instalator.get()));
+}
+
+bool je_uzivatel(PSID sid) {
+    PSID ja = uzivatel_procesu();
+    return ja && EqualSid(sid, ja);
+}
+
+// Rights that change a file or remove it, and the rights on a folder that let its
+// names be replaced: adding a file (under a name freed or renamed away) or deleting
+// any name in it. Taking over or changing the permissions gives every right.
+constexpr DWORD meni_soubor = FILE_WRITE_DATA | FILE_APPEND_DATA | DELETE | FILE_DELETE_CHILD | WRITE_DAC | WRITE_OWNER;
+constexpr DWORD meni_jmena = FILE_ADD_FILE | FILE_DELETE_CHILD | WRITE_DAC | WRITE_OWNER;
+
+// Fills in what the security descriptor of the open handle tells: the owner, and
+// whether another user than the owner, the user and the system's accounts is allowed
+// to change the file or the names in the folder. A system that keeps no security
+// there (FAT, some network drives) tells nothing, which says nobody else may.
+void udaje_zabezpeceni(HANDLE h, udaje_jmena& u) {
+    PSID vlastnik = nullptr;
+    PACL pravidla = nullptr;
+    PSECURITY_DESCRIPTOR popis = nullptr;
+    if (GetSecurityInfo(h, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &vlastnik,
+                        nullptr, &pravidla, nullptr, &popis) != ERROR_SUCCESS)
+        return;
+    std::unique_ptr<void, decltype(&LocalFree)> uvolni(popis, &LocalFree);
+    if (!vlastnik || !IsValidSid(vlastnik)) return;
+    u.cizi = !je_uzivatel(vlastnik) && !je_system(vlastnik);
+    DWORD prava_jinych = 0;
+    if (!pravidla) {
+        prava_jinych = FILE_ALL_ACCESS;  // no list of rules: everyone may do everything
+    } else {
+        GENERIC_MAPPING mapovani = {FILE_GENERIC_READ, FILE_GENERIC_WRITE, FILE_GENERIC_EXECUTE, FILE_ALL_ACCESS};
+        for (DWORD i = 0; i < pravidla->AceCount; ++i) {
+            ACE_HEADER* hlavicka = nullptr;
+            if (!GetAce(pravidla, i, reinterpret_cast<void**>(&hlavicka))) continue;
+            // Only what is allowed counts: a denial is taken as not there, which at
+            // worst refuses a file that was safe. Rules only for what the folder holds
+            // do not apply to the folder.
+            if (hlavicka->AceType != ACCESS_ALLOWED_ACE_TYPE || (hlavicka->AceFlags & INHERIT_ONLY_ACE)) continue;
+            auto* pravidlo = reinterpret_cast<ACCESS_ALLOWED_ACE*>(hlavicka);
+            PSID kdo = &pravidlo->SidStart;
+            if (EqualSid(kdo, vlastnik) || je_uzivatel(kdo) || je_system(kdo)) continue;
+            DWORD maska = pravidlo->Mask;
+            MapGenericMask(&maska, &mapovani);
+            prava_jinych |= maska;
+        }
+    }
+    u.jini_zapisuji = (prava_jinych & meni_soubor) != 0;
+    // Its owner can rename names in it, as on POSIX; so can whoever may add or delete them.
+    u.jini_meni = u.co == druh::slozka && (u.cizi || (prava_jinych & meni_jmena) != 0);
+}
+
 }  // namespace
 
 const std::string_view konec_radku = "\r\n";
 
-// Making a link takes privileges on Windows, and owners are not cheap to ask: every
-// name counts as the user's own, no folder as changed by others, and permissions are
-// not carried over.
+// What Windows tells of a name: its kind, its names, and from its security descriptor
+// its owner and who else may change it. Permissions are not carried over to a new
+// file, which takes its folder's.
 udaje_jmena zjisti(const std::string& jmeno) {
     udaje_jmena u;
     std::error_code chyba;
@@ -84,6 +174,15 @@ udaje_jmena zjisti(const std::string& jmeno) {
         u.co = druh::jiny;
     } else {
         u.chyba = chyba && chyba != std::errc::no_such_file_or_directory ? chyba.value() : ENOENT;
+        return u;
+    }
+    // The name itself, a link not followed; a folder needs the backup flag to be opened.
+    HANDLE h = CreateFileW(fs::path(jmeno).wstring().c_str(), READ_CONTROL,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                           FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+        udaje_zabezpeceni(h, u);
+        CloseHandle(h);
     }
     return u;
 }
@@ -171,6 +270,7 @@ std::FILE* otevri_obycejny(const slozka& v, const std::string& nazev, udaje_jmen
     }
     udaje.co = druh::soubor;
     udaje.odkazu = static_cast<int>(info.nNumberOfLinks);
+    udaje_zabezpeceni(otevreny, udaje);
     int popisovac = _open_osfhandle(reinterpret_cast<intptr_t>(otevreny), _O_RDONLY | _O_BINARY);
     if (popisovac < 0) {
         CloseHandle(otevreny);

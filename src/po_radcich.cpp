@@ -19,7 +19,8 @@ po_radcich::int_type po_radcich::overflow(int_type c) {
 
 std::streamsize po_radcich::xsputn(const char* s, std::streamsize n) {
     cekajici_.append(s, static_cast<std::size_t>(n));
-    std::size_t konec = cekajici_.rfind('\n');
+    // A line rewritten in place (a progress line) ends with a carriage return.
+    std::size_t konec = cekajici_.find_last_of("\n\r");
     if (konec != std::string::npos && !posli(konec + 1)) return 0;
     return n;
 }

@@ -30,9 +30,8 @@ constexpr const char* text_sablona_v_cizi_slozce =
     "lezi ve slozce, kde ho muze zmenit jiny uzivatel, program ho nepouzije";
 constexpr const char* lezi_v_cizi_slozce = "ktery lezi ve slozce, kde ho muze zmenit jiny uzivatel";
 constexpr const char* ven_z_cizi_slozky = "ktery vede ven ze slozky, kterou muze presunout jiny uzivatel";
-
-// Group and others' write bits.
-constexpr int zapis_jinych = 022;
+constexpr const char* text_pracovni_v_cizi_slozce =
+    "pracovni slozka lezi ve slozce, kde ji muze prejmenovat nebo nahradit jiny uzivatel, program ho nepouzije";
 
 // A unique name next to cil: cil.XXXXXX.tmp with six random letters or digits.
 std::string docasne_jmeno(const std::string& cil) {
@@ -54,7 +53,6 @@ struct konec_odkazu {
     int chyba = 0;          // why it could not be looked at, when co is nic
     bool cizi = false;
     int mod = platforma::mod_noveho;  // the permissions a new file may have at most
-    bool mod_ze_stareho = false;      // narrowed to the old file's
 };
 
 std::string pres(const std::filesystem::path& cast, const char* proc) {
@@ -108,7 +106,7 @@ std::optional<konec_odkazu> projdi_odkazy(const char* jmeno, std::string& duvod)
         const bool jmeno_samo = odkazu == 0 && posledni;
         cesta = kde_text / cast;
         // Whoever can move a folder decides where its ".." leads.
-        if (cast == ".." && !posledni && (kde.udaje.cizi || (kde.udaje.mod & zapis_jinych))) {
+        if (cast == ".." && !posledni && (kde.udaje.cizi || kde.udaje.jini_zapisuji)) {
             duvod = pres(cesta, ven_z_cizi_slozky);
             return std::nullopt;
         }
@@ -157,7 +155,6 @@ std::optional<konec_odkazu> projdi_odkazy(const char* jmeno, std::string& duvod)
         // hard-linked there must not make the new file open to all.
         if (u.co == druh::soubor && !u.cizi && u.odkazu == 1 && u.mod >= 0) {
             konec.mod &= u.mod;
-            konec.mod_ze_stareho = true;
         }
     }
     if (odkazu > 0 && kde.udaje.jini_meni) {
@@ -234,10 +231,12 @@ novy_soubor::novy_soubor(const char* jmeno, bool textovy, std::ostream& chyby, b
     }
     slozka_ = std::move(cil->slozka);
     cil_ = cil->jmeno;
-    // Where others can delete the user's file, a new one is private: the old one may
-    // have been, and a deletion must not make it readable by all.
+    // Where others can rename or delete names, the file is private, whatever file of
+    // the user's now has the name: a member may have deleted a page the user made
+    // private, or renamed another of the user's files onto it, and neither may make
+    // the steps readable by the group. The old file can still narrow it.
     int mod = cil->mod;
-    if (cil->udaje_slozky.jini_meni && !cil->mod_ze_stareho) mod &= 0600;
+    if (cil->udaje_slozky.jini_meni) mod &= 0600;
 
     int chyba = 0;
     {
@@ -343,6 +342,14 @@ otevreny_soubor otevri_pro_cteni(const char* jmeno, std::ostream& chyby, pro_str
         nahlas(chyby, jmeno, "nelze pouzit", text_sablona_v_cizi_slozce);
         return nullptr;
     }
+    // The working folder was reached by a path, before the program started: whoever
+    // can rename names in the folder it lies in could have put another folder of the
+    // user's there, with other files of the user's as templates. A folder that cannot
+    // be looked at tells nothing.
+    if (sablona && platforma::otevri_cast({}, "..").udaje.jini_meni) {
+        nahlas(chyby, jmeno, "nelze pouzit", text_pracovni_v_cizi_slozce);
+        return nullptr;
+    }
     int chyba = 0;
     platforma::udaje_jmena udaje;
     otevreny_soubor soubor(platforma::otevri_obycejny(konec->slozka, konec->jmeno, udaje, chyba));
@@ -351,10 +358,10 @@ otevreny_soubor otevri_pro_cteni(const char* jmeno, std::ostream& chyby, pro_str
         return nullptr;
     }
     // Asked of the file that was opened, so that nothing swapped in after a check counts.
-    const char* proc = udaje.cizi                              ? text_cizi_soubor
-                       : sablona && udaje.odkazu != 1          ? text_vic_jmen
-                       : sablona && (udaje.mod & zapis_jinych) ? text_meni_jini
-                                                               : nullptr;
+    const char* proc = udaje.cizi                         ? text_cizi_soubor
+                       : sablona && udaje.odkazu != 1     ? text_vic_jmen
+                       : sablona && udaje.jini_zapisuji   ? text_meni_jini
+                                                          : nullptr;
     if (proc) {
         nahlas(chyby, jmeno, "nelze pouzit", proc);
         return nullptr;

@@ -28,8 +28,8 @@ using otevreny_soubor = std::unique_ptr<std::FILE, zavreni_souboru>;
 // file it points to gets the content, when no other user can change where it leads;
 // a file of another user's is never replaced. The new file has the permissions a new
 // file gets under the umask, narrowed to the old file's when that is the user's own
-// and has no other name; without such a file, in a folder where others can delete
-// names, it is the user's alone.
+// and has no other name; in a folder where others can rename or delete names, it is
+// the user's alone at most.
 class novy_soubor {
 public:
     // Every problem is told once on chyby; the file then stays closed. na_disk: the
@@ -61,7 +61,8 @@ private:
 
 // What a file read into the chart page must be: the step file the user's own (or
 // root's); a template, which the page runs, also with one name, writable by nobody
-// else, and in a folder where nobody else can rename or replace names.
+// else, and in a folder where nobody else can rename or replace names, as is the
+// folder the working folder lies in.
 enum class pro_stranku { kroky, sablona };
 
 // Opens the file for reading if it is a plain file; a FIFO or a device is refused

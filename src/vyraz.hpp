@@ -26,7 +26,10 @@
 #include <vector>
 
 // Longer expressions and deeper brackets are refused, so that nothing a user types
-// can make the parser or the evaluation slow or deep.
+// can make the parser slow or the evaluation deep. The evaluation can still be slow:
+// it costs what the expression's operations cost, and with the accurate 128-bit
+// functions a 999-character chain x^x^...^x takes 4.7 ms, 9.3 s for 1000 panels. A
+// computation's cost is therefore estimated before it starts (prubeh.hpp).
 constexpr std::size_t nejdelsi_vyraz = 1000;  // bytes
 constexpr int nejhlubsi_zavorky = 100;
 

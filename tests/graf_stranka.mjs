@@ -17,21 +17,17 @@ const axe = path.join(npm, "node_modules/axe-core/axe.min.js");
 const prohlizec = ["/usr/bin/chromium", "/usr/bin/chromium-browser"].find((p) => fs.existsSync(p));
 fs.mkdirSync(artefakty, { recursive: true });
 
-// The record the program hands to the page for these runs, where the program in use
-// still writes none.
+// A record of another run, for a page whose step file it does not describe.
 const zaznam_integralu = { metoda: "simpson", druh: "integrace", volba: 8, funkce: "x*exp(-x)", jmeno: "f(x)=", vlastni: true,
                            a: 0, b: 2, panelu: 100, vysledek: 0.5939941501310175, vysledek_text: "0.593994", stav: "v_poradku",
                            odhad_chyby: 1.2e-9 };
-const zaznam_korene = { metoda: "puleni", druh: "koren", volba: 9, funkce: "x^2-2", jmeno: "f(x)=", vlastni: true,
-                        a: 0, b: 2, presnost: 1e-6, vysledek: 1.4142135623746899, vysledek_text: "1.41421", stav: "koren",
-                        konec_a: 1.4142131805419922, konec_b: 1.4142136573791504 };
 
 const pripady = [
-  { nazev: "vlastni_integral", volby: ["--funkce", "x*exp(-x)"], vstup: "8\n0 2\n", zaznam: zaznam_integralu,
+  { nazev: "vlastni_integral", volby: ["--funkce", "x*exp(-x)"], vstup: "8\n0 2\n", zaznam: undefined,
     musi: ["f(x) = x*exp(-x)", "Simpsonova metoda", "0.593994 (jak ho vypsal program)", "<0; 2>", "Presna hodnota",
            "0.5939941502902", "Skutecna chyba", "100 dilku"],
     nesmi: ["Funkce neni znama", "Stranka nema zaznam", "od 0 do 2"] },
-  { nazev: "vlastni_koren", volby: ["--funkce", "x^2-2", "--presnost", "1e-6"], vstup: "9\n0 2\n", zaznam: zaznam_korene,
+  { nazev: "vlastni_koren", volby: ["--funkce", "x^2-2", "--presnost", "1e-6"], vstup: "9\n0 2\n", zaznam: undefined,
     musi: ["f(x) = x^2-2", "puleni intervalu", "x = 1.41421 (jak ho vypsal program)", "|f(x)| <= 1e-06",
            "hranice zastaveni |f(x)| = 1e-06", "Skutecny koren v intervalu", "1.41421356237"],
     nesmi: ["Funkce neni znama", "stranka z radku neurci", "predpokladana", "|f(x)| <= 0.5", "Stranka nema zaznam"] },
@@ -46,17 +42,18 @@ const pripady = [
 ];
 const sirky = [1280, 400];
 
-// The page of one run, made in a fresh folder; the record put in where the program left
-// null (undefined: the page as the program wrote it).
+// The page of one run, made in a fresh folder; the record replaced by the case's own
+// (null: a page without one, as an older step file gets; undefined: the page as the
+// program wrote it, with the run's record).
 function stranka(p) {
   const slozka = fs.mkdtempSync(path.join(os.tmpdir(), "numerika-stranka-"));
   execFileSync(program, p.volby, { cwd: slozka, input: p.vstup + "7\n0\n", stdio: ["pipe", "ignore", "ignore"], timeout: 60000 });
   const soubor = path.join(slozka, "graf.html");
   let html = fs.readFileSync(soubor, "utf8");
-  if (p.zaznam !== undefined && html.includes('<script type="application/json" id="zaznam">null</script>')) {
+  if (p.zaznam !== undefined) {
     const kroku = (fs.readFileSync(path.join(slozka, "pomoc.txt"), "utf8").match(/\[/g) || []).length;
     const z = p.zaznam && { kroku, ...p.zaznam };
-    html = html.replace('id="zaznam">null<', 'id="zaznam">' + JSON.stringify(z).replace(/</g, "\\u003c") + "<");
+    html = html.replace(/id="zaznam">[^<]*</, 'id="zaznam">' + JSON.stringify(z).replace(/</g, "\\u003c") + "<");
     fs.writeFileSync(soubor, html);
   }
   return { slozka, soubor };

@@ -7,33 +7,43 @@
 # another, leaving its drawing or covering a point, no text under 11 px, no page wider
 # than its window, no script error, and, given axe.min.js, no violation axe-core finds.
 # The screenshots stay in ARTIFACT_DIR, named by data set and width.
+# Every data set's page is made first, each in a folder of its own; then one Chromium
+# driven by puppeteer-core (from the npm folder axe-core came from) loads them all,
+# waiting for each page's own result within a time limit, and takes the screenshots
+# (tests/web/mereni_grafu.mjs). Without puppeteer-core, each load is a run of
+# Chromium's command line with a virtual time budget, within the same limit, and
+# without a screenshot, whose capture there can hang on a busy machine. A load that
+# hangs is tried again once, and then fails naming its data set.
 # Usage: graf_v_prohlizeci.sh NUMERIKA ARTIFACT_DIR [AXE_MIN_JS]
 set -euo pipefail
-program=$1
-artefakty=$2
-axe=${3:-}
-mkdir -p "$artefakty"
-mereni="$(cd "$(dirname "$0")" && pwd)/graf_mereni.html"
+program=$(realpath "$1")
+mkdir -p "$2"
+artefakty=$(realpath "$2")
+axe=${3:+$(realpath "$3")}
+testy="$(cd "$(dirname "$0")" && pwd)"
+mereni="$testy/graf_mereni.html"
 prohlizec=$(command -v chromium || command -v chromium-browser)
 slozka=$(mktemp -d)
 trap 'rm -rf "$slozka"' EXIT
-cd "$slozka"
-cp "$mereni" mereni.html
 parametry=""
-if [ -n "$axe" ]; then
-  cp "$axe" axe.min.js
-  parametry="&axe=1"
+[ -z "$axe" ] || parametry="&axe=1"
+npm=""
+if [ -n "$axe" ] && [ -d "${axe%/node_modules/*}/node_modules/puppeteer-core" ]; then
+  npm=${axe%/node_modules/*}
 fi
+# Seconds a load of Chromium's command line may take: a few alone, under a minute
+# with two busy loops beside it.
+limit=120
 
 # Without a network namespace (no root), a dead proxy keeps the page offline too.
 bez_site=(unshare -n)
 "${bez_site[@]}" true 2>/dev/null || bez_site=()
 spust_prohlizec() {
-  "${bez_site[@]}" "$prohlizec" --headless --no-sandbox --disable-gpu --disable-quic \
+  timeout -k 10 "$limit" "${bez_site[@]}" "$prohlizec" --headless --no-sandbox --disable-gpu --disable-quic \
     --no-first-run --disable-background-networking --disable-component-update --disable-sync \
     --proxy-server=127.0.0.1:9 --user-data-dir="$slozka/profil" --hide-scrollbars \
     --allow-file-access-from-files --virtual-time-budget=10000 \
-    --enable-logging=stderr --v=0 "$@" 2> >(cat >> log.txt)
+    --enable-logging=stderr --v=0 "$@"
 }
 
 # name # program input, "@" and the step file written by hand, or "=N" for an
@@ -72,12 +82,13 @@ pripady=(
 )
 sirky=(900 420)
 
-selhani=0
-for sirka in "${sirky[@]}"; do
+# The pages, each data set in a folder of its own, beside the measuring page.
 for pripad in "${pripady[@]}"; do
-  IFS='#' read -r nazev vstup druh text nesmi csv funkce <<< "$pripad"
-  : > log.txt
-  rm -f pomoc.txt graf.html
+  IFS='#' read -r nazev vstup _ <<< "$pripad"
+  mkdir "$slozka/$nazev"
+  cd "$slozka/$nazev"
+  cp "$mereni" mereni.html
+  [ -z "$axe" ] || ln -s "$axe" axe.min.js
   if [ "${vstup:0:1}" = "@" ]; then
     printf '%b' "${vstup:1}" > pomoc.txt
     vstup="7 0"
@@ -88,15 +99,61 @@ for pripad in "${pripady[@]}"; do
     vstup="$vstup 7 0"
   fi
   printf '%s' "$vstup" | "$program" > /dev/null 2> chyby.txt
+done
+cd "$slozka"
+
+# Every page at every width.
+if [ -n "$npm" ]; then
+  for sirka in "${sirky[@]}"; do
+    for pripad in "${pripady[@]}"; do
+      nazev=${pripad%%#*}
+      [ ! -f "$nazev/graf.html" ] || echo "$slozka/$nazev $sirka $nazev${axe:+ axe}"
+    done
+  done > nacteni.txt
+  # All of them within 25 minutes; a page left without a result then fails below.
+  timeout -k 10 1500 node "$testy/web/mereni_grafu.mjs" "$npm" "$prohlizec" nacteni.txt "$artefakty" ||
+    echo "the measurement of the pages ended early (status $?)"
+else
+  for sirka in "${sirky[@]}"; do
+    for pripad in "${pripady[@]}"; do
+      nazev=${pripad%%#*}
+      [ -f "$nazev/graf.html" ] || continue
+      for pokus in 1 2; do
+        if spust_prohlizec --window-size="$sirka,1150" \
+             --dump-dom "file://$slozka/$nazev/mereni.html?sirka=$sirka$parametry" \
+             > "$nazev/vysledek_$sirka.html" 2> "$nazev/log_$sirka.txt"; then
+          { grep -E 'CONSOLE|Uncaught' "$nazev/log_$sirka.txt" | grep -v 'source: chrome://' || true; } \
+            > "$nazev/konzole_$sirka.txt"
+          break
+        fi
+        echo "$nazev ($sirka px) gave no page, try $pokus"
+        [ "$pokus" -eq 1 ] || echo "$nazev" > "$nazev/zaseknuto_$sirka.txt"
+      done
+    done
+  done
+fi
+
+selhani=0
+for sirka in "${sirky[@]}"; do
+for pripad in "${pripady[@]}"; do
+  IFS='#' read -r nazev vstup druh text nesmi csv funkce <<< "$pripad"
+  cd "$slozka/$nazev"
   if [ ! -f graf.html ]; then
     echo "FAIL $nazev ($sirka px): no graf.html written: $(cat chyby.txt)"
     selhani=$((selhani + 1))
     continue
   fi
-  # The screenshot shows the page as measured, with the first point's tooltip open.
-  spust_prohlizec --window-size="$sirka,1150" --screenshot="$artefakty/${nazev}_$sirka.png" \
-    --dump-dom "file://$slozka/mereni.html?sirka=$sirka$parametry" > dom.html
-  vysledek=$(sed -n '/<pre id="vysledek">/,/<\/pre>/p' dom.html | sed -e 's/<[^>]*>//g' -e 's/&lt;/</g; s/&gt;/>/g; s/&amp;/\&/g')
+  if [ -f "zaseknuto_$sirka.txt" ]; then
+    echo "FAIL $nazev ($sirka px): Chromium gave no result within its limit, twice"
+    selhani=$((selhani + 1))
+    continue
+  fi
+  if [ ! -f "vysledek_$sirka.html" ]; then
+    echo "FAIL $nazev ($sirka px): Chromium gave no result"
+    selhani=$((selhani + 1))
+    continue
+  fi
+  vysledek=$(sed -n '/<pre id="vysledek">/,/<\/pre>/p' "vysledek_$sirka.html" | sed -e 's/<[^>]*>//g' -e 's/&lt;/</g; s/&gt;/>/g; s/&amp;/\&/g')
   hodnota() { sed -n "s/^$1=//p" <<< "$vysledek"; }
 
   # One point per row whose two values are both finite numbers.
@@ -136,7 +193,7 @@ for pripad in "${pripady[@]}"; do
       chyby+=("CSV begins '$(hodnota csv | head -n 3 | paste -sd '/')', expected '$(paste -sd '/' <<< "$ocekavano")'")
   fi
   while IFS= read -r radek; do [ -z "$radek" ] || chyby+=("$radek"); done < <(grep '^CHYBA' <<< "$vysledek" || true)
-  while IFS= read -r radek; do [ -z "$radek" ] || chyby+=("$radek"); done < <(grep -E 'CONSOLE|Uncaught' log.txt | grep -v 'source: chrome://' || true)
+  while IFS= read -r radek; do [ -z "$radek" ] || chyby+=("$radek"); done < "konzole_$sirka.txt"
   if [ ${#chyby[@]} -eq 0 ]; then
     echo "ok   $nazev ($sirka px): $(hodnota druh), $bodu points"
   else

@@ -529,14 +529,70 @@ TEST_F(soubory, sdilena_slozka) {
              EXPECT_EQ(prava("graf.html"), 0600u);
          },
          002},
-        {"own page in a group folder keeps its mode", false,
+        // A member may have renamed another of the user's files onto the page: an old
+        // file there widens nothing.
+        {"own page in a group folder open to the group is made private", false,
          [&] {
              fs::permissions(".", fs::perms(02775));
              zapis("pomoc.txt", kroky);
              zapis("graf.html", "stara stranka");
              fs::permissions("graf.html", fs::perms(0664));
          },
-         "7 0", ulozen, [] { EXPECT_EQ(prava("graf.html"), 0664u); }, 002},
+         "7 0", ulozen, [] { EXPECT_EQ(prava("graf.html"), 0600u); }, 002},
+        // The user made both files private; a member renamed two of the user's own
+        // files open to all onto their names.
+        {"private files replaced by own files open to all in a group folder", false,
+         [&] {
+             fs::permissions(".", fs::perms(02775));
+             zapis("pomoc.txt", kroky);
+             zapis("graf.html", "stara stranka");
+             fs::permissions("pomoc.txt", fs::perms(0600));
+             fs::permissions("graf.html", fs::perms(0600));
+             for (const char* jmeno : {"pomoc.txt", "graf.html"}) {
+                 const std::string jine = std::string("jine_") + jmeno;
+                 zapis(jine, "jiny soubor");
+                 fs::permissions(jine, fs::perms(0644));
+                 fs::rename(jine, jmeno);
+             }
+         },
+         "2 0 2 7 0", ulozen,
+         [] {
+             EXPECT_EQ(prava("pomoc.txt"), 0600u);
+             EXPECT_EQ(prava("graf.html"), 0600u);
+         },
+         022},
+        {"old private page in a group folder narrows further", false,
+         [&] {
+             fs::permissions(".", fs::perms(02775));
+             zapis("pomoc.txt", kroky);
+             zapis("graf.html", "stara stranka");
+             fs::permissions("graf.html", fs::perms(0400));
+         },
+         "7 0", ulozen, [] { EXPECT_EQ(prava("graf.html"), 0400u); }, 002},
+        // The working folder is the user's, but a member can rename names in the folder
+        // it lies in, and so could have put another folder of the user's in its place.
+        {"own templates in a folder that lies in a group folder", false,
+         [&] {
+             se_sablonami();
+             fs::permissions("..", fs::perms(02775));
+         },
+         "7 0",
+         "soubor \"px1.html\" nelze pouzit: pracovni slozka lezi ve slozce, kde ji muze prejmenovat nebo "
+         "nahradit jiny uzivatel, program ho nepouzije\n",
+         [&] {
+             fs::permissions("..", fs::perms(0700));
+             stara_stranka();
+         }},
+        {"own templates in a folder that lies in a sticky group folder", false,
+         [&] {
+             se_sablonami();
+             fs::permissions("..", fs::perms(03775));
+         },
+         "7 0", ulozen,
+         [&] {
+             fs::permissions("..", fs::perms(0700));
+             EXPECT_EQ(precti("graf.html"), stranka);
+         }},
         {"new files get the usual mode", false, [] {}, "2 0 2 7 0", ulozen,
          [] {
              EXPECT_EQ(prava("pomoc.txt"), 0644u);

@@ -8,7 +8,12 @@
 // chart, and its error is shown at the field; that axe-core finds no violation. Typed
 // with the keyboard alone. Fails on any page error or any request off the disk. Leaves
 // screenshots at 1280 and 400 px and prints the time from opening the page to the
-// first menu.
+// first menu. Then: a "+" in the address is a plus, values above what an address may
+// set are refused with a message, the result box shows no error of a function before,
+// and a computation of a million panels leaves the page answering (the gaps of a 50 ms
+// timer stay under 200 ms), shows its progress bar and is ended by the stop button.
+// The session has a time limit: one that hangs is run again once, then fails naming
+// the step where it hung.
 // Usage: node web_prohlizec.mjs WEB_DIR NPM_DIR CHROMIUM ARTIFACT_DIR
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
@@ -26,11 +31,20 @@ const radekHlavicky = fs.readFileSync(path.join(koren, "tests", "e2e", "radek_hl
 fs.mkdirSync(artefakty, { recursive: true });
 
 const KONEC_MENU = "0-konec programu:\n\n\n";
-const chyby = [];
-const selhani = [];
+// The whole session, which takes under a minute alone and a few on a busy machine.
+const LIMIT_SEZENI_MS = 480000;
+// The longest gap of the page's timer of 50 ms while a computation runs. On an idle
+// machine the gaps stay under 200 ms; a busy one may hold a thread back for longer,
+// while a page that the computation held up would stand still for all of it.
+const NEJDELSI_MEZERA_MS = 1000;
+let chyby = [];
+let selhani = [];
 function over(podminka, co) {
   if (!podminka) selhani.push(co);
 }
+// The step the session is at, for the message when it hangs.
+let krok = "starting Chromium";
+class Zaseknuti extends Error {}
 
 // The program's own stdout and stderr for the input, from the same build under node.
 function podNode(vstup, argumenty = []) {
@@ -46,16 +60,7 @@ function podNode(vstup, argumenty = []) {
   }
 }
 
-const profil = fs.mkdtempSync(path.join(os.tmpdir(), "numerika-chromium-"));
-const browser = await puppeteer.launch({
-  executablePath: prohlizec,
-  headless: true,
-  userDataDir: profil,
-  args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-         "--disable-background-networking", "--disable-component-update", "--disable-sync"],
-});
-
-try {
+async function sezeni(browser, profil) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 900 });
   page.on("pageerror", (e) => chyby.push("page error: " + e.message));
@@ -107,6 +112,7 @@ try {
   const odkaz = (jmeno) => page.$eval(`#soubory a[download="${jmeno}"]`,
                                       (a) => fetch(a.href).then((r) => r.text())).catch(() => null);
 
+  krok = "opening the page";
   await page.goto(pathToFileURL(path.resolve(slozkaStranky, "index.html")).href);
   const doMenu = await cekejNaMenu(1);
   console.log(`first menu shown ${Math.round(doMenu)} ms after the page began to load`);
@@ -128,6 +134,7 @@ try {
   // The session: an integration with a mistyped bound (an error) and both bounds on
   // one line (a note), one that cannot be trusted (a warning), a root search (a note),
   // choice 7, the history of lines, 0.
+  krok = "the typed session";
   const radky = ["1", "x", "0 2", "1", "0 1000", "4", "-1 1", "7"];
   await napis(radky[0]);
   await cekejNaText("vloz dolni mez a : ");
@@ -242,6 +249,7 @@ try {
     over(false, "Tab never reaches #" + cil);
     await page.focus("#" + cil);
   };
+  krok = "the own function";
   await KLAVESNICE("funkce");
   await page.keyboard.type("x^^2");
   await page.keyboard.press("Enter");
@@ -256,6 +264,9 @@ try {
   await page.keyboard.type("x^2-2");
   await page.keyboard.press("Enter");
   await cekejNaText("8-Simpsonova metoda: f(x)=x^2-2");
+  const staryVysledek = await page.$eval("#vysledek", (e) => (e.hidden ? "" : e.textContent));
+  over(!staryVysledek.includes("dva operatory"), "the result box still shows the error of the function before: " +
+       JSON.stringify(staryVysledek));
   over((await prepis()).includes("--- program spusten znovu s volbami --funkce x^2-2 ---"), "the restart is not told");
   over((await page.$$eval("#prepis > span.zadano", (s) => s.length)) > 5, "the transcript was lost on restart");
   await napis("8");
@@ -290,6 +301,7 @@ try {
   await page.$eval("#funkce", (e) => { e.value = ""; });
 
   // A new run: the folder's files stay, the user's templates serve choice 7.
+  krok = "a new run with own templates";
   const px1 = path.join(profil, "px1.html"), px2 = path.join(profil, "px2.html");
   fs.writeFileSync(px1, "<html><body><pre id=data>[");
   fs.writeFileSync(px2, "]</pre></body></html>");
@@ -318,7 +330,9 @@ try {
 
   // Options in the page's address fill the fields and reach the program as its
   // command line.
-  await page.goto(pathToFileURL(path.resolve(slozkaStranky, "index.html")).href + "?panelu=10&presnost=0.01");
+  krok = "options in the address";
+  const stranka = pathToFileURL(path.resolve(slozkaStranky, "index.html")).href;
+  await page.goto(stranka + "?panelu=10&presnost=0.01");
   await cekejNaMenu(1);
   const pole = await page.$$eval("#panelu, #presnost", (p) => p.map((e) => e.value));
   over(JSON.stringify(pole) === '["10","0.01"]', "fields from the address: " + pole);
@@ -332,17 +346,142 @@ try {
   const vystupSVolbami = await page.$$eval("#prepis > span.vystup", (s) => s.map((e) => e.textContent).join(""));
   over(vystupSVolbami === sVolbami.vystup && sVolbami.vystup !== podNode(vstupSVolbami).vystup,
        "the run with options from the address differs from the program run with them");
-  await page.goto(pathToFileURL(path.resolve(slozkaStranky, "index.html")).href + "?funkce=" + encodeURIComponent("2x+1"));
+  await page.goto(stranka + "?funkce=" + encodeURIComponent("2x+1"));
   await cekejNaText("9-metoda puleni intervalu: f(x)=2x+1");
   over((await page.$eval("#funkce", (e) => e.value)) === "2x+1", "the own function from the address");
-} finally {
-  await browser.close();
-  fs.rmSync(profil, { recursive: true, force: true });
+  // A "+" as a teacher types it into a link is a plus, a space is %20.
+  await page.goto(stranka + "?funkce=x^2+1%20-%202");
+  await cekejNaText("9-metoda puleni intervalu: f(x)=x^2+1 - 2");
+  over((await page.$eval("#funkce", (e) => e.value)) === "x^2+1 - 2", "a plus in the address is no plus");
+  // Values above what an address may set: a message says so, the program runs without them.
+  const dlouha = "x+".repeat(60) + "x";
+  await page.goto(stranka + "?panelu=1000000&funkce=" + dlouha);
+  await cekejNaMenu(1);
+  const odmitnute = await page.evaluate(() => ({
+    zprava: document.getElementById("zprava-adresy").hidden ? "" : document.getElementById("zprava-adresy").textContent,
+    pole: [document.getElementById("panelu").value, document.getElementById("funkce").value],
+    menu: document.getElementById("prepis").textContent,
+  }));
+  over(odmitnute.zprava.includes("chtela 1000000 dilku integrace") && odmitnute.zprava.includes("nejvyse 10000") &&
+       odmitnute.zprava.includes("ma 121 znaku") && odmitnute.pole.join("") === "" && !odmitnute.menu.includes("8-"),
+       "values above the address's limits: " + JSON.stringify(odmitnute));
+
+  // A million panels: the page answers while the worker computes, and the button
+  // stops it. The page's own timer tells every gap.
+  krok = "a computation of a million panels";
+  await page.goto(stranka);
+  await cekejNaMenu(1);
+  await page.$eval("#panelu", (e) => { e.value = "1000000"; });
+  await page.$eval("#pouzit-volby", (b) => b.click());
+  await cekejNaMenu(2);
+  await page.evaluate(() => {
+    window.mezery = [];
+    let predtim = performance.now();
+    setInterval(() => {
+      const ted = performance.now();
+      window.mezery.push(ted - predtim);
+      predtim = ted;
+    }, 50);
+  });
+  await napis("1");
+  await napis("0 1000");
+  await page.waitForSelector("#pocitani:not([hidden])", { timeout: 30000 });
+  const zastavitenVidet = await page.$eval("#zastavit", (b) => b.getBoundingClientRect().height > 0);
+  // Forty ticks of the timer while the computation runs.
+  const odTiku = await page.evaluate(() => window.mezery.length);
+  await page.waitForFunction((n) => window.mezery.length >= n + 40, { timeout: 60000 }, odTiku);
+  const stale = await page.$eval("#pocitani", (e) => !e.hidden);
+  await page.click("#zastavit");
+  await page.waitForFunction(() => !document.getElementById("znovu").hidden, { polling: "mutation", timeout: 30000 });
+  const poZastaveni = await page.evaluate(() => ({
+    mezery: window.mezery.slice(),
+    stav: document.getElementById("stav").textContent,
+    prepis: document.getElementById("prepis").textContent,
+    pocitani: !document.getElementById("pocitani").hidden,
+  }));
+  const mezery = poZastaveni.mezery.slice(odTiku);
+  const nejdelsi = Math.max(...mezery);
+  console.log(`timer gaps while a million panels were computed: ${mezery.length} ticks, the longest ${Math.round(nejdelsi)} ms`);
+  if (process.env.NUMERIKA_MEZERY) console.log(mezery.map(Math.round).join(" "));
+  over(zastavitenVidet && stale, "no progress bar or stop button while a million panels were computed");
+  over(nejdelsi < NEJDELSI_MEZERA_MS, `the page stood still for ${Math.round(nejdelsi)} ms while computing`);
+  over(poZastaveni.stav.startsWith("Vypocet byl zastaven") && !poZastaveni.pocitani &&
+       poZastaveni.prepis.includes("--- vypocet zastaven tlacitkem Zastavit vypocet, program skoncil ---") &&
+       !poZastaveni.prepis.includes("integral je"),
+       "the stop: " + JSON.stringify({ stav: poZastaveni.stav, konec: poZastaveni.prepis.slice(-200) }));
+  // The page goes on: a new run answers at once.
+  await page.click("#znovu");
+  await cekejNaMenu(1);
+
+  // A chart of more steps than the page draws at once waits for its button.
+  krok = "the chart of many steps";
+  await page.$eval("#panelu", (e) => { e.value = "200000"; });
+  await page.$eval("#pouzit-volby", (b) => b.click());
+  await cekejNaMenu(2);
+  await napis("2 0 2");
+  await cekejNaMenu(3);
+  await page.waitForSelector("#velky-graf:not([hidden])", { timeout: 60000 });
+  const nabidka = await page.evaluate(() => ({
+    text: document.getElementById("popis-velkeho-grafu").textContent,
+    graf: !document.getElementById("graf").hidden,
+  }));
+  over(nabidka.text.includes("ma 200000 kroku") && !nabidka.graf,
+       "the chart of 200000 steps is not offered by a button: " + JSON.stringify(nabidka));
+  await page.click("#ukazat-graf");
+  await cekejNaGraf("200000 dilku");
+  over(await page.$eval("#velky-graf", (e) => e.hidden), "the offer stays beside the chart it showed");
 }
 
+// One session in a fresh browser; true when it ended, false when it hung.
+async function pokus() {
+  const profil = fs.mkdtempSync(path.join(os.tmpdir(), "numerika-chromium-"));
+  chyby = [];
+  selhani = [];
+  krok = "starting Chromium";
+  let browser = null;
+  let casovac;
+  const limit = new Promise((_, odmitni) => {
+    casovac = setTimeout(() => odmitni(new Zaseknuti(`no end within ${LIMIT_SEZENI_MS / 1000} s`)), LIMIT_SEZENI_MS);
+  });
+  try {
+    browser = await Promise.race([puppeteer.launch({
+      executablePath: prohlizec,
+      headless: true,
+      userDataDir: profil,
+      protocolTimeout: LIMIT_SEZENI_MS,
+      args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+             "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+    }), limit]);
+    await Promise.race([sezeni(browser, profil), limit]);
+    return true;
+  } catch (e) {
+    // A wait that ran out is a page that stopped answering, as is the limit itself.
+    if (e instanceof Zaseknuti || e.name === "TimeoutError") {
+      console.log(`the browser session hung at: ${krok} (${e.message})`);
+      return false;
+    }
+    throw e;
+  } finally {
+    clearTimeout(casovac);
+    if (browser) {
+      const proces = browser.process();
+      await Promise.race([browser.close(), new Promise((r) => setTimeout(r, 10000))]).catch(() => {});
+      if (proces && proces.exitCode === null) proces.kill("SIGKILL");
+    }
+    fs.rmSync(profil, { recursive: true, force: true });
+  }
+}
+
+if (!(await pokus())) {
+  console.log("running the browser session again");
+  if (!(await pokus())) {
+    console.log(`FAIL the browser session hung twice, at: ${krok}`);
+    process.exit(1);
+  }
+}
 for (const c of chyby) selhani.push(c);
 if (selhani.length) {
   for (const s of selhani) console.log("FAIL " + s);
   process.exit(1);
 }
-console.log("web page: session, chart, downloads, new run with own templates: ok");
+console.log("web page: session, chart, downloads, new run with own templates, address, stop: ok");

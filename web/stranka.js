@@ -1,8 +1,35 @@
-// The page around numerika.js: starts the console program, shows what it writes as a
-// terminal would, hands it the lines the user sends, and shows the chart of the last
-// computation and the files it wrote.
+// The page around numerika.js: starts the console program in a worker, so that no
+// computation holds the page up, shows what it writes as a terminal would, hands it
+// the lines the user sends, shows a long computation's progress with a button that
+// stops it, and shows the chart of the last computation and the files it wrote.
 "use strict";
 (function () {
+  // The page's own sentences, whole, with {named} values.
+  var TEXT_POCITA = "Program pocita\u2026";
+  var TEXT_ZASTAVENO_V_PREPISU = "--- vypocet zastaven tlacitkem Zastavit vypocet, program skoncil ---\n";
+  var TEXT_ZASTAVENO = "Vypocet byl zastaven a program skoncil; tlacitkem Spustit znovu zacnete znovu.";
+  var TEXT_RADA_ZASTAVIT = "V teto strance: tlacitko Zastavit vypocet pod radkem pro vstup.\n";
+  var TEXT_ADRESA_PANELU = "Adresa stranky chtela {hodnota} dilku integrace, adresa ale smi nastavit nejvyse {nejvic}; " +
+    "program bezi bez teto volby a vetsi pocet muzete zadat sami v poli Pocet dilku integrace.";
+  var TEXT_ADRESA_FUNKCE = "Funkce z adresy stranky ma {delka} znaku, adresa ale smi nastavit nejvyse {nejvic}; " +
+    "program bezi bez ni a delsi funkci muzete zadat sami v poli Vlastni funkce.";
+  var TEXT_BEZ_PRACOVNIKA = "Prohlizec nedovolil spustit program na pozadi: {chyba}";
+  var TEXT_VELKY_GRAF = "Graf posledniho vypoctu ma {kroku} kroku a jeho kresleni muze stranku na nekolik " +
+    "sekund zastavit, proto se ukaze az po stisknuti tlacitka.";
+  // A chart of more steps than this is drawn only when asked: the chart page draws in
+  // the page's own thread, and a million steps hold it for seconds.
+  var NAHLED_NEJVIC_KROKU = 100000;
+  // What the page's address may set: a link followed by a student must not start work
+  // of minutes. Typed into the fields, the program's own limits hold.
+  var ADRESA_NEJVIC_PANELU = 10000;
+  var ADRESA_NEJDELSI_FUNKCE = 100;
+  // A computation that has run this long shows its progress bar and the stop button.
+  var POCITANI_UKAZAT_PO_MS = 300;
+
+  function vypln(veta, hodnoty) {
+    return veta.replace(/\{(\w+)\}/g, function (cele, jmeno) { return jmeno in hodnoty ? String(hodnoty[jmeno]) : cele; });
+  }
+
   var prepis = document.getElementById("prepis");
   var formular = document.getElementById("formular");
   var radek = document.getElementById("radek");
@@ -11,6 +38,9 @@
   var znovu = document.getElementById("znovu");
   var graf = document.getElementById("graf");
   var bezGrafu = document.getElementById("bez-grafu");
+  var velkyGraf = document.getElementById("velky-graf");
+  var popisVelkehoGrafu = document.getElementById("popis-velkeho-grafu");
+  var ukazatVelkyGraf = document.getElementById("ukazat-graf");
   var seznamSouboru = document.getElementById("soubory");
   var poleVoleb = { panelu: document.getElementById("panelu"), presnost: document.getElementById("presnost") };
   var sablony = { "px1.html": document.getElementById("px1"), "px2.html": document.getElementById("px2") };
@@ -20,6 +50,11 @@
   var nadpisVysledku = document.getElementById("nadpis-vysledku");
   var poleFunkce = document.getElementById("funkce");
   var chybaFunkce = document.getElementById("chyba-funkce");
+  var pocitani = document.getElementById("pocitani");
+  var popisPrubehu = document.getElementById("popis-prubehu");
+  var ukazatel = document.getElementById("prubeh");
+  var zastavit = document.getElementById("zastavit");
+  var zpravaAdresy = document.getElementById("zprava-adresy");
 
   // The files of the program's folder, kept from run to run as on a disk.
   var SOUBORY = ["pomoc.txt", "graf.html", "px1.html", "px2.html"];
@@ -43,7 +78,7 @@
   var POZNAMKY = [/^koren lezi v intervalu /, /^vysledek plati asi na /, /^graf ulozen do /,
                   /^meze dilku se zaokrouhluji/, /^integral je v mezich zaokrouhleni nula/,
                   /^integral muze byt zatizen zaokrouhlenim/, /^krajni bod x = /,
-                  /^funkce ale meni znamenko v intervalu /];
+                  /^funkce ale meni znamenko v intervalu /, /^vypocet (potrva|muze trvat) /];
   var VAROVANI = [/^integral muze byt daleko od presne hodnoty/, /^vysledku nelze verit/,
                   /^integral neni konecne cislo/, /nebyl nalezen koren/, /^presnosti /];
   var STITKY = { poznamka: "Poznamka", varovani: "Varovani", chyba: "Chyba" };
@@ -86,20 +121,26 @@
       radek.appendChild(document.createTextNode(
         "V teto strance: pole Pocet dilku integrace ve Volbach programu; plati od pristiho vypoctu.\n"));
     }
+    if (/Ctrl\+C/.test(text)) radek.appendChild(document.createTextNode(TEXT_RADA_ZASTAVIT));
     return radek;
   }
 
   // Text goes on in the last piece of its kind, as a terminal would show it; standard
-  // error line by line.
+  // error line by line. A line that ends with a carriage return is rewritten in place
+  // at a terminal: the progress of a computation, which the progress bar shows.
   function pridej(text, druh) {
     if (!text) return;
     if (druh === "chyby") {
       var b = beh;
       b.rozpsanaChyba += text;
       var konec;
-      while ((konec = b.rozpsanaChyba.indexOf("\n")) >= 0) {
+      while ((konec = b.rozpsanaChyba.search(/[\r\n]/)) >= 0) {
         var radek = b.rozpsanaChyba.slice(0, konec + 1);
         b.rozpsanaChyba = b.rozpsanaChyba.slice(konec + 1);
+        if (radek.charAt(konec) === "\r") {
+          ukazPrubeh(radek.slice(0, konec).trim());
+          continue;
+        }
         prepis.appendChild(radekZpravy(radek));
         b.noveRadky.push(["chyby", radek]);
         b.chyby.push(radek);
@@ -161,17 +202,11 @@
     return true;
   }
 
-  // Takes the folder's files from the program, and offers the ones it wrote.
-  function prevezmiSoubory(b) {
-    if (!b.modul.FS) return;
-    SOUBORY.forEach(function (jmeno) {
-      var obsah = null;
-      try {
-        obsah = b.modul.FS.readFile(jmeno);
-      } catch (e) {
-        obsah = null;
-      }
-      if (obsah) slozka[jmeno] = obsah;
+  // Takes the files of the folder that the program changed, and offers the ones it wrote.
+  function prevezmiSoubory(zmeny) {
+    if (!zmeny) return;
+    Object.keys(zmeny).forEach(function (jmeno) {
+      if (zmeny[jmeno]) slozka[jmeno] = zmeny[jmeno];
       else delete slozka[jmeno];
     });
     ukazSoubory();
@@ -202,23 +237,10 @@
     stavSablon.textContent = vlastni.length ? "Vlastni: " + vlastni.join(", ") : "Pouzivaji se vestavene sablony.";
   }
 
-  // A file of the user's, writable by its owner only (0644).
-  function zapisSoubor(FS, jmeno, obsah) {
-    FS.writeFile(jmeno, obsah);
-    FS.chmod(jmeno, 420);
-  }
-
   function zapisDoSlozky(jmeno, obsah) {
     if (obsah) slozka[jmeno] = obsah;
     else delete slozka[jmeno];
-    if (beh && !beh.skoncil && beh.modul.FS) {
-      try {
-        if (obsah) zapisSoubor(beh.modul.FS, jmeno, obsah);
-        else beh.modul.FS.unlink(jmeno);
-      } catch (e) {
-        // Not there to remove.
-      }
-    }
+    if (beh && !beh.skoncil) beh.pracovnik.postMessage({ co: "soubor", jmeno: jmeno, obsah: obsah });
     ukazSoubory();
   }
 
@@ -250,23 +272,166 @@
     return vysledek;
   }
 
-  function vezmi(b, nejvic) {
-    if (!b.zbytek.length) b.zbytek = b.fronta.shift();
-    var kus = b.zbytek.subarray(0, nejvic);
-    b.zbytek = b.zbytek.subarray(kus.length);
-    return kus;
+  // --- the program in a worker ---------------------------------------------------
+
+  // Runs in a worker made of this function's own text and numerika.js's factory, so
+  // that the page answers while the program computes. It hands the program the lines
+  // the page sends, and the page what the program writes, the files of its folder
+  // that changed, and the chart; a stop ends the worker with all it holds.
+  function vPracovniku() {
+    var SOUBORY = ["pomoc.txt", "graf.html", "px1.html", "px2.html"];
+    var fronta = [], zbytek = new Uint8Array(0), ceka = null, FS = null, videne = {};
+
+    function zapis(jmeno, obsah) {
+      // A file of the user's, writable by its owner only (0644).
+      FS.writeFile(jmeno, obsah);
+      FS.chmod(jmeno, 420);
+    }
+    // The files of the folder that are new, changed or gone since they were last told.
+    function zmeny() {
+      var vysledek = null;
+      SOUBORY.forEach(function (jmeno) {
+        var st = null;
+        try { st = FS.stat(jmeno); } catch (e) { st = null; }
+        var otisk = st ? [st.ino, st.size, st.mtime.getTime()].join(":") : "";
+        if (otisk === (videne[jmeno] || "")) return;
+        videne[jmeno] = otisk;
+        vysledek = vysledek || {};
+        vysledek[jmeno] = st ? FS.readFile(jmeno) : null;
+      });
+      return vysledek;
+    }
+    function posliSoubory(zprava) {
+      var soubory = FS ? zmeny() : null;
+      zprava.soubory = soubory;
+      postMessage(zprava, soubory ? Object.keys(soubory).filter(function (j) { return soubory[j]; })
+        .map(function (j) { return soubory[j].buffer; }) : []);
+    }
+    function vezmi(nejvic) {
+      if (!zbytek.length) zbytek = fronta.shift();
+      var kus = zbytek.subarray(0, nejvic);
+      zbytek = zbytek.subarray(kus.length);
+      return kus;
+    }
+    function precti(nejvic) {
+      var pripraveno = zbytek.length || fronta.length;
+      posliSoubory({ co: pripraveno ? "soubory" : "ceka" });
+      if (pripraveno) return Promise.resolve(vezmi(nejvic));
+      return new Promise(function (hotovo) {
+        ceka = function () {
+          ceka = null;
+          hotovo(vezmi(nejvic));
+        };
+      });
+    }
+    function spust(argumenty, soubory) {
+      var modul = {
+        arguments: argumenty,
+        print: function (text) { postMessage({ co: "text", text: text + "\n" }); },
+        printErr: function (text) { postMessage({ co: "text", text: text + "\n" }); },
+        preRun: [function () {
+          // The page's memory is the user's alone: folders and files as only their
+          // owner may change them, so that the program uses the user's own templates.
+          FS = modul.FS;
+          ["/", "/home", FS.cwd()].forEach(function (s) {
+            try { FS.chmod(s, 493); } catch (e) { /* not there */ }
+          });
+          Object.keys(soubory).forEach(function (jmeno) { zapis(jmeno, soubory[jmeno]); });
+          zmeny();
+        }],
+        onAbort: function () { posliSoubory({ co: "konec", kod: 1 }); },
+        numerikaPrecti: precti,
+        numerikaZapis: function (kanal, bajty) { postMessage({ co: "zapis", kanal: kanal, bajty: bajty }, [bajty.buffer]); },
+        numerikaGraf: function (cesta) {
+          // The page as bytes, handed over without a copy, and its steps: the line
+          // ends of the step file beside it.
+          try {
+            var stranka = FS.readFile(cesta);
+            var kroky = FS.readFile(cesta.replace(/[^/]*$/, "pomoc.txt")), kroku = 0;
+            for (var i = 0; i < kroky.length; ++i) if (kroky[i] === 10) ++kroku;
+            postMessage({ co: "graf", stranka: stranka, kroku: kroku }, [stranka.buffer]);
+          } catch (e) {
+            // No chart made.
+          }
+        },
+        numerikaKonec: function (kod) { posliSoubory({ co: "konec", kod: kod }); }
+      };
+      Numerika(modul).catch(function (chyba) { postMessage({ co: "pad", text: String(chyba) }); });
+    }
+    onmessage = function (udalost) {
+      var z = udalost.data;
+      if (z.co === "spust") {
+        spust(z.argumenty, z.soubory);
+      } else if (z.co === "radek") {
+        fronta.push(z.bajty);
+        if (ceka) ceka();
+      } else if (z.co === "soubor" && FS) {
+        try {
+          if (z.obsah) zapis(z.jmeno, z.obsah);
+          else FS.unlink(z.jmeno);
+        } catch (e) {
+          // Not there to remove.
+        }
+      }
+    };
   }
 
-  function precti(b, nejvic) {
-    prevezmiSoubory(b);
-    if (b === beh && !b.zbytek.length && !b.fronta.length) ukazVysledek(b);
-    if (b.zbytek.length || b.fronta.length) return Promise.resolve(vezmi(b, nejvic));
-    return new Promise(function (hotovo) {
-      b.ceka = function () {
-        b.ceka = null;
-        hotovo(vezmi(b, nejvic));
-      };
-    });
+  // The worker's script: numerika.js's factory, as the page loaded it, and the code
+  // above. Made once, from the page's memory, so that a page opened from disk needs no
+  // request for it.
+  var skriptPracovnika = null;
+  function novyPracovnik() {
+    if (!skriptPracovnika) {
+      var text = "var _scriptDir;\nvar Numerika = (" + Numerika.toString() + ");\n(" + vPracovniku.toString() + ")();\n";
+      skriptPracovnika = URL.createObjectURL(new Blob([text], { type: "text/javascript" }));
+    }
+    return new Worker(skriptPracovnika);
+  }
+
+  // --- the progress of a computation ------------------------------------------------
+
+  // The program computes from the line it was sent until it asks for the next one:
+  // past a moment, the page shows a progress bar (without a share until the program
+  // tells one) and the button that stops it.
+  function zacniPocitat(b) {
+    if (b.pocita) return;
+    b.pocita = true;
+    b.ukazatPocitani = setTimeout(function () {
+      if (b !== beh || !b.pocita) return;
+      popisPrubehu.textContent = TEXT_POCITA;
+      ukazatel.removeAttribute("value");
+      pocitani.hidden = false;
+    }, POCITANI_UKAZAT_PO_MS);
+  }
+
+  function dopocital(b) {
+    b.pocita = false;
+    clearTimeout(b.ukazatPocitani);
+    if (b !== beh) return;
+    pocitani.hidden = true;
+  }
+
+  // A progress line of the program: its text beside the bar, its share in it.
+  function ukazPrubeh(text) {
+    var b = beh;
+    if (!b || !b.pocita) return;
+    if (!text) return;
+    var podil = /(\d+(?:[.,]\d+)?) ?%/.exec(text);
+    popisPrubehu.textContent = text;
+    if (podil) ukazatel.value = Math.min(100, parseFloat(podil[1].replace(",", ".")));
+    pocitani.hidden = false;
+  }
+
+  function zastavVypocet() {
+    var b = beh;
+    if (!b || b.skoncil) return;
+    b.pracovnik.terminate();
+    var oddel = document.createElement("span");
+    oddel.className = "restart";
+    oddel.textContent = TEXT_ZASTAVENO_V_PREPISU;
+    prepis.appendChild(oddel);
+    prepis.scrollTop = prepis.scrollHeight;
+    skoncil(b, null);
   }
 
   // The chart page gets the user's own expression when it shows choice 8 or 9, and
@@ -281,13 +446,25 @@
     return text.replace(/&/g, "&amp;").replace(/"/g, "&quot;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
   }
 
-  function ukazGraf(b, cesta) {
-    var stranka;
-    try {
-      stranka = b.modul.FS.readFile(cesta, { encoding: "utf8" });
-    } catch (e) {
+  // A chart of many steps waits for the button; the chart before it goes. The page
+  // comes as bytes, made text only when it is shown.
+  function nabidniGraf(b, bajty, kroku) {
+    var stranka = function () { return new TextDecoder().decode(bajty); };
+    if (kroku <= NAHLED_NEJVIC_KROKU) {
+      ukazGraf(b, stranka());
       return;
     }
+    graf.hidden = true;
+    graf.removeAttribute("srcdoc");
+    bezGrafu.hidden = true;
+    popisVelkehoGrafu.textContent = vypln(TEXT_VELKY_GRAF, { kroku: kroku });
+    velkyGraf.hidden = false;
+    ukazatVelkyGraf.onclick = function () { ukazGraf(b, stranka()); };
+  }
+
+  function ukazGraf(b, stranka) {
+    velkyGraf.hidden = true;
+    ukazatVelkyGraf.onclick = null;
     var pridat = VYSKA;
     if (b.funkce && (b.volba === "8" || b.volba === "9")) {
       pridat = '<meta name="numerika-funkce" content="' + escapuj(b.funkce) + '">' + pridat;
@@ -326,18 +503,21 @@
     return true;
   }
 
+  // The run is over: kod is its exit status, or null when the user stopped it.
   function skoncil(b, kod) {
     if (b.skoncil) return;
     b.skoncil = true;
     b.kod = kod;
+    dopocital(b);
+    b.pracovnik.terminate();
+    if (b !== beh) return;
     [1, 2].forEach(function (kanal) { pridej(b.dekodery[kanal].decode(), kanal === 1 ? "vystup" : "chyby"); });
     zbytekChyb(b);
-    prevezmiSoubory(b);
-    if (b !== beh) return;
     ukazVysledek(b);
     radek.disabled = true;
     odeslat.disabled = true;
-    stav.textContent = kod === 0 ? "Program skoncil." : "Program skoncil s navratovym kodem " + kod + ".";
+    stav.textContent = kod === null ? TEXT_ZASTAVENO
+                     : kod === 0 ? "Program skoncil." : "Program skoncil s navratovym kodem " + kod + ".";
     znovu.hidden = false;
     if (ukazChybuFunkce(b)) {
       stav.textContent = "Vyraz funkce ma chybu: opravte ho a stisknete Pouzit.";
@@ -347,18 +527,45 @@
     }
   }
 
+  // What the worker says, for the run it belongs to; a run left behind hears nothing.
+  function zpravaPracovnika(b, z) {
+    if (b !== beh || b.skoncil) return;
+    if (z.co === "zapis") {
+      pridej(b.dekodery[z.kanal].decode(z.bajty, { stream: true }), z.kanal === 1 ? "vystup" : "chyby");
+    } else if (z.co === "text") {
+      pridej(z.text, "chyby");
+    } else if (z.co === "soubory") {
+      prevezmiSoubory(z.soubory);
+    } else if (z.co === "ceka") {
+      // The program waits for a line: what it wrote since the last one is the result.
+      prevezmiSoubory(z.soubory);
+      dopocital(b);
+      b.ceka = true;
+      ukazVysledek(b);
+    } else if (z.co === "graf") {
+      nabidniGraf(b, z.stranka, z.kroku);
+    } else if (z.co === "konec") {
+      prevezmiSoubory(z.soubory);
+      skoncil(b, z.kod);
+    } else if (z.co === "pad") {
+      pridej(z.text + "\n", "chyby");
+      skoncil(b, 1);
+    }
+  }
+
   // Starts the program; with ponechat, after the transcript of the run before, saying
   // that the program starts again and with what.
   function spust(ponechat) {
     if (beh && !beh.skoncil) {
-      // The old run waits for a line that never comes; it is left behind.
+      // The old run ends with its worker, whatever it was doing.
       beh.skoncil = true;
+      dopocital(beh);
+      beh.pracovnik.terminate();
     }
     var b = {
-      fronta: [],
-      zbytek: new Uint8Array(0),
-      ceka: null,
       skoncil: false,
+      ceka: false,
+      pocita: false,
       dekodery: { 1: new TextDecoder(), 2: new TextDecoder() },
       rozpsanaChyba: "",
       noveRadky: [],
@@ -376,49 +583,43 @@
     } else {
       prepis.textContent = "";
     }
+    // Nothing of the run before stays in the result box: not a function's error either.
+    vysledek.hidden = true;
+    vysledekText.textContent = "";
     chybaFunkce.textContent = "";
     poleFunkce.removeAttribute("aria-invalid");
     znovu.hidden = true;
     stav.textContent = ponechat ? "Program byl spusten znovu s novymi volbami." : "Program bezi.";
-    b.modul = {
-      arguments: args,
-      print: function (text) { pridej(text + "\n", "chyby"); },
-      printErr: function (text) { pridej(text + "\n", "chyby"); },
-      preRun: [function () {
-        // The page's memory is the user's alone: folders and files as only their owner
-        // may change them, so that the program uses the user's own templates.
-        var FS = b.modul.FS;
-        ["/", "/home", FS.cwd()].forEach(function (s) {
-          try { FS.chmod(s, 493); } catch (e) { /* not there */ }
-        });
-        Object.keys(slozka).forEach(function (jmeno) { zapisSoubor(FS, jmeno, slozka[jmeno]); });
-      }],
-      onAbort: function () { skoncil(b, 1); },
-      numerikaPrecti: function (nejvic) { return precti(b, nejvic); },
-      numerikaZapis: function (kanal, bajty) {
-        if (b === beh) pridej(b.dekodery[kanal].decode(bajty, { stream: true }), kanal === 1 ? "vystup" : "chyby");
-      },
-      numerikaGraf: function (cesta) { if (b === beh) ukazGraf(b, cesta); },
-      numerikaKonec: function (kod) { skoncil(b, kod); }
+    try {
+      b.pracovnik = novyPracovnik();
+    } catch (chyba) {
+      b.pracovnik = { postMessage: function () {}, terminate: function () {} };
+      pridej(vypln(TEXT_BEZ_PRACOVNIKA, { chyba: String(chyba) }) + "\n", "chyby");
+      skoncil(b, 1);
+      return;
+    }
+    b.pracovnik.onmessage = function (udalost) { zpravaPracovnika(b, udalost.data); };
+    b.pracovnik.onerror = function (udalost) {
+      udalost.preventDefault();
+      zpravaPracovnika(b, { co: "pad", text: String(udalost.message) });
     };
+    var soubory = {};
+    Object.keys(slozka).forEach(function (jmeno) { soubory[jmeno] = slozka[jmeno]; });
+    b.pracovnik.postMessage({ co: "spust", argumenty: args, soubory: soubory });
     radek.disabled = false;
     odeslat.disabled = false;
-    Numerika(b.modul).catch(function (chyba) {
-      if (b !== beh) return;
-      pridej(String(chyba) + "\n", "chyby");
-      skoncil(b, 1);
-    });
   }
 
   // The options of the page's fields in its address, so that a bookmark keeps them.
+  // A "+" stays a plus in the address, as the page reads it back.
   function doAdresy() {
-    var adresa = new URLSearchParams();
-    Object.keys(poleVoleb).forEach(function (volba) {
-      var hodnota = poleVoleb[volba].value.trim();
-      if (hodnota) adresa.set(volba, hodnota);
-    });
-    if (poleFunkce.value.trim()) adresa.set("funkce", poleFunkce.value.trim());
-    var text = adresa.toString();
+    var casti = [];
+    var pridejVolbu = function (jmeno, hodnota) {
+      if (hodnota) casti.push(jmeno + "=" + encodeURIComponent(hodnota).replace(/%(2B|5E|2F|2C)/g, decodeURIComponent));
+    };
+    Object.keys(poleVoleb).forEach(function (volba) { pridejVolbu(volba, poleVoleb[volba].value.trim()); });
+    pridejVolbu("funkce", poleFunkce.value.trim());
+    var text = casti.join("&");
     try {
       history.replaceState(null, "", window.location.pathname + (text ? "?" + text : ""));
     } catch (e) {
@@ -450,8 +651,11 @@
     beh.noveRadky = [];
     // As a terminal echoes what is typed, where the program's output stopped.
     pridej(text + "\n", "zadano");
-    beh.fronta.push(new TextEncoder().encode(text + "\n"));
-    if (beh.ceka) beh.ceka();
+    beh.pracovnik.postMessage({ co: "radek", bajty: new TextEncoder().encode(text + "\n") });
+    if (beh.ceka) {
+      beh.ceka = false;
+      zacniPocitat(beh);
+    }
   });
 
   radek.addEventListener("keydown", function (udalost) {
@@ -482,11 +686,46 @@
     if (naKonci) prepis.scrollTop = prepis.scrollHeight;
   }).observe(prepis);
 
-  var adresa = new URLSearchParams(window.location.search);
-  Object.keys(poleVoleb).forEach(function (volba) {
-    if (adresa.has(volba)) poleVoleb[volba].value = adresa.get(volba);
+  zastavit.addEventListener("click", function () {
+    zastavVypocet();
+    znovu.focus();
   });
-  if (adresa.has("funkce")) poleFunkce.value = adresa.get("funkce");
+
+  // The options in the page's address, read as written: a "+" is a plus, as in every
+  // function a teacher links to; a space is %20. A value above what an address may
+  // set is refused, with a message.
+  function hodnotyAdresy(hledani) {
+    var hodnoty = {};
+    hledani.replace(/^\?/, "").split("&").forEach(function (par) {
+      if (!par) return;
+      var rovna = par.indexOf("=");
+      try {
+        hodnoty[decodeURIComponent(rovna < 0 ? par : par.slice(0, rovna))] =
+          rovna < 0 ? "" : decodeURIComponent(par.slice(rovna + 1));
+      } catch (e) {
+        // A broken %-escape: the option is left out.
+      }
+    });
+    return hodnoty;
+  }
+  var adresa = hodnotyAdresy(window.location.search);
+  var odmitnuto = [];
+  if ("panelu" in adresa && /^\s*\d+\s*$/.test(adresa.panelu) && Number(adresa.panelu) > ADRESA_NEJVIC_PANELU) {
+    odmitnuto.push(vypln(TEXT_ADRESA_PANELU, { hodnota: adresa.panelu.trim(), nejvic: ADRESA_NEJVIC_PANELU }));
+    delete adresa.panelu;
+  }
+  if ("funkce" in adresa && adresa.funkce.length > ADRESA_NEJDELSI_FUNKCE) {
+    odmitnuto.push(vypln(TEXT_ADRESA_FUNKCE, { delka: adresa.funkce.length, nejvic: ADRESA_NEJDELSI_FUNKCE }));
+    delete adresa.funkce;
+  }
+  Object.keys(poleVoleb).forEach(function (volba) {
+    if (volba in adresa) poleVoleb[volba].value = adresa[volba];
+  });
+  if ("funkce" in adresa) poleFunkce.value = adresa.funkce;
+  if (odmitnuto.length) {
+    zpravaAdresy.textContent = odmitnuto.join(" ");
+    zpravaAdresy.hidden = false;
+  }
   ukazSoubory();
   spust(false);
   radek.focus();

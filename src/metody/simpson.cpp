@@ -33,7 +33,7 @@ const double lobattuv_bod = 1 / std::sqrt(20.0);
 vysledek_integrace simpson(const funkce_x& funkce, double a, double b, int panelu, const krok_metody& krok) {
     // The first node where f is no finite number is kept, to say where and what.
     double x_mimo = std::nan(""), f_mimo = 0;
-    auto f = [&](double x) {
+    auto vycisli = [&](double x) {
         double y = funkce(x);
         if (!std::isfinite(y) && std::isnan(x_mimo)) x_mimo = x, f_mimo = y;
         return y;
@@ -56,13 +56,13 @@ vysledek_integrace simpson(const funkce_x& funkce, double a, double b, int panel
         // makes them differ, and the result depends on it.
         double k = (x1 - a) / 6;
         double stred = (a + x1) / 2;
-        double fa = f(a);
-        double fm = f(stred);
-        double f1 = f(x1);
+        double fa = vycisli(a);
+        double fm = vycisli(stred);
+        double f1 = vycisli(x1);
         double t = fa + fm * 4;
         // The other rules' nodes of a panel a few doubles wide may round past its ends.
         const double od = std::fmin(a, x1), po = std::fmax(a, x1);
-        auto fv = [&](double x) { return f(std::fmin(std::fmax(x, od), po)); };
+        auto fv = [&](double x) { return vycisli(std::fmin(std::fmax(x, od), po)); };
         soucet = soucet + (f1 + t) * k;
 
         velikost += std::fabs(k) * (std::fabs(fa) + 4 * std::fabs(fm) + std::fabs(f1));
@@ -206,9 +206,9 @@ namespace {
 
 // Where f is no finite number, what it does there, and what helps: an end point moved
 // inwards, an inner point split at, a stretch left out.
-veta veta_mista(const funkce_x& f, const vysledek_integrace& v, double a, double b) {
+veta veta_mista(const funkce_x& funkce, const vysledek_integrace& v, double a, double b) {
     if (std::isnan(v.x_mimo)) return vypln(texty::simpson_nekonecny);
-    const misto_mimo m = rozeber_misto(f, v.x_mimo, v.f_mimo, a, b);
+    const misto_mimo m = rozeber_misto(funkce, v.x_mimo, v.f_mimo, a, b);
     const double druhy_konec = v.x_mimo == a ? b : a;
     const std::string x = cislo_presne(m.x);
     const std::string posun = cislo_g(m.x + (druhy_konec - m.x) * 1e-6);
@@ -233,9 +233,9 @@ veta veta_mista(const funkce_x& f, const vysledek_integrace& v, double a, double
     return vypln(texty::simpson_nekonecny);
 }
 
-vysledek_metody spust_simpson(const funkce_x& f, const zadani_metody& z, const krok_metody& krok) {
+vysledek_metody spust_simpson(const funkce_x& funkce, const zadani_metody& z, const krok_metody& krok) {
     const double a = z.body[0], b = z.body[1];
-    vysledek_integrace v = simpson(f, a, b, z.panelu, krok);
+    vysledek_integrace v = simpson(funkce, a, b, z.panelu, krok);
     posudek_integrace p = posud_integral(v, z.panelu);
     vysledek_metody r;
     r.hodnota = v.integral;
@@ -244,7 +244,7 @@ vysledek_metody spust_simpson(const funkce_x& f, const zadani_metody& z, const k
     r.stav = id_duvery(p.stav);
     if (p.stav != duvera_integralu::nekonecny) r.odhad_chyby = p.chyba;
     r.zpravy = zpravy_duvery(p, v.integral);
-    if (p.stav == duvera_integralu::nekonecny) r.zpravy.push_back(veta_mista(f, v, a, b));
+    if (p.stav == duvera_integralu::nekonecny) r.zpravy.push_back(veta_mista(funkce, v, a, b));
     return r;
 }
 

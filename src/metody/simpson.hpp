@@ -25,7 +25,7 @@ struct vysledek_integrace {
 
 // Composite Simpson rule with the given number of panels. A step per panel: the
 // panel's end and the integrand at its start.
-vysledek_integrace simpson(const funkce_x& f, double a, double b, int panelu, const krok_metody& krok);
+vysledek_integrace simpson(const funkce_x& funkce, double a, double b, int panelu, const krok_metody& krok);
 
 enum class duvera_integralu {
     v_poradku,           // no sign of an error that matters

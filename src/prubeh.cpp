@@ -1,0 +1,134 @@
+// A long computation's estimate and progress on standard error.
+#include "prubeh.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <string_view>
+
+namespace {
+
+// The sentences, whole, with {named} values: the forms for 1, for 2 to 4 and for the
+// rest of the count.
+struct tvary {
+    std::string_view jedno, nekolik, mnoho;
+};
+constexpr tvary text_odhad_dilku = {
+    "vypocet potrva asi {doba} ({n} dilek); prerusite ho klavesami Ctrl+C",
+    "vypocet potrva asi {doba} ({n} dilky); prerusite ho klavesami Ctrl+C",
+    "vypocet potrva asi {doba} ({n} dilku); prerusite ho klavesami Ctrl+C"};
+constexpr tvary text_odhad_kroku = {
+    "vypocet muze trvat az {doba} (nejvyse {n} krok); prerusite ho klavesami Ctrl+C",
+    "vypocet muze trvat az {doba} (nejvyse {n} kroky); prerusite ho klavesami Ctrl+C",
+    "vypocet muze trvat az {doba} (nejvyse {n} kroku); prerusite ho klavesami Ctrl+C"};
+constexpr std::string_view text_progres = "vypocet: hotovo {procent} %";
+// A duration with its unit, as it stands for {doba}.
+constexpr std::string_view text_sekund = "{pocet} s";
+constexpr std::string_view text_minut = "{pocet} min";
+constexpr std::string_view text_hodin = "{pocet} h";
+
+// How often the clock is read while the work runs, in seconds.
+constexpr double pohled_kazdych = 0.05;
+
+std::string_view tvar(const tvary& t, std::uint64_t n) {
+    if (n == 1) return t.jedno;
+    if (n >= 2 && n <= 4) return t.nekolik;
+    return t.mnoho;
+}
+
+std::string vypln(std::string_view veta, std::string_view jmeno, const std::string& hodnota) {
+    std::string vysledek(veta);
+    const std::string znacka = "{" + std::string(jmeno) + "}";
+    for (std::size_t i = vysledek.find(znacka); i != std::string::npos; i = vysledek.find(znacka, i + hodnota.size()))
+        vysledek.replace(i, znacka.size(), hodnota);
+    return vysledek;
+}
+
+// Whole seconds up to two minutes, whole minutes up to two hours, hours with one
+// decimal beyond.
+std::string doba(double sekund) {
+    char cislo[32];
+    if (sekund < 120) {
+        std::snprintf(cislo, sizeof cislo, "%.0f", std::ceil(sekund));
+        return vypln(text_sekund, "pocet", cislo);
+    }
+    if (sekund < 7200) {
+        std::snprintf(cislo, sizeof cislo, "%.0f", std::round(sekund / 60));
+        return vypln(text_minut, "pocet", cislo);
+    }
+    std::snprintf(cislo, sizeof cislo, "%.1f", sekund / 3600);
+    return vypln(text_hodin, "pocet", cislo);
+}
+
+double ustalene_hodiny() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+std::string prubeh::veta_odhadu(std::uint64_t celkem, double sekund, prace co) {
+    if (!(sekund > prah_odhadu)) return {};
+    std::string_view veta = tvar(co == prace::dilky ? text_odhad_dilku : text_odhad_kroku, celkem);
+    return vypln(vypln(veta, "doba", doba(sekund)), "n", std::to_string(celkem));
+}
+
+std::string prubeh::veta_progresu(double podil) {
+    // Never 100 % before the end: the floor of the share done.
+    int procent = static_cast<int>(std::clamp(podil, 0.0, 1.0) * 100);
+    return vypln(text_progres, "procent", std::to_string(procent));
+}
+
+prubeh::prubeh(std::ostream& chyby, bool terminal, std::uint64_t celkem, double cena, prace co, hodiny cas)
+    : chyby_(chyby),
+      terminal_(terminal),
+      celkem_(celkem),
+      odhad_(static_cast<double>(celkem) * std::max(cena, 0.0)),
+      cas_(cas ? std::move(cas) : hodiny(ustalene_hodiny)) {
+    std::string veta = veta_odhadu(celkem_, odhad_, co);
+    if (!veta.empty()) chyby_ << veta << std::endl;
+    // Nothing to show where nobody sees a line rewritten: the clock is never read.
+    if (!terminal_) {
+        dalsi_pohled_ = UINT64_MAX;
+        return;
+    }
+    zacatek_ = posledni_pohled_ = cas_();
+    // The first look after the units the estimate gives for a twentieth of a second,
+    // then as the work's own pace gives.
+    double za_pohled = cena > 0 ? pohled_kazdych / cena : 1024;
+    krok_pohledu_ = static_cast<std::uint64_t>(std::clamp(za_pohled, 1.0, 1e9));
+    dalsi_pohled_ = krok_pohledu_;
+}
+
+prubeh::~prubeh() { skonci(); }
+
+void prubeh::podivej_se() {
+    double ted = cas_();
+    double uplynulo = ted - posledni_pohled_;
+    // The next look a twentieth of a second on, at the pace of the units since the last.
+    if (uplynulo > 0) {
+        double za_pohled = static_cast<double>(krok_pohledu_) * pohled_kazdych / uplynulo;
+        krok_pohledu_ = static_cast<std::uint64_t>(std::clamp(za_pohled, 1.0, 1e9));
+    }
+    posledni_pohled_ = ted;
+    dalsi_pohled_ = hotovo_ + krok_pohledu_;
+    if (ted - zacatek_ < progres_od) return;
+    if (posledni_vypis_ >= 0 && ted - posledni_vypis_ < progres_kazdych) return;
+    posledni_vypis_ = ted;
+    std::string radek = veta_progresu(celkem_ ? static_cast<double>(hotovo_) / static_cast<double>(celkem_) : 0);
+    // Spaces over what a longer line before left; the cursor back at its start, so
+    // that whatever comes next writes over it.
+    std::size_t delka = radek.size();
+    if (delka_radku_ > delka) radek.append(delka_radku_ - delka, ' ');
+    delka_radku_ = delka;
+    chyby_ << radek << '\r' << std::flush;
+}
+
+void prubeh::skonci() {
+    dalsi_pohled_ = UINT64_MAX;
+    if (delka_radku_ == 0) return;
+    chyby_ << std::string(delka_radku_, ' ') << '\r' << std::flush;
+    delka_radku_ = 0;
+}
