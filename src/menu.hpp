@@ -21,13 +21,13 @@ constexpr int nejvic_cislic = 17;
 struct nastaveni_menu {
     int panelu = vychozi_panelu;
     double presnost = vychozi_presnost;
-    bool presnost_zadana = false;  // --presnost was given: with --sirka, either rule stops
-    double sirka = 0;              // the half-width or step that stops a root search; 0: none
-    int cislic = vychozi_cislic;   // significant digits of the console's numbers
     // The input is typed at a terminal: when it ends at a prompt, the prompt's line is
     // ended, so that the shell's prompt starts on a line of its own.
     bool terminal = false;
     katalog funkce{};
+    bool presnost_zadana = false;  // --presnost was given: with --sirka, either rule stops
+    double sirka = 0;              // the half-width or step that stops a root search; 0: none
+    int cislic = vychozi_cislic;   // significant digits of the console's numbers
 };
 
 // Shows the menu and runs the chosen tasks until the user chooses 0 or the input

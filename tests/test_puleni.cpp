@@ -299,7 +299,7 @@ TEST(puleni_slova, tvrzeni_o_korenech) {
          "na intervalu nebyl nalezen koren: f neni v x = 0 definovana",
          "f neni definovana nikde na intervalu (napriklad v x = 0)\n"},
         {"sqrt(x-1)-0.1 on [0, 4]", [](double x) { return std::sqrt(x - 1) - 0.1; }, 0, 4, 0.5, "",
-         "koren lezi v intervalu <1; 2>\n"},
+         "koren lezi v intervalu <1; 2>\n" "puleni zastavilo jen pravidlo |f(x)| <= 0.5: interval, kde koren lezi, je jeste siroky 1; vic platnych cislic korene da napriklad --sirka 1e-6\n"},
         {"sqrt(x-1)-0.1 on [0, 0.5]", [](double x) { return std::sqrt(x - 1) - 0.1; }, 0, 0.5, 0.5,
          "na intervalu nebyl nalezen koren: f neni v x = 0 definovana",
          "f neni definovana nikde na intervalu (napriklad v x = 0)\n"},

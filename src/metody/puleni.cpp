@@ -306,12 +306,12 @@ veta veta_nuly(const tvrzeni_korene& t, bool krajni) {
 
 // What the values seen say about roots, after the result or the reason there is none;
 // each change of sign and each computed 0 checked with further values of f. An end
-// point already named on standard output is not named again. True when the values
-// showed a root's interval and nothing but that.
-bool zpravy_o_korenech(std::vector<veta>& zpravy, const funkce_x& f, const vysledek_puleni& v, bool neuspech,
+// point already named on standard output is not named again. The width of the widest
+// root's interval when the values showed such intervals and nothing else, else nan.
+double zpravy_o_korenech(std::vector<veta>& zpravy, const funkce_x& f, const vysledek_puleni& v, bool neuspech,
                        double uz_jmenovany, double a0, double b0, double fa0, double fb0) {
     koreny_puleni z = ohraniceni_korene(v);
-    bool jen_koreny = false;
+    double sirka_korene = std::nan("");
     if (z.presny) {
         zpravy.push_back(veta_nuly(over_nulu(f, v.x), false));
     } else if (z.intervalu > 0) {
@@ -328,7 +328,9 @@ bool zpravy_o_korenech(std::vector<veta>& zpravy, const funkce_x& f, const vysle
             t[i] = over_zmenu_znamenka(f, z.intervaly[i].od, fp, z.intervaly[i].po, fq, a0, b0);
             ciste = ciste && cisty_koren(t[i]);
         }
-        jen_koreny = ciste;
+        if (ciste)
+            for (int i = 0; i < z.intervalu; ++i)
+                sirka_korene = std::fmax(sirka_korene, z.intervaly[i].po - z.intervaly[i].od);
         if (ciste) {
             const text& veta = neuspech ? (z.intervalu > 1 ? texty::puleni_zmena_znamenka_dva : texty::puleni_zmena_znamenka)
                                         : (z.intervalu > 1 ? texty::puleni_dva_intervaly_korene
@@ -348,12 +350,13 @@ bool zpravy_o_korenech(std::vector<veta>& zpravy, const funkce_x& f, const vysle
         if (z.nuly[i] == uz_jmenovany) continue;
         zpravy.push_back(veta_nuly(over_nulu(f, z.nuly[i]), true));
     }
-    return jen_koreny && z.nul == 0;
+    return z.nul == 0 ? sirka_korene : std::nan("");
 }
 
 // Which rule ended a search with a width asked for, and for the default |f| rule
 // alone, how far the root may still be and how to get it closer.
-void zpravy_o_zastaveni(std::vector<veta>& zpravy, const vysledek_puleni& v, const zadani_metody& z, bool koren) {
+void zpravy_o_zastaveni(std::vector<veta>& zpravy, const vysledek_puleni& v, const zadani_metody& z,
+                        double sirka_korene) {
     const std::string presnost = cislo_presne(z.presnost), sirka = cislo_presne(z.sirka);
     const std::string r = cislo_odhadu(std::fabs(v.fx)), polovina = cislo_odhadu(v.polovina);
     if (z.sirka > 0) {
@@ -374,9 +377,9 @@ void zpravy_o_zastaveni(std::vector<veta>& zpravy, const vysledek_puleni& v, con
         }
         return;
     }
-    if (koren && v.fx != 0 && z.presnost == vychozi_presnost)
+    if (!std::isnan(sirka_korene) && z.presnost == vychozi_presnost)
         zpravy.push_back(vypln(texty::puleni_jen_vychozi_presnost,
-                               {{"presnost", presnost}, {"sirka", cislo_odhadu(std::fabs(v.b - v.a))}}));
+                               {{"presnost", presnost}, {"sirka", cislo_odhadu(sirka_korene)}}));
 }
 
 // Where f is not a finite number at x, and what helps.
@@ -415,8 +418,8 @@ vysledek_metody spust_puleni(const funkce_x& f, const zadani_metody& z, const kr
             r.zpravy.push_back(vypln(z.presnost > 0 ? texty::puleni_kroku_nejvyse : texty::puleni_kroku_predem,
                                      kroku_predem, {{"sirka", cislo_presne(z.sirka)},
                                                     {"polovina", cislo_odhadu(std::fabs(b0 - a0) / 2)}}));
-        const bool koren = zpravy_o_korenech(r.zpravy, f, v, false, nic, a0, b0, fa0, fb0);
-        zpravy_o_zastaveni(r.zpravy, v, z, koren);
+        const double sirka_korene = zpravy_o_korenech(r.zpravy, f, v, false, nic, a0, b0, fa0, fb0);
+        zpravy_o_zastaveni(r.zpravy, v, z, sirka_korene);
         break;
     }
     case konec_puleni::nelze_zpresnit:
