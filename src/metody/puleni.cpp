@@ -414,7 +414,9 @@ vysledek_metody spust_puleni(const funkce_x& f, const zadani_metody& z, const kr
     const double fa0 = f(a0), fb0 = f(b0);
     switch (v.konec) {
     case konec_puleni::koren: {
-        if (kroku_predem > 0)
+        // Not where only an exact 0 stopped a search for a width alone: fewer steps
+        // than planned, said by the words on that 0.
+        if (kroku_predem > 0 && (z.presnost > 0 || v.zastaveni != zastaveni_puleni::presnost))
             r.zpravy.push_back(vypln(z.presnost > 0 ? texty::puleni_kroku_nejvyse : texty::puleni_kroku_predem,
                                      kroku_predem, {{"sirka", cislo_presne(z.sirka)},
                                                     {"polovina", cislo_odhadu(std::fabs(b0 - a0) / 2)}}));
