@@ -37,6 +37,8 @@ std::string na_text(double x, format_cisla format, int presnost) {
 
 std::string cislo_g(double x) { return na_text(x, format_cisla::g, 6); }
 
+std::string cislo_g(double x, int cislic) { return na_text(x, format_cisla::g, cislic); }
+
 std::string cislo_pevne(double x, int desetinnych) { return na_text(x, format_cisla::pevny, desetinnych); }
 
 std::string cislo_presne(double x) {

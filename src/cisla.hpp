@@ -4,6 +4,8 @@
 #include <string>
 
 std::string cislo_g(double x);   // as %g: 6 significant digits
+// As %.*g with the given number of significant digits (1 to 17).
+std::string cislo_g(double x, int cislic);
 // The shortest text that reads back as exactly x.
 std::string cislo_presne(double x);
 // The same text made without std::to_chars, for a library that lacks it.

@@ -40,6 +40,10 @@ bool vypocet(konzole& k, program& problem, const radek_menu& radek) {
     zadani_metody zadani;
     zadani.panelu = k.nastaveni.panelu;
     zadani.presnost = k.nastaveni.presnost;
+    zadani.sirka = k.nastaveni.sirka;
+    // A width asked for alone replaces the default |f| rule, which would stop first;
+    // an exact zero still ends the search.
+    if (zadani.sirka > 0 && !k.nastaveni.presnost_zadana) zadani.presnost = 0;
     const metoda& postup = *radek.postup;
     for (int i = 0; i < postup.pocet_vyzev(); ++i) {
         std::optional<double> x = cislo_u_vyzvy(k, *postup.vyzvy[i]);
@@ -47,10 +51,10 @@ bool vypocet(konzole& k, program& problem, const radek_menu& radek) {
         zadani.body[i] = *x;
     }
     problem.zadej(zadani.body[0], zadani.body[1], radek.volba);
-    vysledek_metody v = problem.vypocti(radek, zadani, k.vystup, k.chyby);
+    vysledek_metody v = problem.vypocti(radek, zadani, k.vystup, k.chyby, k.nastaveni.cislic);
     switch (v.vypis) {
     case vypis_vysledku::hodnota:
-        k.vystup << radek_vysledku(radek, cislo_g(v.hodnota)) << '\n';
+        k.vystup << radek_vysledku(radek, cislo_g(v.hodnota, k.nastaveni.cislic)) << '\n';
         break;
     case vypis_vysledku::veta:
         k.vystup << v.misto_hodnoty << '\n';

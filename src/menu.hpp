@@ -11,6 +11,11 @@ enum class konec_menu {
     konec_vstupu,  // no more input: nobody is there to answer a pause
 };
 
+// Significant digits of the console's numbers without --cislic, and the most a double
+// holds.
+constexpr int vychozi_cislic = 6;
+constexpr int nejvic_cislic = 17;
+
 // What the command line may change: the methods' parameters, the functions of the
 // menu, and how the dialog ends a line at a terminal.
 struct nastaveni_menu {
@@ -20,6 +25,9 @@ struct nastaveni_menu {
     // ended, so that the shell's prompt starts on a line of its own.
     bool terminal = false;
     katalog funkce{};
+    bool presnost_zadana = false;  // --presnost was given: with --sirka, either rule stops
+    double sirka = 0;              // the half-width or step that stops a root search; 0: none
+    int cislic = vychozi_cislic;   // significant digits of the console's numbers
 };
 
 // Shows the menu and runs the chosen tasks until the user chooses 0 or the input

@@ -2,7 +2,11 @@
 // file, and the run's record of the last one.
 #include "program.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
+#include <string>
+#include <utility>
 
 #include "cisla.hpp"
 #include "graf.hpp"
@@ -39,6 +43,15 @@ void krok_konzole(std::ostream& vystup, double x) {
     vystup << vypln(texty::puleni_krok, {{"x", cislo_g(x)}}) << std::endl;
 }
 
+// The trace's line of x, and whether it was the same as the line before.
+bool krok_konzole(std::ostream& vystup, double x, int cislic, std::string& predchozi) {
+    std::string radek = vypln(texty::puleni_krok, {{"x", cislo_g(x, cislic)}});
+    vystup << radek << std::endl;
+    const bool stejny = radek == predchozi;
+    predchozi = std::move(radek);
+    return stejny;
+}
+
 }  // namespace
 
 vysledek_integrace program::integrace_s(std::ostream& chyby, int panelu) {
@@ -66,15 +79,21 @@ vysledek_puleni program::program_intervalu(std::ostream& vystup, std::ostream& c
 }
 
 vysledek_metody program::vypocti(const radek_menu& radek, const zadani_metody& zadani, std::ostream& vystup,
-                                 std::ostream& chyby) {
+                                 std::ostream& chyby, int cislic) {
     const bool koren = radek.druh == druh_ulohy::koren;
     if (koren) presnost = zadani.presnost;
     soubor_kroku kroky(chyby);
     long long kroku = 0;
+    std::string predchozi_radek;
+    double predchozi_x = std::nan(""), opakovane_x = 0;
+    long long opakovanych = 0;
     krok_metody krok;
     if (koren) {
         krok = [&](double x, double y) {
-            krok_konzole(vystup, x);
+            // Only an x that did change: more digits cannot tell the same x apart.
+            if (krok_konzole(vystup, x, cislic, predchozi_radek) && x != predchozi_x && opakovanych++ == 0)
+                opakovane_x = x;
+            predchozi_x = x;
             kroky.zapis(x, y);
             ++kroku;
         };
@@ -87,6 +106,10 @@ vysledek_metody program::vypocti(const radek_menu& radek, const zadani_metody& z
     vysledek_metody v = radek.postup->spust(radek.funkce->hodnota, zadani, krok);
     a = v.konec_a;
     b = v.konec_b;
+    if (opakovanych > 0 && cislic < 17)
+        v.zpravy.push_back(vypln(texty::konzole_stejne_kroky, opakovanych,
+                                 {{"x", cislo_g(opakovane_x, cislic)}, {"cislic", std::to_string(cislic)},
+                                  {"vic", std::to_string(std::min(cislic + 6, 17))}}));
 
     zaznam_vypoctu z;
     z.metoda = radek.postup->id;
@@ -100,7 +123,7 @@ vysledek_metody program::vypocti(const radek_menu& radek, const zadani_metody& z
     z.panelu = zadani.panelu;
     z.presnost = zadani.presnost;
     z.vysledek = v.hodnota;
-    z.vysledek_text = v.vypis == vypis_vysledku::hodnota ? cislo_g(v.hodnota)
+    z.vysledek_text = v.vypis == vypis_vysledku::hodnota ? cislo_g(v.hodnota, cislic)
                       : v.vypis == vypis_vysledku::veta  ? v.misto_hodnoty
                                                          : std::string();
     z.stav = v.stav;

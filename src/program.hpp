@@ -40,9 +40,11 @@ public:
 
     // A menu row's method on the row's own function, from what its dialog read; a root
     // search traces each step on vystup. Leaves the step rows in the step data file,
-    // moves a and b as the method left them, and keeps the run's record.
+    // moves a and b as the method left them, and keeps the run's record. The trace
+    // shows cislic significant digits; where that makes two lines in a row the same,
+    // the result's messages say once that more digits would tell them apart.
     vysledek_metody vypocti(const radek_menu& radek, const zadani_metody& zadani, std::ostream& vystup,
-                            std::ostream& chyby);
+                            std::ostream& chyby, int cislic = 6);
 
     // Joins the templates, the header row and the step data file into the chart page;
     // with the built-in templates the page gets the run's record when the step data

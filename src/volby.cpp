@@ -17,7 +17,8 @@
 namespace {
 
 constexpr std::string_view text_napoveda_pouziti =
-    "Pouziti: numerika [--panelu N] [--presnost E] [--funkce VYRAZ] | -h | --help | --version\n"
+    "Pouziti: numerika [--panelu N] [--presnost E] [--sirka E] [--cislic K] [--funkce VYRAZ]\n"
+    "                | -h | --help | --version\n"
     "\n"
     "Konzolovy program pro dve numericke metody na ";
 constexpr std::string_view text_napoveda_zacatek =
@@ -46,6 +47,11 @@ constexpr std::string_view text_napoveda_parametry =
     "  --panelu N    pocet dilku Simpsonovy metody, cele cislo od 1 do 1000000\n"
     "                (bez parametru 100)\n"
     "  --presnost E  puleni konci, kdyz |f(x)| <= E; kladne cislo (bez parametru 0.5)\n"
+    "  --sirka E     puleni konci, kdyz je polovina intervalu <= E, takze x je od\n"
+    "                korene nejvyse E (pocet kroku je predem znamy); s --presnost\n"
+    "                konci podle toho, co nastane driv; kladne cislo\n"
+    "  --cislic K    vysledky a kroky na konzoli s K platnymi cislicemi, cele cislo\n"
+    "                od 1 do 17 (bez parametru 6)\n"
     "  --funkce VYRAZ\n"
     "                vlastni funkce f(x) pro obe metody, v menu jako volby ";
 constexpr std::string_view text_napoveda_vyraz =
@@ -131,6 +137,28 @@ odmitnuti nastav_presnost(std::string_view text, nastaveni_menu& n) {
     prectene_cislo e = precti_cislo(text);
     if (e.stav != cteni_cisla::cislo || !(e.hodnota > 0)) return chce("kladne konecne cislo", text);
     n.presnost = e.hodnota;
+    n.presnost_zadana = true;
+    return std::nullopt;
+}
+
+odmitnuti nastav_sirku(std::string_view text, nastaveni_menu& n) {
+    prectene_cislo e = precti_cislo(text);
+    if (e.stav != cteni_cisla::cislo || !(e.hodnota > 0)) return chce("kladne konecne cislo", text);
+    n.sirka = e.hodnota;
+    return std::nullopt;
+}
+
+odmitnuti nastav_cislic(std::string_view text, nastaveni_menu& n) {
+    const odmitnuti ne = chce("cele cislo od 1 do 17", text);
+    // Three digits are more than any allowed count and cannot overflow.
+    if (text.empty() || text.size() > 3) return ne;
+    int cislic = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return ne;
+        cislic = cislic * 10 + (c - '0');
+    }
+    if (cislic < 1 || cislic > nejvic_cislic) return ne;
+    n.cislic = cislic;
     return std::nullopt;
 }
 
@@ -157,6 +185,8 @@ struct parametr {
 const parametr parametry[] = {
     {"--panelu", nastav_panelu},
     {"--presnost", nastav_presnost},
+    {"--sirka", nastav_sirku},
+    {"--cislic", nastav_cislic},
     {"--funkce", nastav_funkci},
 };
 

@@ -27,6 +27,8 @@ TEST_F(relace, sestava_s_uzivatelovymi_sablonami) {
     EXPECT_EQ(b.navrat, 0);
     // The search tells where the root lies, the page where it was saved.
     EXPECT_EQ(b.chyby, "koren lezi v intervalu <-0.5; 0>\n"
+                       "puleni zastavilo jen pravidlo |f(x)| <= 0.5: interval, kde koren lezi, je jeste siroky 0.5; "
+                       "vic platnych cislic korene da napriklad --sirka 1e-6\n"
                        "graf ulozen do " + (fs::current_path() / "graf.html").string() +
                        ", otevrete ho v prohlizeci\n");
     EXPECT_EQ(precti("graf.html"),

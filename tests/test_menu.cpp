@@ -28,13 +28,14 @@ const pripad_menu pripady[] = {
     {"1 0", 1, 0, 0},
     {"4", 1, 0, 0},
     {"4 -1", 1, 0, 0},
-    {"4 -1 1", 2, 1, 1},
+    {"4 -1 1", 2, 1, 2},
     {"3 nan\ninf\n0x1\n1e999\n0 1", 2, 1, 4},
     {"3 nan inf 0 1", 1, 0, 1},  // the rest of a rejected line goes with it
     {"5 a\n", 1, 0, 1},
     {"7\n7\n0", 3, 0, 2},  // no step file yet
     // The integral of choice 2 on 0 and 1 is 0: a note on rounding.
-    {"1 0 1 2 0 1 3 0 1 4 -1 1 5 2 5 6 -3 0 7 0", 8, 6, 5},  // the zero note, three root intervals, the page made
+    {"1 0 1 2 0 1 3 0 1 4 -1 1 5 2 5 6 -3 0 7 0", 8, 6, 8},  // the zero note, three root intervals and
+    // how wide each still is, the page made
     {std::string("2 \0\0\0", 5), 1, 0, 1},
 };
 
@@ -151,15 +152,17 @@ TEST_F(menu_smycka, zpravy_o_vysledcich) {
         {"3 -2 2 0", vychozi, "integral je v mezich zaokrouhleni nula: zaokrouhleni muze byt az 2.2e-13\n"},
         {"3 -1e12 1e12 0", vychozi, "integral je v mezich zaokrouhleni nula: zaokrouhleni muze byt az 2.2e+34\n"},
         {"2 0 1e308 0", vychozi, "integral neni konecne cislo: cisla prekrocila rozsah typu double\n"},
-        {"5 2 5 0", vychozi, "koren lezi v intervalu <2.75; 3.5>\n"},
-        {"5 5 2 0", vychozi, "koren lezi v intervalu <2.75; 3.5>\n"},
-        {"5 2 5 0", {vychozi_panelu, 1e-9, false}, "koren lezi v intervalu <2.9999999990686774; 3.0000000004656613>\n"},
-        {"4 -1 1 0", vychozi, "koren lezi v intervalu <-0.5; 0>\n"},
+        {"5 2 5 0", vychozi, "koren lezi v intervalu <2.75; 3.5>\n" "puleni zastavilo jen pravidlo |f(x)| <= 0.5: interval, kde koren lezi, je jeste siroky 0.75; vic platnych cislic korene da napriklad --sirka 1e-6\n"},
+        {"5 5 2 0", vychozi, "koren lezi v intervalu <2.75; 3.5>\n" "puleni zastavilo jen pravidlo |f(x)| <= 0.5: interval, kde koren lezi, je jeste siroky 0.75; vic platnych cislic korene da napriklad --sirka 1e-6\n"},
+        {"5 2 5 0", {vychozi_panelu, 1e-9, false}, "koren lezi v intervalu <2.9999999990686774; 3.0000000004656613>\n"
+         "13 radku kroku je stejnych jako ty pred nimi (poprve x = 3): x se v nich meni az v dalsich cislicich, "
+         "rozdil ukaze napriklad --cislic 12\n"},
+        {"4 -1 1 0", vychozi, "koren lezi v intervalu <-0.5; 0>\n" "puleni zastavilo jen pravidlo |f(x)| <= 0.5: interval, kde koren lezi, je jeste siroky 0.5; vic platnych cislic korene da napriklad --sirka 1e-6\n"},
         {"5 3 3 0", vychozi,
          "v x = 3 je f(x) = 0 a f kolem meni znamenko, ale jeji zaokrouhleni je tu asi 7.1e-15: koren lezi v "
          "intervalu <2.9999999999999964; 3.0000000000000036>\n"},
         // |f| = 0.0975 at the first midpoint, where the sign differs from both ends'.
-        {"5 0.9 5 0", vychozi, "koren lezi v intervalu <0.9; 2.95> a dalsi v intervalu <2.95; 5>\n"},
+        {"5 0.9 5 0", vychozi, "koren lezi v intervalu <0.9; 2.95> a dalsi v intervalu <2.95; 5>\n" "puleni zastavilo jen pravidlo |f(x)| <= 0.5: interval, kde koren lezi, je jeste siroky 2.1; vic platnych cislic korene da napriklad --sirka 1e-6\n"},
         {"5 2.8 2.8 0", vychozi,
          "f ma v obou krajnich bodech stejne znamenko: x = 2.8 neni zarucene koren, jen bod, kde je |f(x)| male\n"},
         {"5 0 5 0", vychozi,

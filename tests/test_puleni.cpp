@@ -207,6 +207,111 @@ TEST(puleni_na_hranici, sousedni_cisla) {
     }
 }
 
+// The width rule: x is within the asked width of the true root, after exactly the
+// steps said in advance; with presnost too, whichever holds first stops it, and a
+// width never makes a root of ends without a change of sign.
+TEST(puleni_na_hranici, sirka_zastavi_po_znamem_poctu_kroku) {
+    struct pripad {
+        const char* nazev;
+        funkce_x f;
+        double a, b, presnost, sirka;
+        double koren;                 // the true root; nan: none
+        konec_puleni konec;
+        zastaveni_puleni zastaveni;   // for koren
+    };
+    auto kubika = [](double x) { return x * x * x - 2 * x - 5; };
+    const double nic = std::nan("");
+    const pripad pripady[] = {
+        {"x^3-2x-5 on [2, 3] to 1e-6", kubika, 2, 3, 0, 1e-6, 2.0945514815423265, konec_puleni::koren,
+         zastaveni_puleni::sirka},
+        {"x^3-2x-5 on [3, 2] to 1e-6", kubika, 3, 2, 0, 1e-6, 2.0945514815423265, konec_puleni::koren,
+         zastaveni_puleni::sirka},
+        {"cos(x)-x on [0, 1] to 1e-12", [](double x) { return std::cos(x) - x; }, 0, 1, 0, 1e-12,
+         0.7390851332151607, konec_puleni::koren, zastaveni_puleni::sirka},
+        {"x^3-2x-5 on [2, 3] to 1e-6 or |f| 0.01", kubika, 2, 3, 0.01, 1e-6, 2.0945514815423265,
+         konec_puleni::koren, zastaveni_puleni::presnost},
+        {"x^3-2x-5 on [2, 3] to 0.3 or |f| 1e-12", kubika, 2, 3, 1e-12, 0.3, 2.0945514815423265,
+         konec_puleni::koren, zastaveni_puleni::sirka},
+        // Half-width 0.25 and |f(2.5)| = 5.625 <= 6 at the first midpoint.
+        {"x^3-2x-5 on [2, 3] to 0.5 or |f| 6", kubika, 2, 3, 6, 0.5, 2.0945514815423265, konec_puleni::koren,
+         zastaveni_puleni::obe},
+        {"x^2+0.3 on [-1, 1] to 1", [](double x) { return x * x + 0.3; }, -1, 1, 0, 1, nic,
+         konec_puleni::stejne_znamenko, zastaveni_puleni::presnost},
+        {"x^2-2 on [0, 2] to 1e-300", [](double x) { return x * x - 2; }, 0, 2, 0, 1e-300, nic,
+         konec_puleni::nelze_zpresnit, zastaveni_puleni::presnost},
+    };
+    for (const pripad& c : pripady) {
+        int kroku = 0;
+        vysledek_puleni v = ::puleni(c.f, c.a, c.b, c.presnost, [&](double, double) { ++kroku; }, c.sirka);
+        ASSERT_EQ(v.konec, c.konec) << c.nazev << ": x = " << cislo_presne(v.x);
+        if (c.konec != konec_puleni::koren) continue;
+        EXPECT_EQ(v.zastaveni, c.zastaveni) << c.nazev;
+        if (c.zastaveni != zastaveni_puleni::presnost) {
+            EXPECT_LE(std::fabs(v.x - c.koren), c.sirka) << c.nazev << ": x = " << cislo_presne(v.x);
+            EXPECT_LE(v.polovina, c.sirka) << c.nazev;
+        }
+        if (c.zastaveni == zastaveni_puleni::sirka) EXPECT_EQ(kroku, kroku_pro_sirku(c.a, c.b, c.sirka)) << c.nazev;
+        else EXPECT_LE(kroku, kroku_pro_sirku(c.a, c.b, c.sirka)) << c.nazev;
+    }
+    // n halvings of |b - a| / 2 down to the width: ceil(log2(|b - a| / E)).
+    EXPECT_EQ(kroku_pro_sirku(2, 3, 1e-6), 20);
+    EXPECT_EQ(kroku_pro_sirku(0, 1, 0.5), 1);
+    EXPECT_EQ(kroku_pro_sirku(0, 1, 0.25), 2);
+    EXPECT_EQ(kroku_pro_sirku(-1e308, 1.7e308, 1e308), 2);
+    EXPECT_EQ(kroku_pro_sirku(0, 1, 0), 0);
+}
+
+// What standard error says of the rules: the steps known in advance and which rule
+// stopped the search, or for the default |f| rule alone how wide the root's interval
+// still is.
+TEST(puleni_slova, pravidla_zastaveni) {
+    struct pripad {
+        const char* nazev;
+        double presnost, sirka;
+        std::vector<std::string> zpravy;
+    };
+    const pripad pripady[] = {
+        {"to 1e-6", 0, 1e-6,
+         {"na sirku 1e-06 staci 20 kroku puleni: polovina intervalu (0.5) se kazdym krokem zmensi na polovinu",
+          "koren lezi v intervalu <2.0945510864257812; 2.0945520401000977>",
+          "puleni zastavila sirka: polovina intervalu kolem x je 9.5e-07 <= 1e-06 (|f(x)| = 6.2e-06)"}},
+        {"to 1e-6 or |f| 0.1", 0.1, 1e-6,
+         {"na sirku 1e-06 staci nejvyse 20 kroku puleni (presnost ho muze zastavit driv): polovina intervalu (0.5) "
+          "se kazdym krokem zmensi na polovinu",
+          "koren lezi v intervalu <2.09375; 2.125>",
+          "puleni zastavila presnost: |f(x)| = 0.0089 <= 0.1, polovina intervalu kolem x je jeste 0.031 (sirka 1e-06 "
+          "dosazena nebyla)"}},
+        {"to 0.5 or |f| 6", 6, 0.5,
+         {"na sirku 0.5 staci nejvyse 1 krok puleni (presnost ho muze zastavit driv): polovina intervalu (0.5) se "
+          "kazdym krokem zmensi na polovinu",
+          "koren lezi v intervalu <2; 2.5>",
+          "puleni zastavila presnost i sirka v tomtez kroku: |f(x)| = 5.6 <= 6 a polovina intervalu kolem x je 0.5 "
+          "<= 0.5"}},
+        {"the default rule", vychozi_presnost, 0,
+         {"koren lezi v intervalu <2; 2.125>",
+          "puleni zastavilo jen pravidlo |f(x)| <= 0.5: interval, kde koren lezi, je jeste siroky 0.12; vic "
+          "platnych cislic korene da napriklad --sirka 1e-6"}},
+        {"to 1e-300", 0, 1e-300,
+         {"sirky 1e-300 nelze dosahnout: interval se zuzil az na sousedni cisla double kolem x = 2.094551481542327 "
+          "(polovina 2.2e-16)"}},
+    };
+    for (const pripad& c : pripady) {
+        zadani_metody z;
+        z.body[0] = 2;
+        z.body[1] = 3;
+        z.presnost = c.presnost;
+        z.sirka = c.sirka;
+        vysledek_metody v = metoda_puleni.spust([](double x) { return x * x * x - 2 * x - 5; }, z,
+                                                [](double, double) {});
+        if (c.sirka == 1e-300) {
+            ASSERT_FALSE(v.zpravy.empty()) << c.nazev;
+            EXPECT_EQ(v.zpravy[0], c.zpravy[0]) << c.nazev;
+            continue;
+        }
+        EXPECT_EQ(v.zpravy, c.zpravy) << c.nazev;
+    }
+}
+
 struct bez_korene {
     const char* nazev;
     int typ;
@@ -299,7 +404,7 @@ TEST(puleni_slova, tvrzeni_o_korenech) {
          "na intervalu nebyl nalezen koren: f neni v x = 0 definovana",
          "f neni definovana nikde na intervalu (napriklad v x = 0)\n"},
         {"sqrt(x-1)-0.1 on [0, 4]", [](double x) { return std::sqrt(x - 1) - 0.1; }, 0, 4, 0.5, "",
-         "koren lezi v intervalu <1; 2>\n"},
+         "koren lezi v intervalu <1; 2>\n" "puleni zastavilo jen pravidlo |f(x)| <= 0.5: interval, kde koren lezi, je jeste siroky 1; vic platnych cislic korene da napriklad --sirka 1e-6\n"},
         {"sqrt(x-1)-0.1 on [0, 0.5]", [](double x) { return std::sqrt(x - 1) - 0.1; }, 0, 0.5, 0.5,
          "na intervalu nebyl nalezen koren: f neni v x = 0 definovana",
          "f neni definovana nikde na intervalu (napriklad v x = 0)\n"},

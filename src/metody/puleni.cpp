@@ -10,7 +10,28 @@
 #include "rozbor_f.hpp"
 #include "texty_jazyka.hpp"
 
-vysledek_puleni puleni(const funkce_x& f, double a, double b, double presnost, const krok_metody& krok) {
+namespace {
+
+// Half of |b - a|, also where the difference is beyond the range of double.
+double polovina_intervalu(double a, double b) {
+    double d = std::fabs(b - a) / 2;
+    if (std::isinf(d)) d = std::fabs(b / 2 - a / 2);
+    return d;
+}
+
+}  // namespace
+
+int kroku_pro_sirku(double a, double b, double sirka) {
+    if (!(sirka > 0) || !std::isfinite(a) || !std::isfinite(b)) return 0;
+    // Halving is exact, so counting the halvings is the same as the loop's test.
+    double h = polovina_intervalu(a, b);
+    int n = 1;
+    while (h > sirka) h /= 2, ++n;
+    return n;
+}
+
+vysledek_puleni puleni(const funkce_x& f, double a, double b, double presnost, const krok_metody& krok,
+                       double sirka) {
     // Halving a double interval cannot take more than about 2100 steps; this cap is
     // only a second guard behind the stop on a midpoint that cannot move.
     constexpr int nejvic_kroku = 10000;
@@ -18,10 +39,14 @@ vysledek_puleni puleni(const funkce_x& f, double a, double b, double presnost, c
     // Each point is evaluated once: fa and fb follow the end points as they move.
     double fa = f(a), fb = f(b);
     const double fa0 = fa, fb0 = fb;
-    double m, fm, r;
+    double m, fm, r, polovina;
     double nejmensi_r = HUGE_VAL, x_nejmensi = a;
+    // The width rule holds only while the ends bracket a change of sign.
+    const bool podle_sirky = sirka > 0 && ((fa0 < 0 && fb0 > 0) || (fa0 > 0 && fb0 < 0));
+    bool sirka_dosazena = false;
     int kroku = 0;
     do {
+        polovina = polovina_intervalu(a, b);
         m = stred_intervalu(a, b);
         fm = f(m);
         // The four rules in this order, each seeing the end points as the ones before
@@ -33,12 +58,18 @@ vysledek_puleni puleni(const funkce_x& f, double a, double b, double presnost, c
         r = fm < 0 ? -fm : fm;
         if (r < nejmensi_r) nejmensi_r = r, x_nejmensi = m;
         krok(m, r);
+        sirka_dosazena = podle_sirky && polovina <= sirka && !std::isnan(r);
         // Without a change of sign the rules may leave the next midpoint where this
         // one is; the residual would then never drop.
-    } while (r > presnost && stred_intervalu(a, b) != m && ++kroku < nejvic_kroku);
+    } while (r > presnost && !sirka_dosazena && stred_intervalu(a, b) != m && ++kroku < nejvic_kroku);
 
     vysledek_puleni v{m, a, b, konec_puleni::koren, 0, fa, fb, fm, nejmensi_r, x_nejmensi};
-    if (std::isfinite(m) && r <= presnost) return v;
+    v.polovina = polovina;
+    const bool v_presnosti = r <= presnost;
+    v.zastaveni = v_presnosti && sirka_dosazena ? zastaveni_puleni::obe
+                  : v_presnosti                 ? zastaveni_puleni::presnost
+                                                : zastaveni_puleni::sirka;
+    if (std::isfinite(m) && (v_presnosti || sirka_dosazena)) return v;
     // Why no root was found, from the values at the end points as given.
     if (fa0 == 0 || fb0 == 0) {
         v.konec = konec_puleni::koren_v_krajnim_bode;
@@ -275,10 +306,12 @@ veta veta_nuly(const tvrzeni_korene& t, bool krajni) {
 
 // What the values seen say about roots, after the result or the reason there is none;
 // each change of sign and each computed 0 checked with further values of f. An end
-// point already named on standard output is not named again.
-void zpravy_o_korenech(std::vector<veta>& zpravy, const funkce_x& f, const vysledek_puleni& v, bool neuspech,
+// point already named on standard output is not named again. The width of the widest
+// root's interval when the values showed such intervals and nothing else, else nan.
+double zpravy_o_korenech(std::vector<veta>& zpravy, const funkce_x& f, const vysledek_puleni& v, bool neuspech,
                        double uz_jmenovany, double a0, double b0, double fa0, double fb0) {
     koreny_puleni z = ohraniceni_korene(v);
+    double sirka_korene = std::nan("");
     if (z.presny) {
         zpravy.push_back(veta_nuly(over_nulu(f, v.x), false));
     } else if (z.intervalu > 0) {
@@ -295,6 +328,9 @@ void zpravy_o_korenech(std::vector<veta>& zpravy, const funkce_x& f, const vysle
             t[i] = over_zmenu_znamenka(f, z.intervaly[i].od, fp, z.intervaly[i].po, fq, a0, b0);
             ciste = ciste && cisty_koren(t[i]);
         }
+        if (ciste)
+            for (int i = 0; i < z.intervalu; ++i)
+                sirka_korene = std::fmax(sirka_korene, z.intervaly[i].po - z.intervaly[i].od);
         if (ciste) {
             const text& veta = neuspech ? (z.intervalu > 1 ? texty::puleni_zmena_znamenka_dva : texty::puleni_zmena_znamenka)
                                         : (z.intervalu > 1 ? texty::puleni_dva_intervaly_korene
@@ -314,6 +350,36 @@ void zpravy_o_korenech(std::vector<veta>& zpravy, const funkce_x& f, const vysle
         if (z.nuly[i] == uz_jmenovany) continue;
         zpravy.push_back(veta_nuly(over_nulu(f, z.nuly[i]), true));
     }
+    return z.nul == 0 ? sirka_korene : std::nan("");
+}
+
+// Which rule ended a search with a width asked for, and for the default |f| rule
+// alone, how far the root may still be and how to get it closer.
+void zpravy_o_zastaveni(std::vector<veta>& zpravy, const vysledek_puleni& v, const zadani_metody& z,
+                        double sirka_korene) {
+    const std::string presnost = cislo_presne(z.presnost), sirka = cislo_presne(z.sirka);
+    const std::string r = cislo_odhadu(std::fabs(v.fx)), polovina = cislo_odhadu(v.polovina);
+    if (z.sirka > 0) {
+        switch (v.zastaveni) {
+        case zastaveni_puleni::sirka:
+            zpravy.push_back(vypln(texty::puleni_zastavila_sirka, {{"polovina", polovina}, {"sirka", sirka}, {"r", r}}));
+            break;
+        case zastaveni_puleni::presnost:
+            // With the width asked for alone, only an exact 0 stops first: said already.
+            if (z.presnost > 0)
+                zpravy.push_back(vypln(texty::puleni_zastavila_presnost,
+                                       {{"r", r}, {"presnost", presnost}, {"polovina", polovina}, {"sirka", sirka}}));
+            break;
+        case zastaveni_puleni::obe:
+            zpravy.push_back(vypln(texty::puleni_zastavily_obe,
+                                   {{"r", r}, {"presnost", presnost}, {"polovina", polovina}, {"sirka", sirka}}));
+            break;
+        }
+        return;
+    }
+    if (!std::isnan(sirka_korene) && z.presnost == vychozi_presnost)
+        zpravy.push_back(vypln(texty::puleni_jen_vychozi_presnost,
+                               {{"presnost", presnost}, {"sirka", cislo_odhadu(sirka_korene)}}));
 }
 
 // Where f is not a finite number at x, and what helps.
@@ -337,7 +403,8 @@ veta veta_mista(const funkce_x& f, double x, double fx, double a0, double b0) {
 
 vysledek_metody spust_puleni(const funkce_x& f, const zadani_metody& z, const krok_metody& krok) {
     const double a0 = z.body[0], b0 = z.body[1];
-    vysledek_puleni v = puleni(f, a0, b0, z.presnost, krok);
+    const int kroku_predem = kroku_pro_sirku(a0, b0, z.sirka);
+    vysledek_puleni v = puleni(f, a0, b0, z.presnost, krok, z.sirka);
     vysledek_metody r;
     r.hodnota = v.x;
     r.konec_a = v.a;
@@ -346,13 +413,26 @@ vysledek_metody spust_puleni(const funkce_x& f, const zadani_metody& z, const kr
     const double nic = std::nan("");
     const double fa0 = f(a0), fb0 = f(b0);
     switch (v.konec) {
-    case konec_puleni::koren:
-        zpravy_o_korenech(r.zpravy, f, v, false, nic, a0, b0, fa0, fb0);
+    case konec_puleni::koren: {
+        // Not where only an exact 0 stopped a search for a width alone: fewer steps
+        // than planned, said by the words on that 0.
+        if (kroku_predem > 0 && (z.presnost > 0 || v.zastaveni != zastaveni_puleni::presnost))
+            r.zpravy.push_back(vypln(z.presnost > 0 ? texty::puleni_kroku_nejvyse : texty::puleni_kroku_predem,
+                                     kroku_predem, {{"sirka", cislo_presne(z.sirka)},
+                                                    {"polovina", cislo_odhadu(std::fabs(b0 - a0) / 2)}}));
+        const double sirka_korene = zpravy_o_korenech(r.zpravy, f, v, false, nic, a0, b0, fa0, fb0);
+        zpravy_o_zastaveni(r.zpravy, v, z, sirka_korene);
         break;
+    }
     case konec_puleni::nelze_zpresnit:
-        r.zpravy.push_back(vypln(texty::puleni_nelze_zpresnit, {{"presnost", cislo_presne(z.presnost)},
-                                                                {"r", cislo_odhadu(v.nejmensi_r)},
-                                                                {"x", cislo_presne(v.x_nejmensi)}}));
+        if (z.sirka > 0)
+            r.zpravy.push_back(vypln(texty::puleni_sirku_nelze, {{"sirka", cislo_presne(z.sirka)},
+                                                                 {"polovina", cislo_odhadu(v.polovina)},
+                                                                 {"x", cislo_presne(v.x)}}));
+        else
+            r.zpravy.push_back(vypln(texty::puleni_nelze_zpresnit, {{"presnost", cislo_presne(z.presnost)},
+                                                                    {"r", cislo_odhadu(v.nejmensi_r)},
+                                                                    {"x", cislo_presne(v.x_nejmensi)}}));
         zpravy_o_korenech(r.zpravy, f, v, false, nic, a0, b0, fa0, fb0);
         break;
     case konec_puleni::skok: {

@@ -18,6 +18,13 @@ enum class konec_puleni {
     skok,                  // the same, but f is far from 0 on both sides: a jump or a pole
 };
 
+// Which rule ended a search that found a root.
+enum class zastaveni_puleni {
+    presnost,  // |f(x)| <= presnost
+    sirka,     // the bracket's half-width <= sirka
+    obe,       // both at the same step
+};
+
 struct vysledek_puleni {
     double x;            // the last midpoint
     double a, b;         // the end points as the last step left them
@@ -27,11 +34,20 @@ struct vysledek_puleni {
     double fx;           // the function's value at x
     double nejmensi_r;   // the smallest |f| of all midpoints
     double x_nejmensi;   // the midpoint where it was reached
+    zastaveni_puleni zastaveni = zastaveni_puleni::presnost;  // for koren
+    double polovina = 0;  // the half-width of the bracket whose midpoint x is
 };
 
-// Interval halving until |f(midpoint)| <= presnost. A step per midpoint: the midpoint
-// and |f| there. Ends also when the midpoint can no longer move.
-vysledek_puleni puleni(const funkce_x& f, double a, double b, double presnost, const krok_metody& krok);
+// How many halvings bring the half-width of [a, b]'s bracket down to sirka: the n
+// with |b - a| / 2^n <= sirka. 0 when sirka is 0 or the ends are not finite.
+int kroku_pro_sirku(double a, double b, double sirka);
+
+// Interval halving until |f(midpoint)| <= presnost, or, with sirka > 0 and a change
+// of sign at the ends, until the half-width of the bracket around the midpoint is at
+// most sirka. A step per midpoint: the midpoint and |f| there. Ends also when the
+// midpoint can no longer move.
+vysledek_puleni puleni(const funkce_x& f, double a, double b, double presnost, const krok_metody& krok,
+                       double sirka = 0);
 
 struct interval_korene {
     double od, po;  // od <= po
