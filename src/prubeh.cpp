@@ -81,6 +81,20 @@ std::string prubeh::veta_progresu(double podil) {
     return vypln(text_progres, "procent", std::to_string(procent));
 }
 
+double prubeh::zmer_cenu(const std::function<void()>& jednotka, hodiny cas) {
+    if (!cas) cas = ustalene_hodiny;
+    constexpr double doba_mereni = 1e-3;
+    constexpr int nejvic_jednotek = 1000;
+    double zacatek = cas(), uplynulo = 0;
+    int jednotek = 0;
+    do {
+        jednotka();
+        ++jednotek;
+        uplynulo = cas() - zacatek;
+    } while (uplynulo < doba_mereni && jednotek < nejvic_jednotek);
+    return std::max(uplynulo, 0.0) / jednotek;
+}
+
 prubeh::prubeh(std::ostream& chyby, bool terminal, std::uint64_t celkem, double cena, prace co, hodiny cas)
     : chyby_(chyby),
       terminal_(terminal),

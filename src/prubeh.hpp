@@ -41,6 +41,9 @@ public:
 
     // The estimate in seconds, as told.
     double odhad() const { return odhad_; }
+    // Seconds one unit of work takes, timed on the unit itself: called until a
+    // millisecond has passed or a thousand times, at least once.
+    static double zmer_cenu(const std::function<void()>& jednotka, hodiny cas = {});
     // The sentence of the estimate, or empty for work of a few seconds at most.
     static std::string veta_odhadu(std::uint64_t celkem, double sekund, prace co);
     // The progress line's text for a share done, from 0 to 1.

@@ -156,6 +156,22 @@ TEST(prubeh, skonci_smaze_radek) {
     EXPECT_EQ(chyby.str(), po_skonceni);
 }
 
+// The cost of a unit, timed on the unit: until a millisecond has passed, or a
+// thousand units of no time at all.
+TEST(prubeh, zmer_cenu) {
+    hodiny_testu h;
+    int jednotek = 0;
+    double cena = prubeh::zmer_cenu([&] { ++jednotek; h.ted += 1e-4; }, h.hodiny());
+    EXPECT_EQ(jednotek, 10);
+    EXPECT_NEAR(cena, 1e-4, 1e-12);
+    jednotek = 0;
+    EXPECT_EQ(prubeh::zmer_cenu([&] { ++jednotek; }, h.hodiny()), 0.0);
+    EXPECT_EQ(jednotek, 1000);
+    jednotek = 0;
+    EXPECT_GT(prubeh::zmer_cenu([&] { ++jednotek; h.ted += 5; }, h.hodiny()), 4.9);
+    EXPECT_EQ(jednotek, 1);
+}
+
 // Through the console's line buffer the rewritten line reaches the terminal at once,
 // not only with the next line's end.
 TEST(prubeh, radek_projde_po_radcich) {

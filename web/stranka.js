@@ -64,6 +64,9 @@
   ];
   var slozka = {};
   var odkazy = {};
+  // The files to download as the worker made them, so that the page's thread does
+  // not copy a step file of megabytes.
+  var bloby = {};
 
   var historie = [];
   var vHistorii = 0;
@@ -205,9 +208,11 @@
   // Takes the files of the folder that the program changed, and offers the ones it wrote.
   function prevezmiSoubory(zmeny) {
     if (!zmeny) return;
-    Object.keys(zmeny).forEach(function (jmeno) {
-      if (zmeny[jmeno]) slozka[jmeno] = zmeny[jmeno];
+    Object.keys(zmeny.obsahy).forEach(function (jmeno) {
+      if (zmeny.obsahy[jmeno]) slozka[jmeno] = zmeny.obsahy[jmeno];
       else delete slozka[jmeno];
+      if (zmeny.bloby[jmeno]) bloby[jmeno] = zmeny.bloby[jmeno];
+      else delete bloby[jmeno];
     });
     ukazSoubory();
   }
@@ -225,7 +230,7 @@
       if (!obsah) return;
       var li = document.createElement("li");
       var a = document.createElement("a");
-      a.href = URL.createObjectURL(new Blob([obsah], { type: soubor.typ }));
+      a.href = URL.createObjectURL(bloby[soubor.jmeno] || new Blob([obsah], { type: soubor.typ }));
       a.download = soubor.jmeno;
       a.textContent = "Stahnout " + soubor.jmeno;
       li.appendChild(a);
@@ -280,6 +285,7 @@
   // that changed, and the chart; a stop ends the worker with all it holds.
   function vPracovniku() {
     var SOUBORY = ["pomoc.txt", "graf.html", "px1.html", "px2.html"];
+    var KE_STAZENI = { "pomoc.txt": "text/plain", "graf.html": "text/html" };
     var fronta = [], zbytek = new Uint8Array(0), ceka = null, FS = null, videne = {};
 
     function zapis(jmeno, obsah) {
@@ -287,7 +293,8 @@
       FS.writeFile(jmeno, obsah);
       FS.chmod(jmeno, 420);
     }
-    // The files of the folder that are new, changed or gone since they were last told.
+    // The files of the folder that are new, changed or gone since they were last told:
+    // their bytes, and those the page offers for download also as a blob made here.
     function zmeny() {
       var vysledek = null;
       SOUBORY.forEach(function (jmeno) {
@@ -296,16 +303,17 @@
         var otisk = st ? [st.ino, st.size, st.mtime.getTime()].join(":") : "";
         if (otisk === (videne[jmeno] || "")) return;
         videne[jmeno] = otisk;
-        vysledek = vysledek || {};
-        vysledek[jmeno] = st ? FS.readFile(jmeno) : null;
+        vysledek = vysledek || { obsahy: {}, bloby: {} };
+        vysledek.obsahy[jmeno] = st ? FS.readFile(jmeno) : null;
+        if (st && KE_STAZENI[jmeno]) vysledek.bloby[jmeno] = new Blob([vysledek.obsahy[jmeno]], { type: KE_STAZENI[jmeno] });
       });
       return vysledek;
     }
     function posliSoubory(zprava) {
       var soubory = FS ? zmeny() : null;
       zprava.soubory = soubory;
-      postMessage(zprava, soubory ? Object.keys(soubory).filter(function (j) { return soubory[j]; })
-        .map(function (j) { return soubory[j].buffer; }) : []);
+      postMessage(zprava, soubory ? Object.keys(soubory.obsahy).filter(function (j) { return soubory.obsahy[j]; })
+        .map(function (j) { return soubory.obsahy[j].buffer; }) : []);
     }
     function vezmi(nejvic) {
       if (!zbytek.length) zbytek = fronta.shift();
