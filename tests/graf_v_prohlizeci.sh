@@ -53,29 +53,29 @@ spust_prohlizec() {
 #      # what the CSV begins with, lines split by \n
 #      # the menu choice whose function the page must name, or "neznama" (not known)
 pripady=(
-  "integrace_sin#1 0 3.14159265358979#integrace#na intervalu od 0 do 3.14159: 100 dilku sirky 0.0314159#Pozor:#dilek;zacatek dilku;konec dilku;f(zacatek dilku)\n1;0,000000;0,031416;0,000000\n2;0,031416;0,062832;0,063808#1"
-  "integrace_polynom2#2 0 2#integrace#Simpsonova metoda | 8 (spocteno strankou#Pozor:#dilek;zacatek dilku;konec dilku;f(zacatek dilku)\n1;0,000000;0,020000;-2,000000#2"
-  "integrace_2pi#1 0 628.3185307179586#integrace#Pozor: Simpsonova hodnota 2.6544e-08 je daleko od presne hodnoty -628.31853###1"
+  "integrace_sin#1 0 3.14159265358979#integrace#na intervalu <0; 3.14159>: 100 dilku sirky 0.0314159#Pozor:#dilek;zacatek dilku;konec dilku;f(zacatek dilku)\n1;0,000000;0,031416;0,000000\n2;0,031416;0,062832;0,063808#1"
+  "integrace_polynom2#2 0 2#integrace#Vysledek programu | 8 (jak ho vypsal program)#Pozor:#dilek;zacatek dilku;konec dilku;f(zacatek dilku)\n1;0,000000;0,020000;-2,000000#2"
+  "integrace_2pi#1 0 628.3185307179586#integrace#Pozor: Simpsonova hodnota 2.5726e-08 je daleko od presne hodnoty -628.31853###1"
   "integrace_vlastni#@,[0.200000 ,0.000000\n],[0.400000 ,0.040000\n],[0.600000 ,0.160000\n],[0.800000 ,0.360000\n],[1.000000 ,0.640000\n]#integrace#Funkce neni znama#Simpsonova metoda##neznama"
-  "integrace_polynom3#3 -2 2#integrace#na intervalu od -2 do 2: 100 dilku#Pozor:#"
-  "integrace_siroka#1 0 1e12#integrace#na intervalu od 0 do 1e+12##"
+  "integrace_polynom3#3 -2 2#integrace#na intervalu <-2; 2>: 100 dilku#Pozor:#"
+  "integrace_siroka#1 0 1e12#integrace#na intervalu <0; 1e+12>##"
   "integrace_posunuta#2 1e15 1.00000000001e15#integrace#sirky 100.##"
-  "integrace_drobna#3 -1e-9 1e-9#integrace#lezi v jednom bode##"
-  "integrace_pod_rozlisenim#2 0 0.00005#integrace#na intervalu priblizne od 0 do 5e-05: 100 dilku sirky priblizne 5e-07#od -1e-06#"
+  "integrace_drobna#3 -1e-9 1e-9#integrace#na intervalu <-1e-09; 1e-09>: 100 dilku sirky 2e-11##"
+  "integrace_pod_rozlisenim#2 0 0.00005#integrace#na intervalu <0; 5e-05>: 100 dilku sirky 5e-07#<-1e-06#"
   "integrace_nahodna#1 0 1000#integrace#Pozor: dilky jsou pro tuto funkci prilis siroke##"
   "integrace_1e5#=100000#integrace#100000 dilku#Pozor:#dilek;zacatek dilku;konec dilku;f(zacatek dilku)\n1;0,000000;0,001000;0,000000"
-  "integrace_2_panely#@,[1.000000 ,-2.000000\n],[2.000000 ,-1.000000\n]#integrace#od 0 do 2: 2 dilku sirky 1.##"
-  "puleni_1_krok#5 0 2#puleni#Vysledek (posledni stred): x = 1.000000#koren nebyl nalezen#krok;a_k;b_k;x_k;|f(x_k)|;polosirka\n1;;;1,000000;0,000000;"
-  "puleni_2_kroky#4 -1 1#puleni#x = -0.500000, |f(x)| = 0.500000##krok;a_k;b_k;x_k;|f(x_k)|;polosirka\n1;-1,000000;1,000000;0,000000;3,000000;1,000000\n2;-1,000000;0,000000;-0,500000;0,500000;0,500000"
+  "integrace_2_panely#@,[1.000000 ,-2.000000\n],[2.000000 ,-1.000000\n]#integrace#na intervalu <0; 2>: 2 dilky sirky 1.##"
+  "puleni_1_krok#5 0 2#puleni#Program vypsal x = 1: koren nalezen#koren nebyl nalezen#krok;a_k;b_k;x_k;|f(x_k)|;polosirka\n1;0,000000;2,000000;1,000000;0,000000;1,000000"
+  "puleni_2_kroky#4 -1 1#puleni#Program vypsal x = -0.5: koren nalezen: |f(x)| <= 0.5 v poslednim stredu##krok;a_k;b_k;x_k;|f(x_k)|;polosirka\n1;-1,000000;1,000000;0,000000;3,000000;1,000000\n2;-1,000000;0,000000;-0,500000;0,500000;0,500000"
   "puleni_meze#5 2 5#puleni#Vzdalenost k nejblizsimu | |x - 3| = 0.25##krok;a_k;b_k;x_k;|f(x_k)|;polosirka\n1;2,000000;5,000000;3,500000;1,250000;1,500000\n2;2,000000;3,500000;2,750000;0,437500;0,750000#5"
-  "puleni_12_kroku#6 -1000 999#puleni#Vysledek (posledni stred): x = -0.988037##krok;a_k;b_k;x_k;|f(x_k)|;polosirka\n1;-1000,000000;999,000000;-0,500000;2,375000;999,500000#6"
+  "puleni_12_kroku#6 -1000 999#puleni#Program vypsal x = -0.988037: koren nalezen##krok;a_k;b_k;x_k;|f(x_k)|;polosirka\n1;-1000,000000;999,000000;-0,500000;2,375000;999,500000#6"
   "puleni_vlastni#@,[0.000000 ,0.900000\n],[0.500000 ,0.400000\n]#puleni#Funkce neni znama#Skutecne koreny##neznama"
-  "puleni_siroke#4 -1e12 1e12#puleni#Vysledek (posledni stred)##"
-  "puleni_bez_korene#5 10 20#puleni#koren nebyl nalezen#znamenko#"
-  "puleni_koren_v_kraji#5 1 4#puleni#rika radek programu v konzoli#znamenko#"
-  "puleni_mimo_double#6 -1e200 1e200#puleni#koren nebyl nalezen#znamenko#"
-  "puleni_drobne#4 -1e-9 1e-9#puleni#koren nebyl nalezen#znamenko#"
-  "puleni_1e300#4 -1e300 1e300#puleni#Vysledek (posledni stred)##"
+  "puleni_siroke#4 -1e12 1e12#puleni#Program vypsal x = -0.454747: koren nalezen##"
+  "puleni_bez_korene#5 10 20#puleni#stejne znamenko: puleni nema kam se zuzit, koren nebyl nalezen#rozsah double#"
+  "puleni_koren_v_kraji#5 1 4#puleni#krajni bod x = 1 je koren: krajni bod intervalu je presne koren#stejne znamenko#"
+  "puleni_mimo_double#6 -1e200 1e200#puleni#cisla opustila rozsah double, koren nebyl nalezen#stejne znamenko#"
+  "puleni_drobne#4 -1e-9 1e-9#puleni#stejne znamenko: puleni nema kam se zuzit, koren nebyl nalezen#rozsah double#"
+  "puleni_1e300#4 -1e300 1e300#puleni#Program vypsal x = -0.373305: koren nalezen##"
   "nekonecne#1 -1e308 1e308#zadny#Zadny z 100 kroku nema konecne hodnoty##"
   "rucne#@,[3.000000 ,-1.500000\n],[-2.000000 ,4.000000\n],[inf ,1.000000\n],[0.500000 ,-nan\n],[-7.250000 ,-0.000000\n],[3.000000 ,2.000000\n],[12.000000 ,-3.500000\n]#obecna#z toho nekonecnych nebo neciselnych: 2##krok;osa x;hodnota\n1;3,000000;-1,500000\n2;-2,000000;4,000000\n3;inf;1,000000"
   "bez_kroku#@#zadny#neobsahuje zadna data##"
@@ -176,7 +176,9 @@ for pripad in "${pripady[@]}"; do
   [ -z "$nesmi" ] || ! grep -qF -- "$nesmi" <<< "$(hodnota text)" || chyby+=("text '$nesmi' shown")
   if [ "$bodu" -gt 0 ]; then
     prvni=$(head -n 1 <<< "$konecne")
+    # The tooltip writes each number in its shortest exact form, not the file's digits.
     for cast in "${prvni% ,*}" "${prvni#* ,}"; do
+      cast=$(node -e 'console.log(String(Number(process.argv[1])))' "$cast")
       grep -qF -- "$cast" <<< "$(hodnota popis)" || chyby+=("first point's tooltip lacks $cast: '$(hodnota popis)'")
     done
   fi
