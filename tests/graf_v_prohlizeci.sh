@@ -178,7 +178,7 @@ for pripad in "${pripady[@]}"; do
     prvni=$(head -n 1 <<< "$konecne")
     # The tooltip writes each number in its shortest exact form, not the file's digits.
     for cast in "${prvni% ,*}" "${prvni#* ,}"; do
-      cast=$(node -e 'console.log(String(Number(process.argv[1])))' "$cast")
+      cast=$(node -e 'console.log(String(Number(process.argv[1])))' -- "$cast")
       grep -qF -- "$cast" <<< "$(hodnota popis)" || chyby+=("first point's tooltip lacks $cast: '$(hodnota popis)'")
     done
   fi

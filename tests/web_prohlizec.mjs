@@ -142,7 +142,7 @@ async function sezeni(browser, profil) {
   await cekejNaText("neni cislo, zadejte cislo znovu");
   await napis(radky[2]);
   await cekejNaMenu(2);
-  await cekejNaGraf("na intervalu od 0 do 2: 100 dilku");
+  await cekejNaGraf("na intervalu <0; 2>: 100 dilku");
   await vysledekVidet("integral je: ", 1280);
   await napis(radky[3]);
   await napis(radky[4]);

@@ -30,14 +30,14 @@ int kroku_pro_sirku(double a, double b, double sirka) {
     return n;
 }
 
-vysledek_puleni puleni(const funkce_x& f, double a, double b, double presnost, const krok_metody& krok,
+vysledek_puleni puleni(const funkce_x& funkce, double a, double b, double presnost, const krok_metody& krok,
                        double sirka) {
     // Halving a double interval cannot take more than about 2100 steps; this cap is
     // only a second guard behind the stop on a midpoint that cannot move.
     constexpr int nejvic_kroku = 10000;
     const double a0 = a, b0 = b;
     // Each point is evaluated once: fa and fb follow the end points as they move.
-    double fa = f(a), fb = f(b);
+    double fa = funkce(a), fb = funkce(b);
     const double fa0 = fa, fb0 = fb;
     double m, fm, r, polovina;
     double nejmensi_r = HUGE_VAL, x_nejmensi = a;
@@ -48,7 +48,7 @@ vysledek_puleni puleni(const funkce_x& f, double a, double b, double presnost, c
     do {
         polovina = polovina_intervalu(a, b);
         m = stred_intervalu(a, b);
-        fm = f(m);
+        fm = funkce(m);
         // The four rules in this order, each seeing the end points as the ones before
         // it left them; all comparisons strict, so 0 and nan fire none.
         if (fm > 0 && fb > 0) b = m, fb = fm;
@@ -132,7 +132,7 @@ bool opacna_znamenka(double u, double v) { return (u < 0 && v > 0) || (u > 0 && 
 // From x outwards (smer -1 or 1), the nearest point where the computed f is beyond
 // mez with the sign znamenko: past it, the exact f keeps that sign too. Steps double
 // from one unit in the last place, at most up to hranice; nan when none was found.
-double za_zaokrouhlenim(const funkce_x& f, double x, int smer, double mez, double znamenko, double hranice) {
+double za_zaokrouhlenim(const funkce_x& funkce, double x, int smer, double mez, double znamenko, double hranice) {
     double d = 0;
     // From the smallest spacing up to the whole range of double takes about 2100 steps.
     for (int i = 0; i < 2200; ++i) {
@@ -140,7 +140,7 @@ double za_zaokrouhlenim(const funkce_x& f, double x, int smer, double mez, doubl
         double y = i == 0 ? std::nextafter(x, smer * HUGE_VAL) : x + smer * d;
         d = i == 0 ? std::fabs(y - x) * 2 : d * 2;
         if (smer * (y - hranice) > 0) y = hranice;
-        double fy = f(y);
+        double fy = funkce(y);
         if (std::isnan(fy)) return std::nan("");
         if (std::fabs(fy) > mez) return fy * znamenko > 0 ? y : std::nan("");
         if (y == hranice) return std::nan("");
@@ -150,8 +150,8 @@ double za_zaokrouhlenim(const funkce_x& f, double x, int smer, double mez, doubl
 
 // Rounding of f around x as the claims use it: a few times the measured spread, and
 // never below what rounding the values themselves carry.
-double mez_zaokrouhleni(const funkce_x& f, double x, double fp, double fq) {
-    double sigma = zaokrouhleni_f(f, x);
+double mez_zaokrouhleni(const funkce_x& funkce, double x, double fp, double fq) {
+    double sigma = zaokrouhleni_f(funkce, x);
     double mez = 6 * sigma;
     double hodnoty = std::fmin(std::fabs(fp), std::fabs(fq));
     if (std::isfinite(hodnoty)) mez = std::fmax(mez, 4 * std::numeric_limits<double>::epsilon() * hodnoty);
@@ -160,7 +160,7 @@ double mez_zaokrouhleni(const funkce_x& f, double x, double fp, double fq) {
 
 }  // namespace
 
-tvrzeni_korene over_zmenu_znamenka(const funkce_x& f, double p, double fp, double q, double fq, double a0,
+tvrzeni_korene over_zmenu_znamenka(const funkce_x& funkce, double p, double fp, double q, double fq, double a0,
                                    double b0) {
     if (q < p) std::swap(p, q), std::swap(fp, fq);
     const double p0 = p, q0 = q;
@@ -169,9 +169,9 @@ tvrzeni_korene over_zmenu_znamenka(const funkce_x& f, double p, double fp, doubl
     for (int i = 0; i < 2200; ++i) {
         double m = stred_intervalu(p, q);
         if (m == p || m == q) break;
-        double fm = f(m);
+        double fm = funkce(m);
         if (fm == 0) {
-            tvrzeni_korene t = over_nulu(f, m);
+            tvrzeni_korene t = over_nulu(funkce, m);
             // A computed 0 inside a change of sign: a root lies on one of its sides,
             // and within the bracket unless f's rounding is wider.
             if (t.druh != druh_tvrzeni::koren || (t.od >= p0 && t.po <= q0)) return {druh_tvrzeni::koren, p0, q0, m, 0, p0, q0};
@@ -190,7 +190,7 @@ tvrzeni_korene over_zmenu_znamenka(const funkce_x& f, double p, double fp, doubl
     const double sklon = std::fabs(fq - fp) / (q - p);
     const bool strmy = std::isfinite(sklon0) ? !(sklon <= 1e6 * sklon0) : !std::isfinite(sklon);
     // Through a zero the values shrink with the bracket; across a jump they do not.
-    const double fa0 = f(a0), fb0 = f(b0);
+    const double fa0 = funkce(a0), fb0 = funkce(b0);
     const double meritko = std::fmin(std::fabs(fa0), std::fabs(fb0));
     const bool daleko = std::fmin(std::fabs(fp), std::fabs(fq)) > 1e-3 * (std::isfinite(meritko) ? meritko : 0);
     if (strmy && daleko) {
@@ -200,15 +200,15 @@ tvrzeni_korene over_zmenu_znamenka(const funkce_x& f, double p, double fp, doubl
     }
     // The exact f has the computed sign wherever the computed |f| is beyond its
     // rounding: the root lies between the nearest such points.
-    const double mez = mez_zaokrouhleni(f, p, fp, fq);
+    const double mez = mez_zaokrouhleni(funkce, p, fp, fq);
     const double dolni = std::fmin(a0, b0), horni = std::fmax(a0, b0);
     double od = p, po = q;
     if (!(std::fabs(fp) > mez)) {
-        double y = za_zaokrouhlenim(f, p, -1, mez, fp, dolni);
+        double y = za_zaokrouhlenim(funkce, p, -1, mez, fp, dolni);
         od = std::isnan(y) ? dolni : y;
     }
     if (!(std::fabs(fq) > mez)) {
-        double y = za_zaokrouhlenim(f, q, 1, mez, fq, horni);
+        double y = za_zaokrouhlenim(funkce, q, 1, mez, fq, horni);
         po = std::isnan(y) ? horni : y;
     }
     // Within the bracket the search named, the bracket itself is the better bound.
@@ -216,9 +216,9 @@ tvrzeni_korene over_zmenu_znamenka(const funkce_x& f, double p, double fp, doubl
     return {druh_tvrzeni::koren, std::fmin(od, p0), std::fmax(po, q0), p, mez, p0, q0, true};
 }
 
-tvrzeni_korene over_nulu(const funkce_x& f, double x) {
+tvrzeni_korene over_nulu(const funkce_x& funkce, double x) {
     const interval_korene okoli = okoli_nuly(x);
-    const double mez = mez_zaokrouhleni(f, x, f(okoli.od), f(okoli.po));
+    const double mez = mez_zaokrouhleni(funkce, x, funkce(okoli.od), funkce(okoli.po));
     // The sides: the first values beyond the rounding, within a few thousandths of x.
     const double dosah = std::fmax(std::fabs(x) * 1e-3, 1e-3);
     double vlevo = std::nan(""), vpravo = std::nan(""), f_vlevo = 0, f_vpravo = 0;
@@ -227,7 +227,7 @@ tvrzeni_korene over_nulu(const funkce_x& f, double x) {
         for (int i = 0; i < 2200 && d <= dosah; ++i) {
             double y = i == 0 ? std::nextafter(x, smer * HUGE_VAL) : x + smer * d;
             d = i == 0 ? std::fabs(y - x) * 2 : d * 2;
-            double fy = f(y);
+            double fy = funkce(y);
             if (std::isnan(fy)) break;
             if (std::fabs(fy) > mez) {
                 (smer < 0 ? vlevo : vpravo) = y;
@@ -308,12 +308,12 @@ veta veta_nuly(const tvrzeni_korene& t, bool krajni) {
 // each change of sign and each computed 0 checked with further values of f. An end
 // point already named on standard output is not named again. The width of the widest
 // root's interval when the values showed such intervals and nothing else, else nan.
-double zpravy_o_korenech(std::vector<veta>& zpravy, const funkce_x& f, const vysledek_puleni& v, bool neuspech,
+double zpravy_o_korenech(std::vector<veta>& zpravy, const funkce_x& funkce, const vysledek_puleni& v, bool neuspech,
                        double uz_jmenovany, double a0, double b0, double fa0, double fb0) {
     koreny_puleni z = ohraniceni_korene(v);
     double sirka_korene = std::nan("");
     if (z.presny) {
-        zpravy.push_back(veta_nuly(over_nulu(f, v.x), false));
+        zpravy.push_back(veta_nuly(over_nulu(funkce, v.x), false));
     } else if (z.intervalu > 0) {
         const double fx[] = {v.fa, v.fx, v.fb};
         const double xs[] = {v.a, v.x, v.b};
@@ -325,7 +325,7 @@ double zpravy_o_korenech(std::vector<veta>& zpravy, const funkce_x& f, const vys
                 if (xs[j] == z.intervaly[i].od) fp = fx[j];
                 if (xs[j] == z.intervaly[i].po) fq = fx[j];
             }
-            t[i] = over_zmenu_znamenka(f, z.intervaly[i].od, fp, z.intervaly[i].po, fq, a0, b0);
+            t[i] = over_zmenu_znamenka(funkce, z.intervaly[i].od, fp, z.intervaly[i].po, fq, a0, b0);
             ciste = ciste && cisty_koren(t[i]);
         }
         if (ciste)
@@ -348,7 +348,7 @@ double zpravy_o_korenech(std::vector<veta>& zpravy, const funkce_x& f, const vys
     }
     for (int i = 0; i < z.nul; ++i) {
         if (z.nuly[i] == uz_jmenovany) continue;
-        zpravy.push_back(veta_nuly(over_nulu(f, z.nuly[i]), true));
+        zpravy.push_back(veta_nuly(over_nulu(funkce, z.nuly[i]), true));
     }
     return z.nul == 0 ? sirka_korene : std::nan("");
 }
@@ -383,8 +383,8 @@ void zpravy_o_zastaveni(std::vector<veta>& zpravy, const vysledek_puleni& v, con
 }
 
 // Where f is not a finite number at x, and what helps.
-veta veta_mista(const funkce_x& f, double x, double fx, double a0, double b0) {
-    const misto_mimo m = rozeber_misto(f, x, fx, a0, b0);
+veta veta_mista(const funkce_x& funkce, double x, double fx, double a0, double b0) {
+    const misto_mimo m = rozeber_misto(funkce, x, fx, a0, b0);
     switch (m.druh) {
     case druh_mista::mimo_rozsah:
         return vypln(texty::puleni_mimo_rozsah);
@@ -401,17 +401,17 @@ veta veta_mista(const funkce_x& f, double x, double fx, double a0, double b0) {
                  {{"x", cislo_presne(m.x)}});
 }
 
-vysledek_metody spust_puleni(const funkce_x& f, const zadani_metody& z, const krok_metody& krok) {
+vysledek_metody spust_puleni(const funkce_x& funkce, const zadani_metody& z, const krok_metody& krok) {
     const double a0 = z.body[0], b0 = z.body[1];
     const int kroku_predem = kroku_pro_sirku(a0, b0, z.sirka);
-    vysledek_puleni v = puleni(f, a0, b0, z.presnost, krok, z.sirka);
+    vysledek_puleni v = puleni(funkce, a0, b0, z.presnost, krok, z.sirka);
     vysledek_metody r;
     r.hodnota = v.x;
     r.konec_a = v.a;
     r.konec_b = v.b;
     r.stav = id_stavu(v.konec);
     const double nic = std::nan("");
-    const double fa0 = f(a0), fb0 = f(b0);
+    const double fa0 = funkce(a0), fb0 = funkce(b0);
     switch (v.konec) {
     case konec_puleni::koren: {
         // Not where only an exact 0 stopped a search for a width alone: fewer steps
@@ -420,7 +420,7 @@ vysledek_metody spust_puleni(const funkce_x& f, const zadani_metody& z, const kr
             r.zpravy.push_back(vypln(z.presnost > 0 ? texty::puleni_kroku_nejvyse : texty::puleni_kroku_predem,
                                      kroku_predem, {{"sirka", cislo_presne(z.sirka)},
                                                     {"polovina", cislo_odhadu(std::fabs(b0 - a0) / 2)}}));
-        const double sirka_korene = zpravy_o_korenech(r.zpravy, f, v, false, nic, a0, b0, fa0, fb0);
+        const double sirka_korene = zpravy_o_korenech(r.zpravy, funkce, v, false, nic, a0, b0, fa0, fb0);
         zpravy_o_zastaveni(r.zpravy, v, z, sirka_korene);
         break;
     }
@@ -433,7 +433,7 @@ vysledek_metody spust_puleni(const funkce_x& f, const zadani_metody& z, const kr
             r.zpravy.push_back(vypln(texty::puleni_nelze_zpresnit, {{"presnost", cislo_presne(z.presnost)},
                                                                     {"r", cislo_odhadu(v.nejmensi_r)},
                                                                     {"x", cislo_presne(v.x_nejmensi)}}));
-        zpravy_o_korenech(r.zpravy, f, v, false, nic, a0, b0, fa0, fb0);
+        zpravy_o_korenech(r.zpravy, funkce, v, false, nic, a0, b0, fa0, fb0);
         break;
     case konec_puleni::skok: {
         bool vzestupne = v.a < v.b;
@@ -445,12 +445,12 @@ vysledek_metody spust_puleni(const funkce_x& f, const zadani_metody& z, const kr
     }
     case konec_puleni::koren_v_krajnim_bode: {
         r.vypis = vypis_vysledku::veta;
-        tvrzeni_korene t = over_nulu(f, v.krajni_bod);
+        tvrzeni_korene t = over_nulu(funkce, v.krajni_bod);
         r.misto_hodnoty = vypln(t.druh == druh_tvrzeni::koren ? texty::puleni_koren_v_krajnim_bode
                                                               : texty::puleni_krajni_nula_double,
                                 {{"x", cislo_g(v.krajni_bod)}});
         if (t.druh != druh_tvrzeni::koren) r.zpravy.push_back(veta_nuly(t, true));
-        zpravy_o_korenech(r.zpravy, f, v, true, v.krajni_bod, a0, b0, fa0, fb0);
+        zpravy_o_korenech(r.zpravy, funkce, v, true, v.krajni_bod, a0, b0, fa0, fb0);
         break;
     }
     case konec_puleni::stejne_znamenko:
@@ -459,20 +459,20 @@ vysledek_metody spust_puleni(const funkce_x& f, const zadani_metody& z, const kr
         // standard error and the line does not leave it open whether there is a root.
         r.misto_hodnoty = vypln(ohraniceni_korene(v).intervalu == 0 ? texty::puleni_stejne_znamenko_mozna
                                                                     : texty::puleni_stejne_znamenko);
-        zpravy_o_korenech(r.zpravy, f, v, true, nic, a0, b0, fa0, fb0);
+        zpravy_o_korenech(r.zpravy, funkce, v, true, nic, a0, b0, fa0, fb0);
         break;
     case konec_puleni::mimo_rozsah: {
         r.vypis = vypis_vysledku::veta;
         // The first value that was no finite number: an end point's, else the midpoint's.
         const double x = !std::isfinite(fa0) ? a0 : !std::isfinite(fb0) ? b0 : v.x;
         const double fx = !std::isfinite(fa0) ? fa0 : !std::isfinite(fb0) ? fb0 : v.fx;
-        const misto_mimo m = rozeber_misto(f, x, fx, a0, b0);
+        const misto_mimo m = rozeber_misto(funkce, x, fx, a0, b0);
         if (m.druh == druh_mista::mimo_rozsah || !std::isfinite(v.x)) {
             r.misto_hodnoty = vypln(texty::puleni_mimo_rozsah);
         } else {
             r.misto_hodnoty = vypln(texty::puleni_nedefinovana, {{"x", cislo_presne(x)}});
-            r.zpravy.push_back(veta_mista(f, x, fx, a0, b0));
-            zpravy_o_korenech(r.zpravy, f, v, true, nic, a0, b0, fa0, fb0);
+            r.zpravy.push_back(veta_mista(funkce, x, fx, a0, b0));
+            zpravy_o_korenech(r.zpravy, funkce, v, true, nic, a0, b0, fa0, fb0);
         }
         break;
     }

@@ -46,7 +46,7 @@ int kroku_pro_sirku(double a, double b, double sirka);
 // of sign at the ends, until the half-width of the bracket around the midpoint is at
 // most sirka. A step per midpoint: the midpoint and |f| there. Ends also when the
 // midpoint can no longer move.
-vysledek_puleni puleni(const funkce_x& f, double a, double b, double presnost, const krok_metody& krok,
+vysledek_puleni puleni(const funkce_x& funkce, double a, double b, double presnost, const krok_metody& krok,
                        double sirka = 0);
 
 struct interval_korene {
@@ -95,9 +95,9 @@ struct tvrzeni_korene {
 // signs): halves down to neighbouring doubles, tells a root from a jump, a pole or
 // an undefined point, and widens a root's interval by f's rounding. a0 and b0 bound
 // the search.
-tvrzeni_korene over_zmenu_znamenka(const funkce_x& f, double p, double fp, double q, double fq, double a0,
+tvrzeni_korene over_zmenu_znamenka(const funkce_x& funkce, double p, double fp, double q, double fq, double a0,
                                    double b0);
 
 // Checks a point where the computed f is 0: a change of sign beyond f's rounding on
 // both sides makes it a root; otherwise it is a 0 of double arithmetic only.
-tvrzeni_korene over_nulu(const funkce_x& f, double x);
+tvrzeni_korene over_nulu(const funkce_x& funkce, double x);

@@ -20,7 +20,7 @@ export function stranka() {
   grafy.setAttribute("data-druh", druh);
   grafy.setAttribute("data-metoda", metoda);
   grafy.setAttribute("data-zaznam", zaznam ? "1" : "0");
-  if ((d.konecne.length || zaznam) && (druh === "integrace" || druh === "puleni")) {
+  if (d.konecne.length && (druh === "integrace" || druh === "puleni")) {
     var zacatek = Date.now();
     poznej(d, druh, rozbor);
     grafy.setAttribute("data-funkce", rozbor.funkce ? rozbor.funkce.volba : "");
