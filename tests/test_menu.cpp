@@ -230,3 +230,46 @@ TEST_F(menu_smycka, konec_vstupu_neni_volba) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dialog hands the command line's width and digits to every root search: the
+// width alone replaces the default |f| rule, and the digits show in result and trace.
+TEST_F(menu_smycka, sirka_a_cislice_z_prikazove_radky) {
+    struct pripad {
+        const char* vstup;
+        double sirka;
+        int cislic;
+        const char* vystup;  // a line standard output holds
+        const char* chyby;   // a sentence standard error holds
+    };
+    const pripad pripady[] = {
+        {"9 2 3 0", 1e-6, 6, "intervalu--> x = 2.09455\n", "puleni zastavila sirka"},
+        {"9 2 3 0", 1e-6, 6, "intervalu--> x = 2.09455\n", "radky kroku jsou stejne"},
+        {"9 2 3 0", 1e-6, 12, "intervalu--> x = 2.0945520401\n", "puleni zastavila sirka"},
+        {"12 2 3 0", 1e-6, 6, "x = 2.09455\n", "v mezich sirky 1e-06"},
+        {"9 2 3 0", 0, 6, "intervalu--> x = 2.125\n", "--sirka 1e-6"},
+    };
+    for (const pripad& c : pripady) {
+        nastaveni_menu n;
+        n.funkce.pridej_vlastni("x^3-2*x-5", [](double x) { return x * x * x - 2 * x - 5; });
+        n.sirka = c.sirka;
+        n.cislic = c.cislic;
+        std::istringstream vstup(c.vstup);
+        std::ostringstream vystup, chyby;
+        menu(vstup, vystup, chyby, n);
+        EXPECT_NE(vystup.str().find(c.vystup), std::string::npos) << c.vstup << ": " << vystup.str();
+        EXPECT_NE(chyby.str().find(c.chyby), std::string::npos) << c.vstup << ": " << chyby.str();
+    }
+    // Twelve digits tell the steps apart: no word on repeated lines.
+    nastaveni_menu n;
+    n.funkce.pridej_vlastni("x^3-2*x-5", [](double x) { return x * x * x - 2 * x - 5; });
+    n.sirka = 1e-6;
+    n.cislic = 12;
+    std::istringstream vstup("9 2 3 0");
+    std::ostringstream vystup, chyby;
+    menu(vstup, vystup, chyby, n);
+    EXPECT_EQ(chyby.str().find("radku kroku"), std::string::npos) << chyby.str();
+}
+
+}  // namespace

@@ -54,6 +54,16 @@ TEST_F(parametry, dobre_hodnoty_meni_metodu) {
         {{"--presnost", "100", "--panelu", "3"}, "5 2 5 2 0 2 0", 3, "metoda puleni intervalu--> x = 3.5\n",
          "koren lezi v intervalu <2; 3.5>\n"},
         {{"--panelu", "5", "--panelu", "9"}, "2 0 2 0", 9, "integral je: 8\n", ""},
+        // The width alone: 22 halvings of 1.5 down to 1e-6, whatever |f| is on the way.
+        {{"--sirka", "1e-6"}, "5 2 5 0", 22, "metoda puleni intervalu--> x = 3\n", nullptr},
+        {{"--sirka=1e-6", "--presnost", "0.01"}, "5 2 5 0", 8, "metoda puleni intervalu--> x = 2.99609\n", nullptr},
+        // More digits show what the default 6 rounds to 3.
+        {{"--cislic", "12", "--presnost", "1e-9"}, "5 2 5 0", 0, "metoda puleni intervalu--> x = 3.00000000047\n",
+         "koren lezi v intervalu <2.9999999990686774; 3.0000000004656613>\n"},
+        {{"--cislic=1"}, "5 2 5 0", 2, "metoda puleni intervalu--> x = 3\n", nullptr},
+        {{"--cislic", "17", "--sirka", "1e-6"}, "5 2 5 0", 22, "metoda puleni intervalu--> x = 2.9999997615814209\n",
+         nullptr},
+        {{"--cislic", "6"}, "1 0 3 0", 100, "integral je: 7.09108\n", ""},
     };
     for (const pripad& c : pripady) {
         std::filesystem::remove("pomoc.txt");
@@ -138,6 +148,17 @@ TEST_F(parametry, spatne_hodnoty_odmitne) {
         {{"--presnost", "nan"}, presnost + "nan\"\n"},
         {{"--presnost", "inf"}, presnost + "inf\"\n"},
         {{"--presnost", "0x1"}, presnost + "0x1\"\n"},
+        {{"--sirka"}, "numerika: u parametru --sirka chybi hodnota, napovedu vypise numerika --help\n"},
+        {{"--sirka", "0"}, "numerika: parametr --sirka chce kladne konecne cislo, ne \"0\"\n"},
+        {{"--sirka", "-1e-6"}, "numerika: parametr --sirka chce kladne konecne cislo, ne \"-1e-6\"\n"},
+        {{"--sirka", "inf"}, "numerika: parametr --sirka chce kladne konecne cislo, ne \"inf\"\n"},
+        {{"--cislic", "0"}, "numerika: parametr --cislic chce cele cislo od 1 do 17, ne \"0\"\n"},
+        {{"--cislic", "18"}, "numerika: parametr --cislic chce cele cislo od 1 do 17, ne \"18\"\n"},
+        {{"--cislic", "2.5"}, "numerika: parametr --cislic chce cele cislo od 1 do 17, ne \"2.5\"\n"},
+        {{"--cislic="}, "numerika: parametr --cislic chce cele cislo od 1 do 17, ne \"\"\n"},
+        {{"--cislic", "0006"}, "numerika: parametr --cislic chce cele cislo od 1 do 17, ne \"0006\"\n"},
+        {{"--cislic", "99999999999999999999"},
+         "numerika: parametr --cislic chce cele cislo od 1 do 17, cislo \"99999999999999999999" + velke},
         {{"--presnost", "0.5", "--panelu", "x"}, panelu + "x\"\n"},
         {{"--panelu", "10", "--nesmysl"}, "numerika: neznamy parametr \"--nesmysl\", napovedu vypise numerika --help\n"},
         {{"--panelu", "x", "--help"}, panelu + "x\"\n"},
