@@ -76,7 +76,7 @@ pripady=(
   "puleni_mimo_double#6 -1e200 1e200#puleni#cisla opustila rozsah double, koren nebyl nalezen#stejne znamenko#"
   "puleni_drobne#4 -1e-9 1e-9#puleni#stejne znamenko: puleni nema kam se zuzit, koren nebyl nalezen#rozsah double#"
   "puleni_1e300#4 -1e300 1e300#puleni#Program vypsal x = -0.373305: koren nalezen##"
-  "nekonecne#1 -1e308 1e308#zadny#Zadny z 100 kroku nema konecne hodnoty##"
+  "nekonecne#@,[inf ,nan\n],[inf ,-inf\n],[-inf ,nan\n]#zadny#Zadny z 3 kroku nema konecne hodnoty##"
   "rucne#@,[3.000000 ,-1.500000\n],[-2.000000 ,4.000000\n],[inf ,1.000000\n],[0.500000 ,-nan\n],[-7.250000 ,-0.000000\n],[3.000000 ,2.000000\n],[12.000000 ,-3.500000\n]#obecna#z toho nekonecnych nebo neciselnych: 2##krok;osa x;hodnota\n1;3,000000;-1,500000\n2;-2,000000;4,000000\n3;inf;1,000000"
   "bez_kroku#@#zadny#neobsahuje zadna data##"
 )

@@ -32,10 +32,13 @@ std::vector<radek_porovnani_korene> porovnej_koreny(const funkce_x& f, double a,
     const pravidla_zastaveni p{z.presnost, z.sirka};
     {
         radek_porovnani_korene r{metoda_puleni.id, {}, false, 0, 0, 0, 0, 0, 0, {}};
-        vysledek_puleni v = puleni(f, a, b, z.presnost, [&](double x, double y) {
-            r.iterace.push_back(x);
-            krok(x, y);
-        });
+        vysledek_puleni v = puleni(
+            f, a, b, z.presnost,
+            [&](double x, double y) {
+                r.iterace.push_back(x);
+                krok(x, y);
+            },
+            z.sirka);
         r.stav = v.konec == konec_puleni::koren              ? "koren"
                  : v.konec == konec_puleni::stejne_znamenko  ? "stejne_znamenko"
                  : v.konec == konec_puleni::koren_v_krajnim_bode ? "koren_v_krajnim_bode"

@@ -170,6 +170,8 @@ function splyvaji(p, px, py) {
 // comes from TVARY.
 export function bod(p, j, druh) {
   var tvar = TVARY[druh], x = p.body.px[j], y = p.body.py[j];
+  // A point the scale cannot place (an interval as wide as the doubles reach) is not drawn.
+  if (!isFinite(x) || !isFinite(y)) return null;
   var e = tvar.cesta ? prvek("path", { d: tvar.cesta(x, y) }, p.data)
                      : prvek("circle", { cx: x, cy: y, r: p.polomer(druh) }, p.data);
   e.setAttribute("class", druh === "bod" ? "bod" : "bod " + druh);
