@@ -112,8 +112,13 @@ test("the page reads every expression as the program does", { skip: !tabulka && 
       const d = new DataView(new ArrayBuffer(8));
       d.setBigUint64(0, BigInt("0x" + bity));
       const c = d.getFloat64(0), j = f(xs[k]);
+      // Where the expression itself is ill-conditioned (cos of a huge argument), the last
+      // bits of Math's functions are amplified: the tolerance grows with what a change of
+      // x in its last bits does to the page's own value.
+      const vedle = f(xs[k] * (1 + 4 * Number.EPSILON));
+      const citlivost = Number.isFinite(vedle) ? Math.abs(vedle - j) : 0;
       const stejne = Object.is(c, j) || (Number.isNaN(c) && Number.isNaN(j)) ||
-                     Math.abs(c - j) <= 1e-9 * Math.max(Math.abs(c), Math.abs(j));
+                     Math.abs(c - j) <= 1e-9 * Math.max(Math.abs(c), Math.abs(j)) + 100 * citlivost;
       if (!stejne) rozdily.push(`${text} at ${xs[k]}: program ${c}, page ${j}`);
     });
   }
