@@ -113,6 +113,21 @@ void zkontroluj_relaci(const std::uint8_t* data, std::size_t size) {
         if (stav == hlavicka_je_slozka || stav == paticka_je_fifo || stav == jen_hlavicka)
             selhani("a page was made from a piece that is not a file");
         std::string graf = precti("graf.html");
+        // The built-in tail carries the run's record in place of its null: a JSON object
+        // on one line, which the rest of the page must not depend on.
+        if (stav == bez_sablon) {
+            const std::string zacatek = "<script type=\"application/json\" id=\"zaznam\">";
+            std::size_t od = graf.rfind(zacatek);
+            if (od != std::string::npos) {
+                od += zacatek.size();
+                std::size_t po = graf.find("</script>", od);
+                std::string zaznam = graf.substr(od, po - od);
+                if (zaznam != "null" && (zaznam.rfind("{\"metoda\":", 0) != 0 || zaznam.find('<') != std::string::npos ||
+                                         zaznam.find('\n') != std::string::npos))
+                    selhani("the page's record is no JSON object of one line");
+                graf.replace(od, po - od, "null");
+            }
+        }
         std::string pred = (stav == bez_sablon ? std::string(vychozi_hlavicka) : hlavicka) + radek_hlavicky();
         std::string za = stav == bez_sablon ? std::string(vychozi_paticka) : paticka;
         if (graf.size() < pred.size() + za.size() || graf.compare(0, pred.size(), pred) != 0 ||
