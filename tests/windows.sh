@@ -38,7 +38,8 @@ pod_wine() {
 }
 
 # Every recorded session that makes a page, with the built-in pair as the user's own
-# templates: the same bytes as without them, which the recordings hold.
+# templates: the same bytes as without them but for the run's record, which only the
+# built-in pair is given.
 stran=0
 for vstup in "$PWD"/tests/e2e/*.vstup; do
   nazev=$(basename "$vstup" .vstup)
@@ -51,10 +52,15 @@ for vstup in "$PWD"/tests/e2e/*.vstup; do
     sed "s/$nazev\.vlastni/$nazev/" "$slozka/$nazev.vlastni.$soubor" | cmp -s - "$slozka/$nazev.$soubor" ||
       chyba "$nazev with own templates under Wine: standard ${soubor/vystup/output} differs"
   done
-  for soubor in pomoc.txt graf.html; do
-    cmp -s "$slozka/$nazev.vlastni/$soubor" "$slozka/$nazev/$soubor" ||
-      chyba "$nazev with own templates under Wine: $soubor differs"
-  done
+  cmp -s "$slozka/$nazev.vlastni/pomoc.txt" "$slozka/$nazev/pomoc.txt" ||
+    chyba "$nazev with own templates under Wine: pomoc.txt differs"
+  # The built-in pair puts the run's record where the user's copy keeps its null; the
+  # rest of the page is the same bytes.
+  sed 's|<script type="application/json" id="zaznam">{"metoda":[^<]*</script>|<script type="application/json" id="zaznam">null</script>|' \
+    "$slozka/$nazev/graf.html" | cmp -s - "$slozka/$nazev.vlastni/graf.html" ||
+    chyba "$nazev with own templates under Wine: graf.html differs"
+  grep -q 'id="zaznam">{"metoda":' "$slozka/$nazev/graf.html" ||
+    chyba "$nazev under Wine: the built-in page has no record of the run"
   stran=$((stran + 1))
 done
 [ "$stran" -gt 0 ] || chyba "no recorded session made a page under Wine"
