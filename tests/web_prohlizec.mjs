@@ -204,8 +204,11 @@ async function sezeni(browser, profil) {
   const kroky = await odkaz("pomoc.txt");
   const graf = await odkaz("graf.html");
   over(kroky && kroky.startsWith(",[0.000000 ,3.000000\n]"), "pomoc.txt offered: " + String(kroky).slice(0, 40));
-  over(graf === sablona("px1.html") + radekHlavicky + kroky + sablona("px2.html"),
+  // The built-in tail carries the run's record in place of its null.
+  const bezZaznamu = String(graf).replace(/id="zaznam">\{"metoda":[^<]*</, 'id="zaznam">null<');
+  over(bezZaznamu === sablona("px1.html") + radekHlavicky + kroky + sablona("px2.html"),
        "graf.html offered is not the built-in templates around the steps");
+  over(/id="zaznam">\{"metoda":"puleni"/.test(String(graf)), "graf.html offered has no record of the run");
   const body = await ramec.$$eval("svg.graf", (g) => g.map((s) => s.querySelectorAll(".bod").length));
   over(body.length > 0 && body.every((n) => n === 2), "points in the charts of a 2-step root search: " + body);
 
