@@ -19,7 +19,7 @@ slozka=$(mktemp -d)
 trap 'rm -rf "$slozka"' EXIT
 chmod 700 "$slozka"
 # The prefix is made before the first session, so that making it writes nothing there.
-"$wine" cmd /c exit > /dev/null 2>&1 || true
+timeout -k 10 300 "$wine" cmd /c exit > /dev/null 2>&1 || true
 selhani=0
 chyba() {
   echo "FAIL $*"
@@ -34,7 +34,7 @@ pod_wine() {
   mkdir -m 700 "$kde"
   [ -z "$px1" ] || cp "$px1" "$kde/px1.html"
   [ -z "$px2" ] || cp "$px2" "$kde/px2.html"
-  (cd "$kde" && "$wine" "$program" < "$vstup" > ../"$nazev".vystup 2> ../"$nazev".chyby) || true
+  (cd "$kde" && timeout -k 10 120 "$wine" "$program" < "$vstup" > ../"$nazev".vystup 2> ../"$nazev".chyby) || true
 }
 
 # Every recorded session that makes a page, with the built-in pair as the user's own
