@@ -3,6 +3,7 @@
 # rows) and the texts of one language, texty/JAZYK/*.json (every sentence a user reads,
 # with named {placeholders} and Czech plural forms). Read with CMake's JSON parser: a
 # file it cannot read stops the build.
+# The names of the user's function's grammar come from data/gramatika.json (gramatika.cmake).
 # Writes SLOZKA/sdilene.hpp, SLOZKA/registr_metod.inc and SLOZKA/texty_jazyka.hpp for C++, SLOZKA/sdilene.js and
 # SLOZKA/texty.js (script modules) for the page.
 # cmake -DZDROJ=source_dir -DSLOZKA=build/sdilene -DJAZYK=cs -P sdilene.cmake
@@ -238,3 +239,5 @@ zapis_kdyz_jiny("${SLOZKA}/sdilene.js" "${js}")
 zapis_kdyz_jiny("${SLOZKA}/registr_metod.inc" "${registr}")
 zapis_kdyz_jiny("${SLOZKA}/texty_jazyka.hpp" "${texty_hpp}")
 zapis_kdyz_jiny("${SLOZKA}/texty.js" "${texty_js}")
+
+include("${CMAKE_CURRENT_LIST_DIR}/gramatika.cmake")

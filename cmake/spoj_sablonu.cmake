@@ -1,6 +1,6 @@
 # Joins the built-in chart page's tail template: the page around the script
 # (templates/px2.html.in) and the script's ES modules (templates/skript/*.js, with the
-# generated sdilene.js and texty.js of SDILENE), in the order their imports give, from
+# generated sdilene.js, texty.js and gramatika.js of SDILENE), in the order their imports give, from
 # the entry module stranka.js; import lines go and "export " is dropped, so that the page
 # holds one plain script. A missing module, a name a module does not export, a cycle or
 # two modules declaring the same name stop the build.
@@ -20,7 +20,7 @@ endfunction()
 
 set(VSTUP "stranka")
 file(GLOB soubory "${ZDROJ}/templates/skript/*.js")
-list(APPEND soubory "${SDILENE}/sdilene.js" "${SDILENE}/texty.js")
+list(APPEND soubory "${SDILENE}/sdilene.js" "${SDILENE}/texty.js" "${SDILENE}/gramatika.js")
 set(moduly "")
 foreach(soubor IN LISTS soubory)
   get_filename_component(modul "${soubor}" NAME_WE)

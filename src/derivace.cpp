@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gramatika.hpp"
 #include "matematika.hpp"
 
 namespace {
@@ -23,29 +24,39 @@ double derivace_mocniny(dvojice a, dvojice b, double hodnota) {
     return hodnota * (a.df == 0 ? z_exponentu : z_exponentu + b.f * a.df / a.f);
 }
 
-// The derivative of a function of the grammar at u, times u'.
-double derivace_funkce_gramatiky(std::string_view nazev, double u, double hodnota, double du) {
+// The derivative of a function of the grammar at u, times u'. Every function of the
+// grammar has its case here: a new one without it fails the build (-Wswitch).
+double derivace_funkce_gramatiky(double (*funkce)(double), double u, double hodnota, double du) {
     if (du == 0) return 0;
-    double d;
-    if (nazev == "sin") d = kosinus(u);
-    else if (nazev == "cos") d = -sinus(u);
-    else if (nazev == "tan") d = 1 + hodnota * hodnota;
-    else if (nazev == "asin") d = 1 / odmocnina(1 - u * u);
-    else if (nazev == "acos") d = -1 / odmocnina(1 - u * u);
-    else if (nazev == "atan") d = 1 / (1 + u * u);
-    else if (nazev == "sinh") d = hyperbolicky_kosinus(u);
-    else if (nazev == "cosh") d = hyperbolicky_sinus(u);
-    else if (nazev == "tanh") d = 1 - hodnota * hodnota;
-    else if (nazev == "exp") d = hodnota;
-    else if (nazev == "ln") d = 1 / u;
-    else if (nazev == "log") d = 1 / (u * prirozeny_logaritmus(10));
-    else if (nazev == "sqrt") d = 0.5 / hodnota;
-    else if (nazev == "cbrt") d = 1 / (3 * hodnota * hodnota);
-    else if (nazev == "cot") d = -(1 + hodnota * hodnota);
-    else if (nazev == "acot") d = -1 / (1 + u * u);
-    // |u| has no derivative at 0.
-    else if (nazev == "abs") d = u > 0 ? 1 : u < 0 ? -1 : std::nan("");
-    else d = std::nan("");
+    const gramatika::funkce_vyrazu* f = nullptr;
+    for (const gramatika::funkce_vyrazu& g : gramatika::funkce_gramatiky)
+        if (g.hodnota == funkce) {
+            f = &g;
+            break;
+        }
+    if (!f) return std::nan("");
+    using id = gramatika::id_funkce;
+    double d = std::nan("");
+    switch (f->id) {
+        case id::sin: d = kosinus(u); break;
+        case id::cos: d = -sinus(u); break;
+        case id::tan: d = 1 + hodnota * hodnota; break;
+        case id::asin: d = 1 / odmocnina(1 - u * u); break;
+        case id::acos: d = -1 / odmocnina(1 - u * u); break;
+        case id::atan: d = 1 / (1 + u * u); break;
+        case id::sinh: d = hyperbolicky_kosinus(u); break;
+        case id::cosh: d = hyperbolicky_sinus(u); break;
+        case id::tanh: d = 1 - hodnota * hodnota; break;
+        case id::exp: d = hodnota; break;
+        case id::ln: d = 1 / u; break;
+        case id::log: d = 1 / (u * prirozeny_logaritmus(10)); break;
+        case id::sqrt: d = 0.5 / hodnota; break;
+        case id::cbrt: d = 1 / (3 * hodnota * hodnota); break;
+        case id::cot: d = -(1 + hodnota * hodnota); break;
+        case id::acot: d = -1 / (1 + u * u); break;
+        // |u| has no derivative at 0.
+        case id::abs: d = u > 0 ? 1 : u < 0 ? -1 : std::nan(""); break;
+    }
     return d * du;
 }
 
@@ -104,7 +115,7 @@ hodnota_a_derivace derivace(const vyraz& v, double x) {
         case operace::funkce: {
             dvojice a = vrch();
             double h = i.funkce(a.f);
-            vrch() = {h, derivace_funkce_gramatiky(nazev_funkce_vyrazu(i.funkce), a.f, h, a.df)};
+            vrch() = {h, derivace_funkce_gramatiky(i.funkce, a.f, h, a.df)};
             break;
         }
         }

@@ -15,18 +15,8 @@
 #include "texty_jazyka.hpp"
 #include "matematika.hpp"
 
-namespace {
-
-using operace = vyraz::operace;
-
-// The messages, whole sentences with {named} places for the values.
-constexpr std::string_view poznamka_odmocnina =
-    "poznamka: mocnina zaporneho cisla je zde definovana jen pro cele exponenty, takze {zapis} neni pro "
-    "zaporne zaklady definovano; treti odmocninu kazdeho cisla pise cbrt(x)";
-static_assert(nejdelsi_vyraz == 1000 && nejhlubsi_zavorky == 100, "the messages name the limits");
-
-// The grammar's functions. Names of one function share its pointer, and the first
-// name is the one zapis() writes.
+// The value of each function of the grammar, by its first name.
+namespace gramatika {
 double f_sin(double x) { return sinus(x); }
 double f_cos(double x) { return kosinus(x); }
 double f_tan(double x) { return tangens(x); }
@@ -45,36 +35,32 @@ double f_log(double x) { return dekadicky_logaritmus(x); }
 double f_sqrt(double x) { return odmocnina(x); }
 double f_cbrt(double x) { return std::cbrt(x); }
 double f_abs(double x) { return absolutni_hodnota(x); }
+}  // namespace gramatika
 
-struct funkce_vyrazu {
-    std::string_view nazev;
-    double (*hodnota)(double);
-    std::string_view inverzni;  // the name of the inverse, for sin^-1
-};
+namespace {
 
-const funkce_vyrazu funkce_gramatiky[] = {
-    {"sin", f_sin, "arcsin"},     {"cos", f_cos, "arccos"},     {"tan", f_tan, "arctg"},
-    {"tg", f_tan, "arctg"},       {"cot", f_cot, "arccotg"},    {"cotg", f_cot, "arccotg"},
-    {"asin", f_asin, ""},         {"arcsin", f_asin, ""},       {"acos", f_acos, ""},
-    {"arccos", f_acos, ""},       {"atan", f_atan, ""},         {"arctg", f_atan, ""},
-    {"arctan", f_atan, ""},       {"acot", f_acot, ""},         {"arccotg", f_acot, ""},
-    {"arccot", f_acot, ""},       {"sinh", f_sinh, ""},         {"cosh", f_cosh, ""},
-    {"tanh", f_tanh, ""},         {"exp", f_exp, "ln"},         {"ln", f_ln, "exp"},
-    {"log", f_log, ""},           {"log10", f_log, ""},         {"sqrt", f_sqrt, ""},
-    {"\xe2\x88\x9a", f_sqrt, ""},  // the root sign
-    {"cbrt", f_cbrt, ""},
-    {"\xe2\x88\x9b", f_cbrt, ""},  // the cube root sign
-    {"abs", f_abs, ""},
-};
+using operace = vyraz::operace;
+using gramatika::f_abs;
+using gramatika::f_exp;
+using gramatika::f_log;
+using gramatika::funkce_gramatiky;
+using gramatika::funkce_vyrazu;
 
-// The doubles nearest to pi and e.
-constexpr double pi = 3.141592653589793;
-constexpr double e = 2.718281828459045;
-constexpr std::string_view nazev_pi = "\xcf\x80";
+// The messages, whole sentences with {named} places for the values.
+constexpr std::string_view poznamka_odmocnina =
+    "poznamka: mocnina zaporneho cisla je zde definovana jen pro cele exponenty, takze {zapis} neni pro "
+    "zaporne zaklady definovano; treti odmocninu kazdeho cisla pise cbrt(x)";
+static_assert(nejdelsi_vyraz == 1000 && nejhlubsi_zavorky == 100, "the messages name the limits");
 
-const funkce_vyrazu* najdi_funkci(std::string_view nazev) {
-    for (const funkce_vyrazu& f : funkce_gramatiky)
+const gramatika::funkce_vyrazu* najdi_funkci(std::string_view nazev) {
+    for (const gramatika::funkce_vyrazu& f : gramatika::funkce_gramatiky)
         if (f.nazev == nazev) return &f;
+    return nullptr;
+}
+
+const gramatika::konstanta* najdi_konstantu(std::string_view nazev) {
+    for (const gramatika::konstanta& k : gramatika::konstanty)
+        if (k.nazev == nazev) return &k;
     return nullptr;
 }
 
@@ -84,8 +70,17 @@ bool je_ascii(std::string_view s) {
     return true;
 }
 
+// The names a value may be: x and the constants, as typed on a keyboard.
+std::vector<std::string_view> atomy() {
+    std::vector<std::string_view> a{"x"};
+    for (const gramatika::konstanta& k : gramatika::konstanty)
+        if (je_ascii(k.nazev)) a.push_back(k.nazev);
+    return a;
+}
+
 std::string vsechny_nazvy() {
-    std::string nazvy = "x pi e";
+    std::string nazvy;
+    for (std::string_view a : atomy()) nazvy.append(nazvy.empty() ? "" : " ").append(a);
     for (const funkce_vyrazu& f : funkce_gramatiky)
         if (je_ascii(f.nazev)) nazvy.append(" ").append(f.nazev);
     return nazvy;
@@ -223,14 +218,15 @@ struct lexer {
                 case '|': druh = druh_tokenu::svisla; break;
                 case ',': druh = druh_tokenu::carka; break;
                 case '=': druh = druh_tokenu::rovnase; break;
-                case 0x3c0: case 0x221a: case 0x221b: druh = druh_tokenu::nazev; break;
                 default: break;
             }
+            std::string_view znak = text.substr(zacatek, z.delka);
+            // A name of one character beyond ASCII (the root sign, pi).
+            if (!druh && z.kod >= 0x80 && (najdi_funkci(znak) || najdi_konstantu(znak))) druh = druh_tokenu::nazev;
             if (druh) {
                 tokeny.push_back({*druh, zacatek, i});
                 continue;
             }
-            std::string_view znak = text.substr(zacatek, z.delka);
             if (je_neviditelny(z.kod)) return chyba_na(vypln(texty::vyraz_neviditelny_znak, {{"kod", kod_znaku(z.kod)}}), zacatek);
             if (z.kod < 0x80) return chyba_na(vypln(texty::vyraz_znak, {{"znak", znak}}), zacatek);
             return chyba_na(vypln(texty::vyraz_znak_kod, {{"znak", znak}, {"kod", kod_znaku(z.kod)}}), zacatek);
@@ -655,7 +651,7 @@ struct prekladac_vyrazu {
             return true;
         }
         if (dalsi().druh != druh_tokenu::na) {
-            if (je_e) pridej_cislo(e);
+            if (je_e) pridej_cislo(gramatika::zaklad_exp);
             return true;
         }
         struct clanek {
@@ -692,7 +688,7 @@ struct prekladac_vyrazu {
             if (dalsi().druh == druh_tokenu::index)
                 return chyba_na(vypln(texty::vyraz_mocnina_po_mocnine, {{"mocnina", kus(op.pozice, konec_predchoziho())}}),
                                 dalsi().pozice);
-            if (dalsi().druh != druh_tokenu::na && exponent_e) pridej_cislo(e);
+            if (dalsi().druh != druh_tokenu::na && exponent_e) pridej_cislo(gramatika::zaklad_exp);
             predchozi_e = exponent_e;
             zaklad_od = exponent_od;
             zaklad_s_x = promennych > x_exponent;
@@ -746,14 +742,10 @@ struct prekladac_vyrazu {
                     pridej_operaci(operace::promenna);
                     return true;
                 }
-                if (n == "pi" || n == nazev_pi) {
+                if (const gramatika::konstanta* k = najdi_konstantu(n)) {
                     ++i;
-                    pridej_cislo(pi);
-                    return true;
-                }
-                if (n == "e") {
-                    ++i;
-                    je_e = true;
+                    if (k->mocnina_je_exp) je_e = true;
+                    else pridej_cislo(k->hodnota);
                     return true;
                 }
                 if (najdi_funkci(n)) return funkce();
@@ -896,10 +888,10 @@ struct prekladac_vyrazu {
     static std::string navrh_nazvu(std::string_view n) {
         std::string mala;
         for (char c : n) mala += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        const std::string_view atomy[] = {"x", "pi", "e"};
-        for (std::string_view a : atomy)
+        const std::vector<std::string_view> atomy_ = atomy();
+        for (std::string_view a : atomy_)
             if (mala == a) return std::string(a);
-        for (std::string_view a : atomy) {
+        for (std::string_view a : atomy_) {
             if (mala.size() > a.size() && mala.compare(0, a.size(), a) == 0 &&
                 mala.find_first_not_of("0123456789", a.size()) == std::string::npos)
                 return std::string(a) + "^" + mala.substr(a.size()) + " nebo " + mala.substr(a.size()) + std::string(a);
@@ -915,7 +907,7 @@ struct prekladac_vyrazu {
             std::string zbytek = mala.substr(nejdelsi.size());
             std::size_t cislice = zbytek.find_first_not_of("0123456789");
             std::string atom = cislice == std::string::npos ? "" : zbytek.substr(cislice);
-            if (atom == "x" || atom == "pi" || atom == "e") return std::string(nejdelsi) + " " + zbytek;
+            if (std::find(atomy_.begin(), atomy_.end(), atom) != atomy_.end()) return std::string(nejdelsi) + " " + zbytek;
             return std::string(nejdelsi);
         }
         // The nearest by edits: one in a short name, two in a longer one.

@@ -1,7 +1,8 @@
 // The user's own function f(x): its grammar, the parser with its Czech messages, and
 // the compiled form the methods evaluate.
 //
-// Grammar (all of it is in vyraz.cpp, in this order of precedence):
+// Grammar (all of it is in vyraz.cpp, in this order of precedence; its names, limits
+// and constants are in data/gramatika.json, which the page's reader shares):
 //   vyraz    = ["f(x) =" | "y ="] soucet
 //   soucet   = soucin { ("+" | "-") soucin }
 //   soucin   = znamenko { ("*" | "/") znamenko | cinitel written right after }
@@ -25,13 +26,15 @@
 #include <string_view>
 #include <vector>
 
+#include "gramatika.hpp"
+
 // Longer expressions and deeper brackets are refused, so that nothing a user types
 // can make the parser slow or the evaluation deep. The evaluation can still be slow:
 // it costs what the expression's operations cost, and with the accurate 128-bit
 // functions a 999-character chain x^x^...^x takes 4.7 ms, 9.3 s for 1000 panels. A
 // computation's cost is therefore estimated before it starts (prubeh.hpp).
-constexpr std::size_t nejdelsi_vyraz = 1000;  // bytes
-constexpr int nejhlubsi_zavorky = 100;
+constexpr std::size_t nejdelsi_vyraz = gramatika::nejdelsi_vyraz;  // bytes
+constexpr int nejhlubsi_zavorky = gramatika::nejhlubsi_zavorky;
 
 // What is wrong with an expression: one line of Czech without a line end, and the
 // byte where it is (the expression's length when something is missing at its end).

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "gramatika.hpp"
 #include "katalog.hpp"
 #include "vyraz.hpp"
 
@@ -289,6 +290,19 @@ TEST(vyraz, bez_prirazeni_a_zavislost_na_x) {
     EXPECT_TRUE(prelozeny("f(x) = x").zavisi_na_x());
     EXPECT_FALSE(prelozeny("pi/2").zavisi_na_x());
     EXPECT_FALSE(prelozeny("sqrt(2)").zavisi_na_x());
+}
+
+// Every name the grammar's data gives is read as its function, which zapis writes by
+// the function's first name, and every constant's name as its value.
+TEST(vyraz, kazdy_nazev_dat_gramatiky) {
+    for (const gramatika::funkce_vyrazu& f : gramatika::funkce_gramatiky) {
+        std::string_view prvni;
+        for (const gramatika::funkce_vyrazu& g : gramatika::funkce_gramatiky)
+            if (prvni.empty() && g.id == f.id) prvni = g.nazev;
+        EXPECT_EQ(prelozeny(std::string(f.nazev) + "(x)").zapis(), std::string(prvni) + "(x)") << f.nazev;
+    }
+    for (const gramatika::konstanta& k : gramatika::konstanty)
+        EXPECT_EQ(prelozeny(std::string(k.nazev))(0), k.hodnota) << k.nazev;
 }
 
 // Every value the evaluation holds was written as a byte of the text, so the longest

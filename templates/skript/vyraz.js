@@ -1,29 +1,21 @@
 // ---- an expression of x, compiled once into a function --------------------------------
 // The program's grammar (src/vyraz.hpp), read the same way: what the program accepts is
 // read here with the same operations in the same order. Numbers with a decimal point or
-// a comma between digits, x, pi, e, + - * / ^ (**), brackets, |x|, the functions below
+// a comma between digits, x, the constants, + - * / ^ (**), brackets, |x|, the functions
 // with or without brackets (sin x, sin^2 x), products written side by side (2x(x+1),
 // pi x), f(x) = in front, and what is pasted in UTF-8 (−, ·, ×, ÷, π, √, ², Unicode
-// spaces). e^y is exp(y); powers follow C's pow (1^NaN is 1). Needs nothing else of
-// the page: the same text serves a user's own function.
+// spaces). The names are the program's (gramatika.js). e^y is exp(y); powers follow C's
+// pow (1^NaN is 1). Needs nothing else of the page: the same text serves a user's own
+// function.
 
-// Each name's function by its first name, as the program writes it in its zapis.
-var VYRAZ_NAZVY = {
-  sin: "sin", cos: "cos", tan: "tan", tg: "tan", cot: "cot", cotg: "cot",
-  asin: "asin", arcsin: "asin", acos: "acos", arccos: "acos",
-  atan: "atan", arctg: "atan", arctan: "atan", acot: "acot", arccotg: "acot", arccot: "acot",
-  sinh: "sinh", cosh: "cosh", tanh: "tanh", exp: "exp", ln: "ln", log: "log", log10: "log",
-  sqrt: "sqrt", "\u221a": "sqrt", cbrt: "cbrt", "\u221b": "cbrt", abs: "abs"
-};
-// The code of each function of its argument a.
+import { VYRAZ_NAZVY, VYRAZ_KONSTANTY, VYRAZ_NEJDELSI, VYRAZ_NEJHLOUBEJI } from "./gramatika.js";
+// The code of each function of its argument a, by its first name (gramatika.js).
 var VYRAZ_KOD = {
   sin: "Math.sin(a)", cos: "Math.cos(a)", tan: "Math.tan(a)", cot: "(1/Math.tan(a))",
   asin: "Math.asin(a)", acos: "Math.acos(a)", atan: "Math.atan(a)", acot: "(1.5707963267948966-Math.atan(a))",
   sinh: "Math.sinh(a)", cosh: "Math.cosh(a)", tanh: "Math.tanh(a)", exp: "Math.exp(a)",
   ln: "Math.log(a)", log: "Math.log10(a)", sqrt: "Math.sqrt(a)", cbrt: "Math.cbrt(a)", abs: "Math.abs(a)"
 };
-var VYRAZ_NEJDELSI = 1000;   // bytes of UTF-8, as the program counts
-var VYRAZ_NEJHLOUBEJI = 100; // nested brackets, bars and bare arguments
 
 // C's pow where JavaScript's differs: 1^y is 1 for every y, (-1)^±inf is 1.
 function mocnina_vyrazu(x, n) {
@@ -102,7 +94,7 @@ function tokeny_vyrazu(text) {
     } else if (VYRAZ_ZNAKY.hasOwnProperty(c)) {
       tokeny.push({ druh: VYRAZ_ZNAKY[c], text: c, pozice: i, konec: i + 1 });
       i++;
-    } else if (c === "\u03c0" || c === "\u221a" || c === "\u221b") {
+    } else if (VYRAZ_NAZVY.hasOwnProperty(c) || VYRAZ_KONSTANTY.hasOwnProperty(c)) {   // pi, the root sign
       tokeny.push({ druh: "jmeno", text: c, pozice: i, konec: i + 1 });
       i++;
     } else {
@@ -255,8 +247,11 @@ function rozbor_vyrazu(text) {
     if (d.druh === "cislo") { i++; return { u: cislo_vyrazu(d.hodnota) }; }
     if (d.druh === "jmeno") {
       if (d.text === "x") { i++; return { u: { op: "x" } }; }
-      if (d.text === "pi" || d.text === "\u03c0") { i++; return { u: cislo_vyrazu(3.141592653589793) }; }
-      if (d.text === "e") { i++; return { u: cislo_vyrazu(2.718281828459045), e: true }; }
+      if (VYRAZ_KONSTANTY.hasOwnProperty(d.text)) {
+        var k = VYRAZ_KONSTANTY[d.text];
+        i++;
+        return { u: cislo_vyrazu(k.v), e: k.exp === true };
+      }
       if (VYRAZ_NAZVY.hasOwnProperty(d.text)) return { u: funkce() };
       throw chyba_vyrazu("neznamy nazev \"" + d.text + "\"", d.pozice);
     }

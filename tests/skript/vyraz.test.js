@@ -82,6 +82,18 @@ test("a chain of 499 powers, as long as the program takes", () => {
   assert.equal(s.preloz_vyraz("x" + "^x".repeat(499))(1), 1);
 });
 
+// The grammar's names come from the program's data (gramatika.js): each function has its
+// code here, each name reads as its function, and no code is left without a name.
+test("every function of the grammar has its code in the page", () => {
+  const funkce = [...new Set(Object.values(s.VYRAZ_NAZVY))];
+  assert.deepEqual(Object.keys(s.VYRAZ_KOD).sort(), [...funkce].sort());
+  for (const [nazev, prvni] of Object.entries(s.VYRAZ_NAZVY)) {
+    assert.equal(s.zapis_vyrazu(s.rozbor_vyrazu(nazev + "(x)")), prvni + "(x)", nazev);
+    assert.equal(typeof s.preloz_vyraz(nazev + "(x)")(0.5), "number", nazev);
+  }
+  for (const [nazev, k] of Object.entries(s.VYRAZ_KONSTANTY)) assert.equal(s.preloz_vyraz(nazev)(0), k.v, nazev);
+});
+
 // pow as C has it, where JavaScript's Math.pow gives NaN.
 test("1^y is 1 and (-1)^inf is 1, as in the program", () => {
   for (const [vyraz, hodnota] of [["1^(0/0)", 1], ["1^(1/0)", 1], ["1^(-1/0)", 1], ["(-1)^(1/0)", 1],
