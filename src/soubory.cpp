@@ -164,6 +164,10 @@ void nahlas(std::ostream& chyby, std::string_view soubor, const text& veta, cons
     chyby << vypln(veta, {{"soubor", soubor}, {"duvod", duvod}}) << std::endl;
 }
 
+void nahlas(std::ostream& chyby, std::string_view soubor, const text& veta) {
+    chyby << vypln(veta, {{"soubor", soubor}}) << std::endl;
+}
+
 std::string popis_chyby(int cislo_chyby) {
     switch (cislo_chyby) {
     case ENOENT:

@@ -12,7 +12,9 @@
 #include "text.hpp"
 
 // One line on chyby: the sentence of the catalogue with the file's name and the reason.
-void nahlas(std::ostream& chyby, std::string_view soubor, const text& veta, const std::string& duvod = {});
+void nahlas(std::ostream& chyby, std::string_view soubor, const text& veta, const std::string& duvod);
+// The same for a sentence that needs no reason.
+void nahlas(std::ostream& chyby, std::string_view soubor, const text& veta);
 // The reason for a system error number, in words.
 std::string popis_chyby(int cislo_chyby);
 
