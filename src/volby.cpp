@@ -102,7 +102,7 @@ odmitnuti nastav_funkci(std::string_view parametr, std::string_view text, nastav
 // The parameters with a value, given as "--name value" or "--name=value".
 struct parametr {
     std::string_view jmeno;
-    odmitnuti (*nastav)(std::string_view parametr, std::string_view hodnota, nastaveni_menu& n);
+    odmitnuti (*nastav)(std::string_view jmeno, std::string_view hodnota, nastaveni_menu& n);
 };
 
 const parametr parametry[] = {
