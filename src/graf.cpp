@@ -59,8 +59,8 @@ bool zapis_dil(const dil_grafu& dil, novy_soubor& cil, std::ostream& chyby,
     if (!dil.soubor) return zapis_text(dil.vestaveny, cil);
     if (!kontrola) platforma::zkopiruj_v_jadru(dil.soubor.get(), cil.soubor());
     auto vadny_radek = [&] {
-        nahlas(chyby, dil.jmeno, "nelze pouzit",
-               "radek " + std::to_string(kontrola->cislo_radku()) + " neni radek kroku vypoctu");
+        nahlas(chyby, dil.jmeno, texty::soubor_nelze_pouzit,
+               vypln(texty::soubor_vadny_radek_kroku, {{"radek", std::to_string(kontrola->cislo_radku())}}));
         return false;
     };
     static char buffer[1 << 18];
@@ -75,7 +75,7 @@ bool zapis_dil(const dil_grafu& dil, novy_soubor& cil, std::ostream& chyby,
         if (!zapis_text(kus, cil)) return false;
     }
     if (std::ferror(dil.soubor.get())) {
-        nahlas(chyby, dil.jmeno, "nelze cist", popis_chyby(errno));
+        nahlas(chyby, dil.jmeno, texty::soubor_nelze_cist, popis_chyby(errno));
         return false;
     }
     if (kontrola && !kontrola->konec()) return vadny_radek();
@@ -115,8 +115,7 @@ void sestav_graf(std::ostream& chyby, const zaznam_vypoctu* zaznam, const std::s
     // without the other is a mistake, and mixing the two kinds gives a broken page.
     bool ma_hlavicku = existuje(hlavicka_jmeno);
     if (ma_hlavicku != existuje(paticka_jmeno)) {
-        nahlas(chyby, ma_hlavicku ? paticka_jmeno : hlavicka_jmeno, "chybi",
-               "doplnte ho, nebo odstrante obe sablony a pouziji se vestavene");
+        nahlas(chyby, ma_hlavicku ? paticka_jmeno : hlavicka_jmeno, texty::soubor_sablona_chybi);
         return;
     }
     // Only when nothing is there: a folder that cannot be read has its own message.

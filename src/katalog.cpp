@@ -193,11 +193,11 @@ std::string katalog::vzorce(druh_ulohy druh) const {
 }
 
 std::string katalog::pocet_vestavenych_slovy() const {
-    std::size_t pocet = std::size(sdilene::menu);
-    // The locative, as in "na sesti funkcich".
-    static const char* const slova[] = {"nula", "jedne", "dvou", "trech", "ctyrech", "peti", "sesti",
-                                        "sedmi", "osmi", "devati", "deseti", "jedenacti", "dvanacti"};
-    return pocet < std::size(slova) ? slova[pocet] : std::to_string(pocet);
+    const std::string pocet = std::to_string(std::size(sdilene::menu));
+    // The number as the help's sentence needs it ("na sesti funkcich"), in digits where
+    // the catalogue has no word.
+    const text* slovo = texty::najdi("napoveda_na_" + pocet + "_funkcich");
+    return slovo ? vypln(*slovo) : pocet;
 }
 
 const katalog& vestaveny_katalog() {

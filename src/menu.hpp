@@ -11,9 +11,10 @@ enum class konec_menu {
     konec_vstupu,  // no more input: nobody is there to answer a pause
 };
 
-// Significant digits of the console's numbers without --cislic, and the most a double
-// holds.
+// Significant digits of the console's numbers without --cislic, the fewest, and the
+// most a double holds.
 constexpr int vychozi_cislic = 6;
+constexpr int nejmene_cislic = 1;
 constexpr int nejvic_cislic = 17;
 
 // What the command line may change: the methods' parameters, the functions of the

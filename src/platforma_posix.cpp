@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "konfigurace.hpp"
+#include "texty_jazyka.hpp"
 
 namespace platforma {
 
@@ -289,8 +290,9 @@ std::string vzory_sablon() {
     }
     // A program built but not installed has them in its build.
     if (!fs::is_directory(slozka, chyba)) slozka = NUMERIKA_SABLONY_SESTAVENI;
-    if (!fs::is_directory(slozka, chyba)) return "px1.html a px2.html ve slozce sablony sestaveni programu";
-    return (slozka / "px1.html").string() + " a px2.html";
+    if (!fs::is_directory(slozka, chyba))
+        return vypln(texty::napoveda_vzory_v_sestaveni, {{"px1", "px1.html"}, {"px2", "px2.html"}});
+    return vypln(texty::napoveda_vzory_sablon, {{"px1", (slozka / "px1.html").string()}, {"px2", "px2.html"}});
 }
 
 }  // namespace platforma

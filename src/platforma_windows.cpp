@@ -20,6 +20,8 @@
 #include <ostream>
 #include <system_error>
 
+#include "texty_jazyka.hpp"
+
 #ifdef _MSC_VER
 #pragma comment(lib, "advapi32")
 #endif
@@ -334,6 +336,8 @@ bool pauza_systemu(std::ostream& vystup) {
 
 bool vstup_je_terminal() { return _isatty(_fileno(stdin)) != 0; }
 
-std::string vzory_sablon() { return "px1.html a px2.html ve slozce sablony vedle numerika.exe"; }
+std::string vzory_sablon() {
+    return vypln(texty::napoveda_vzory_u_programu, {{"px1", "px1.html"}, {"px2", "px2.html"}, {"program", "numerika.exe"}});
+}
 
 }  // namespace platforma

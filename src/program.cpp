@@ -108,8 +108,7 @@ vysledek_metody program::vypocti(const radek_menu& radek, const zadani_metody& z
     b = v.konec_b;
     if (opakovanych > 0 && cislic < 17)
         v.zpravy.push_back(vypln(texty::konzole_stejne_kroky, opakovanych,
-                                 {{"x", cislo_g(opakovane_x, cislic)}, {"cislic", std::to_string(cislic)},
-                                  {"vic", std::to_string(std::min(cislic + 6, 17))}}));
+                                 {{"x", cislo_g(opakovane_x, cislic)}, {"vic", std::to_string(std::min(cislic + 6, 17))}}));
 
     zaznam_vypoctu z;
     z.metoda = radek.postup->id;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platforma.hpp"
+#include "texty_jazyka.hpp"
 
 namespace {
 
@@ -18,21 +19,6 @@ using platforma::druh;
 constexpr int nejvic_odkazu = 40;
 // The longest temporary name a signal handler can still remove.
 constexpr std::size_t nejdelsi_docasny = 4095;
-constexpr const char* text_neni_obycejny = "neni obycejny soubor";
-constexpr const char* text_cizi_odkaz = "je to odkaz jineho uzivatele, program ho nenasleduje";
-constexpr const char* text_odkaz_v_cizi_slozce =
-    "je to odkaz ve slozce, kde ho muze zmenit jiny uzivatel, program ho nenasleduje";
-constexpr const char* text_cizi_soubor = "patri jinemu uzivateli, program ho nepouzije";
-constexpr const char* text_cizi_nenahradi = "patri jinemu uzivateli, program ho nenahradi";
-constexpr const char* text_vic_jmen = "ma vice pevnych odkazu, program ho nepouzije";
-constexpr const char* text_meni_jini = "muze ho zmenit jiny uzivatel, program ho nepouzije";
-constexpr const char* text_sablona_v_cizi_slozce =
-    "lezi ve slozce, kde ho muze zmenit jiny uzivatel, program ho nepouzije";
-constexpr const char* lezi_v_cizi_slozce = "ktery lezi ve slozce, kde ho muze zmenit jiny uzivatel";
-constexpr const char* ven_z_cizi_slozky = "ktery vede ven ze slozky, kterou muze presunout jiny uzivatel";
-constexpr const char* text_pracovni_v_cizi_slozce =
-    "pracovni slozka lezi ve slozce, kde ji muze prejmenovat nebo nahradit jiny uzivatel, program ho nepouzije";
-
 // A unique name next to cil: cil.XXXXXX.tmp with six random letters or digits.
 std::string docasne_jmeno(const std::string& cil) {
     static std::mt19937_64 nahoda{std::random_device{}() ^
@@ -55,8 +41,9 @@ struct konec_odkazu {
     int mod = platforma::mod_noveho;  // the permissions a new file may have at most
 };
 
-std::string pres(const std::filesystem::path& cast, const char* proc) {
-    return "odkaz vede pres \"" + cast.string() + "\", " + proc + ", program ho nenasleduje";
+// A reason that names a part of the way.
+std::string na_ceste(const text& veta, const std::filesystem::path& cast) {
+    return vypln(veta, {{"cesta", cast.string()}});
 }
 
 // Follows the links of jmeno, a part at a time, each part opened through the folder
@@ -107,14 +94,14 @@ std::optional<konec_odkazu> projdi_odkazy(const char* jmeno, std::string& duvod)
         cesta = kde_text / cast;
         // Whoever can move a folder decides where its ".." leads.
         if (cast == ".." && !posledni && (kde.udaje.cizi || kde.udaje.jini_zapisuji)) {
-            duvod = pres(cesta, ven_z_cizi_slozky);
+            duvod = na_ceste(texty::soubor_odkaz_ven_z_cizi_slozky, cesta);
             return std::nullopt;
         }
         platforma::cast_cesty c = platforma::otevri_cast(kde.otevrena, cast.string());
         const platforma::udaje_jmena& u = c.udaje;
         if (u.co == druh::odkaz || !posledni) {
             if (u.co == druh::nic && u.chyba == ENOENT) {
-                duvod = "odkaz vede do slozky \"" + cesta.string() + "\", ktera neexistuje";
+                duvod = na_ceste(texty::soubor_odkaz_do_zadne_slozky, cesta);
                 return std::nullopt;
             }
             if (u.co == druh::nic || (u.co != druh::odkaz && u.co != druh::slozka)) {
@@ -122,12 +109,13 @@ std::optional<konec_odkazu> projdi_odkazy(const char* jmeno, std::string& duvod)
                 return std::nullopt;
             }
             if (u.cizi) {
-                duvod = jmeno_samo ? text_cizi_odkaz : pres(cesta, "ktery patri jinemu uzivateli");
+                duvod = jmeno_samo ? vypln(texty::soubor_cizi_odkaz) : na_ceste(texty::soubor_odkaz_pres_cizi, cesta);
                 return std::nullopt;
             }
             // Nobody can rename "..", but the names in a folder another user can change.
             if (cast != ".." && kde.udaje.jini_meni) {
-                duvod = jmeno_samo ? text_odkaz_v_cizi_slozce : pres(cesta, lezi_v_cizi_slozce);
+                duvod = jmeno_samo ? vypln(texty::soubor_odkaz_v_cizi_slozce)
+                                    : na_ceste(texty::soubor_odkaz_pres_cizi_slozku, cesta);
                 return std::nullopt;
             }
         }
@@ -158,7 +146,7 @@ std::optional<konec_odkazu> projdi_odkazy(const char* jmeno, std::string& duvod)
         }
     }
     if (odkazu > 0 && kde.udaje.jini_meni) {
-        duvod = "odkaz vede na \"" + cesta.string() + "\", " + lezi_v_cizi_slozce + ", program ho nenasleduje";
+        duvod = na_ceste(texty::soubor_odkaz_na_cizi_slozku, cesta);
         return std::nullopt;
     }
     konec.slozka = std::move(kde.otevrena);
@@ -166,52 +154,57 @@ std::optional<konec_odkazu> projdi_odkazy(const char* jmeno, std::string& duvod)
     return konec;
 }
 
-std::string popis(int chyba) { return chyba == platforma::neni_obycejny ? text_neni_obycejny : popis_chyby(chyba); }
+std::string popis(int chyba) {
+    return chyba == platforma::neni_obycejny ? vypln(texty::soubor_neni_obycejny) : popis_chyby(chyba);
+}
 
 }  // namespace
 
-void nahlas(std::ostream& chyby, std::string_view soubor, std::string_view co,
-            const std::string& duvod) {
-    chyby << "soubor \"" << soubor << "\" " << co << ": " << duvod << std::endl;
+void nahlas(std::ostream& chyby, std::string_view soubor, const text& veta, const std::string& duvod) {
+    chyby << vypln(veta, {{"soubor", soubor}, {"duvod", duvod}}) << std::endl;
+}
+
+void nahlas(std::ostream& chyby, std::string_view soubor, const text& veta) {
+    chyby << vypln(veta, {{"soubor", soubor}}) << std::endl;
 }
 
 std::string popis_chyby(int cislo_chyby) {
     switch (cislo_chyby) {
     case ENOENT:
-        return platforma::pracovni_slozka_smazana() ? "pracovni slozka byla smazana" : "soubor neexistuje";
+        return vypln(platforma::pracovni_slozka_smazana() ? texty::soubor_pracovni_slozka_smazana : texty::soubor_neexistuje);
     case EACCES:
     case EPERM:
-        return "pristup odepren";
+        return vypln(texty::soubor_pristup_odepren);
     case EISDIR:
-        return "je to slozka";
+        return vypln(texty::soubor_je_slozka);
     case ENOSPC:
-        return "na disku neni misto";
+        return vypln(texty::soubor_disk_plny);
 #ifdef EDQUOT
     case EDQUOT:
-        return "vycerpana kvota na disku";
+        return vypln(texty::soubor_kvota);
 #endif
     case EFBIG:
-        return "soubor by byl vetsi, nez system dovoluje";
+        return vypln(texty::soubor_prilis_velky);
     case EROFS:
-        return "disk je jen pro cteni";
+        return vypln(texty::soubor_disk_jen_pro_cteni);
     case ELOOP:
-        return "prilis mnoho odkazu za sebou";
+        return vypln(texty::soubor_mnoho_odkazu);
     case ENAMETOOLONG:
-        return "prilis dlouhe jmeno";
+        return vypln(texty::soubor_dlouhe_jmeno);
     case EIO:
-        return "chyba cteni nebo zapisu na disku";
+        return vypln(texty::soubor_chyba_disku);
     case EMFILE:
     case ENFILE:
-        return "prilis mnoho otevrenych souboru";
+        return vypln(texty::soubor_mnoho_otevrenych);
     case EAGAIN:
 #if EWOULDBLOCK != EAGAIN
     case EWOULDBLOCK:
 #endif
-        return "soubor drzi jiny program";
+        return vypln(texty::soubor_drzi_jiny_program);
     case ENOTDIR:
-        return "cesta vede pres neco, co neni slozka";
+        return vypln(texty::soubor_cesta_pres_neslozku);
     default:
-        return "systemova chyba " + std::to_string(cislo_chyby);
+        return vypln(texty::soubor_systemova_chyba, {{"cislo", std::to_string(cislo_chyby)}});
     }
 }
 
@@ -222,11 +215,11 @@ novy_soubor::novy_soubor(const char* jmeno, bool textovy, std::ostream& chyby, b
     // Only a plain file is replaced, never a folder, a FIFO or a device, and never a
     // file of another user's.
     if (cil && cil->co == druh::slozka) duvod = popis_chyby(EISDIR);
-    if (cil && cil->co == druh::jiny) duvod = text_neni_obycejny;
+    if (cil && cil->co == druh::jiny) duvod = vypln(texty::soubor_neni_obycejny);
     if (cil && cil->co == druh::nic && cil->chyba != ENOENT) duvod = popis_chyby(cil->chyba);
-    if (cil && cil->co == druh::soubor && cil->cizi) duvod = text_cizi_nenahradi;
+    if (cil && cil->co == druh::soubor && cil->cizi) duvod = vypln(texty::soubor_cizi_nenahradi);
     if (!duvod.empty()) {
-        nahlas(chyby_, jmeno_, "nelze zapsat", duvod);
+        nahlas(chyby_, jmeno_, texty::soubor_nelze_zapsat, duvod);
         return;
     }
     slozka_ = std::move(cil->slozka);
@@ -255,9 +248,10 @@ novy_soubor::novy_soubor(const char* jmeno, bool textovy, std::ostream& chyby, b
         if (soubor_) platforma::oznac_docasny(slozka_, docasny_);
     }
     if (!soubor_) {
-        std::string proc = chyba == ENOENT && !platforma::pracovni_slozka_smazana() ? "slozka neexistuje"
-                                                                                     : popis_chyby(chyba);
-        nahlas(chyby_, jmeno_, "nelze zapsat", "nelze vytvorit docasny soubor (" + proc + ")");
+        std::string proc = chyba == ENOENT && !platforma::pracovni_slozka_smazana()
+                               ? vypln(texty::soubor_slozka_neexistuje)
+                               : popis_chyby(chyba);
+        nahlas(chyby_, jmeno_, texty::soubor_nelze_zapsat, vypln(texty::soubor_bez_docasneho, {{"duvod", proc}}));
         docasny_.clear();
     }
 }
@@ -276,7 +270,7 @@ void novy_soubor::selhal_zapis() {
         std::fclose(soubor_);
         soubor_ = nullptr;
     }
-    nahlas(chyby_, jmeno_, "nelze zapsat", popis_chyby(chyba));
+    nahlas(chyby_, jmeno_, texty::soubor_nelze_zapsat, popis_chyby(chyba));
     zahod();
 }
 
@@ -293,7 +287,7 @@ bool novy_soubor::dokonci() {
         chyba = errno;
     }
     if (!zapsano) {
-        nahlas(chyby_, jmeno_, "nelze zapsat", popis_chyby(chyba));
+        nahlas(chyby_, jmeno_, texty::soubor_nelze_zapsat, popis_chyby(chyba));
         zahod();
         return false;
     }
@@ -307,7 +301,7 @@ bool novy_soubor::dokonci() {
     }
     docasny_.clear();
     if (!prejmenovano) {
-        nahlas(chyby_, jmeno_, "nelze nahradit", popis_chyby(chyba));
+        nahlas(chyby_, jmeno_, texty::soubor_nelze_nahradit, popis_chyby(chyba));
         return false;
     }
     if (na_disk_) platforma::uloz_slozku_na_disk(slozka_);
@@ -326,20 +320,21 @@ otevreny_soubor otevri_pro_cteni(const char* jmeno, std::ostream& chyby, pro_str
     std::string duvod;
     std::optional<konec_odkazu> konec = projdi_odkazy(jmeno, duvod);
     if (!konec) {
-        nahlas(chyby, jmeno, "nelze cist", duvod);
+        nahlas(chyby, jmeno, texty::soubor_nelze_cist, duvod);
         return nullptr;
     }
     if (konec->co == druh::nic) {
-        nahlas(chyby, jmeno, "nelze otevrit", popis_chyby(konec->chyba));
+        nahlas(chyby, jmeno, texty::soubor_nelze_otevrit, popis_chyby(konec->chyba));
         return nullptr;
     }
     if (konec->co != druh::soubor) {
-        nahlas(chyby, jmeno, "nelze cist", konec->co == druh::slozka ? popis_chyby(EISDIR) : text_neni_obycejny);
+        nahlas(chyby, jmeno, texty::soubor_nelze_cist,
+               konec->co == druh::slozka ? popis_chyby(EISDIR) : vypln(texty::soubor_neni_obycejny));
         return nullptr;
     }
     const bool sablona = co == pro_stranku::sablona;
     if (sablona && konec->udaje_slozky.jini_meni) {
-        nahlas(chyby, jmeno, "nelze pouzit", text_sablona_v_cizi_slozce);
+        nahlas(chyby, jmeno, texty::soubor_nelze_pouzit, vypln(texty::soubor_sablona_v_cizi_slozce));
         return nullptr;
     }
     // The working folder was reached by a path, before the program started: whoever
@@ -347,23 +342,24 @@ otevreny_soubor otevri_pro_cteni(const char* jmeno, std::ostream& chyby, pro_str
     // user's there, with other files of the user's as templates. A folder that cannot
     // be looked at tells nothing.
     if (sablona && platforma::otevri_cast({}, "..").udaje.jini_meni) {
-        nahlas(chyby, jmeno, "nelze pouzit", text_pracovni_v_cizi_slozce);
+        nahlas(chyby, jmeno, texty::soubor_nelze_pouzit, vypln(texty::soubor_pracovni_v_cizi_slozce));
         return nullptr;
     }
     int chyba = 0;
     platforma::udaje_jmena udaje;
     otevreny_soubor soubor(platforma::otevri_obycejny(konec->slozka, konec->jmeno, udaje, chyba));
     if (!soubor) {
-        nahlas(chyby, jmeno, chyba == platforma::neni_obycejny ? "nelze cist" : "nelze otevrit", popis(chyba));
+        nahlas(chyby, jmeno, chyba == platforma::neni_obycejny ? texty::soubor_nelze_cist : texty::soubor_nelze_otevrit,
+               popis(chyba));
         return nullptr;
     }
     // Asked of the file that was opened, so that nothing swapped in after a check counts.
-    const char* proc = udaje.cizi                         ? text_cizi_soubor
-                       : sablona && udaje.odkazu != 1     ? text_vic_jmen
-                       : sablona && udaje.jini_zapisuji   ? text_meni_jini
+    const text* proc = udaje.cizi                         ? &texty::soubor_cizi
+                       : sablona && udaje.odkazu != 1     ? &texty::soubor_vic_jmen
+                       : sablona && udaje.jini_zapisuji   ? &texty::soubor_meni_jini
                                                           : nullptr;
     if (proc) {
-        nahlas(chyby, jmeno, "nelze pouzit", proc);
+        nahlas(chyby, jmeno, texty::soubor_nelze_pouzit, vypln(*proc));
         return nullptr;
     }
     return soubor;

@@ -9,10 +9,12 @@
 #include <string_view>
 
 #include "platforma.hpp"
+#include "text.hpp"
 
-// One line on chyby: soubor "NAME" WHAT: WHY
-void nahlas(std::ostream& chyby, std::string_view soubor, std::string_view co,
-            const std::string& duvod);
+// One line on chyby: the sentence of the catalogue with the file's name and the reason.
+void nahlas(std::ostream& chyby, std::string_view soubor, const text& veta, const std::string& duvod);
+// The same for a sentence that needs no reason.
+void nahlas(std::ostream& chyby, std::string_view soubor, const text& veta);
 // The reason for a system error number, in words.
 std::string popis_chyby(int cislo_chyby);
 
