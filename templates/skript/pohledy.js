@@ -61,8 +61,10 @@ function pohled_integrace(rodic, d, r, sirka) {
   if (stinovano && stinovano.zaporna) polozky.push(["plocha-zaporna", text("graf_leg_plocha_zaporna")]);
   if (!stinovat && h !== 0) polozky.push(["", text("graf_leg_bez_plochy")]);
   if (body_cary && p.reducovat(indexy.length)) polozky.push(["", text("graf_leg_redukce", { body: text_n("graf_bodu", indexy.length) })]);
+  var s_lupou = f && h !== 0 && isFinite(r.konce.a) && isFinite(r.konce.b);
+  if (s_lupou) polozky.push(["okno-lupy", text("graf_leg_okno_lupy")]);
   legenda(p.obrazek, polozky);
-  if (!f || h === 0 || !isFinite(r.konce.a) || !isFinite(r.konce.b)) return [p];
+  if (!s_lupou) return [p];
   // The chosen panel (arrow keys or pointer in this chart) brings its neighbours into the magnified view.
   var lupa = graf_lupy(rodic, d, r, sirka, p);
   p.pri_vyberu = function (j) { lupa.ukaz(indexy[j] - 1); };

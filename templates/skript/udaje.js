@@ -77,7 +77,7 @@ export function tooltipy(grafy, nakreslene) {
 
 // The table, a page of rows at a time, so that a million rows stay quick. Printed, it
 // is shortened to its first and last rows, and says so; the CSV holds every row.
-var TISK_PRVNICH = 12, TISK_POSLEDNICH = 3;
+var TISK_PRVNICH = 10, TISK_POSLEDNICH = 5, TISK_CELA = 40;
 export function tabulka(d, model) {
   var obal = document.getElementById("tabulka"), n = model.radku || d.n;
   if (!d.n) return;
@@ -106,7 +106,7 @@ export function tabulka(d, model) {
     zpet.addEventListener("click", function () { ukaz(strana - 1); });
     dal.addEventListener("click", function () { ukaz(strana + 1); });
   }
-  var zkratit = n > TISK_PRVNICH + TISK_POSLEDNICH + 2;
+  var zkratit = n > TISK_CELA;
   function ukaz(s) {
     strana = Math.max(0, Math.min(stran - 1, s));
     var od = strana * NA_STRANCE, po = Math.min(n, od + NA_STRANCE), radky = document.createDocumentFragment(), tisteno = 0;
