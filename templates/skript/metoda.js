@@ -29,7 +29,8 @@ export function simpson_programu(f, a, b, n) {
 
 // Interval halving replayed for n steps from <a; b>, with the program's four rules in
 // their order: per step the ends and the midpoint, f at each, and the half kept
-// ("leva" <a; x>, "prava" <x; b>, "zadna" when the rules moved no end or both).
+// ("leva" <a; x>, "prava" <x; b>, "nula" where f(x) = 0, "zadna" when the rules moved
+// no end or both).
 export function kroky_puleni(f, a, b, n) {
   var fa = f(a), fb = f(b), kroky = [];
   for (var k = 0; k < n; k++) {
@@ -40,7 +41,7 @@ export function kroky_puleni(f, a, b, n) {
     if (fm < 0 && fa < 0) { a = m; fa = fm; }
     if (fm < 0 && fb < 0) { b = m; fb = fm; }
     if (fm > 0 && fa > 0) { a = m; fa = fm; }
-    krok.pulka = a === a1 && b !== b1 ? "leva" : b === b1 && a !== a1 ? "prava" : "zadna";
+    krok.pulka = fm === 0 ? "nula" : a === a1 && b !== b1 ? "leva" : b === b1 && a !== a1 ? "prava" : "zadna";
     kroky.push(krok);
   }
   return kroky;

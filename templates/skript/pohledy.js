@@ -62,7 +62,7 @@ function pohled_integrace(rodic, d, r, sirka) {
   if (!stinovat && h !== 0) polozky.push(["", text("graf_leg_bez_plochy")]);
   if (body_cary && p.reducovat(indexy.length)) polozky.push(["", text("graf_leg_redukce", { body: text_n("graf_bodu", indexy.length) })]);
   var s_lupou = f && h !== 0 && isFinite(r.konce.a) && isFinite(r.konce.b);
-  if (s_lupou) polozky.push(["okno-lupy", text("graf_leg_okno_lupy")]);
+  if (s_lupou && n > DILKU_V_LUPE) polozky.push(["okno-lupy", text("graf_leg_okno_lupy")]);
   legenda(p.obrazek, polozky);
   if (!s_lupou) return [p];
   // The chosen panel (arrow keys or pointer in this chart) brings its neighbours into the magnified view.
@@ -79,15 +79,18 @@ function graf_lupy(rodic, d, r, sirka, cely) {
   var f = r.funkce.f, n = d.n, m = Math.min(n, DILKU_V_LUPE);
   var uzly = r.uzly || (r.uzly = uzly_simpsonu(r.konce.a, r.konce.b, n));
   var misto = html("div", null, rodic), lupa = { ukaz: null }, od = -1;
-  var okno = prvek("rect", { "class": "okno-lupy", y: cely.nahore, height: cely.dole - cely.nahore }, cely.data);
+  // Where the window lies in the whole view, unless it is the whole.
+  var okno = n > m ? prvek("rect", { "class": "okno-lupy", y: cely.nahore, height: cely.dole - cely.nahore }, cely.data) : null;
   lupa.ukaz = function (prvni) {
     prvni = Math.max(0, Math.min(n - m, prvni));
     if (prvni === od) return;
     od = r.lupa_od = prvni;
     var x0 = uzly[2 * od], x1 = uzly[2 * (od + m)], lo = Math.min(x0, x1), hi = Math.max(x0, x1);
     var a = cely.x(lo), b = cely.x(hi);
-    okno.setAttribute("x", a.toFixed(1));
-    okno.setAttribute("width", Math.max(2, b - a).toFixed(1));
+    if (okno) {
+      okno.setAttribute("x", a.toFixed(1));
+      okno.setAttribute("width", Math.max(2, b - a).toFixed(1));
+    }
     var indexy = [];
     for (var i = 2 * od; i <= 2 * (od + m); i++) indexy.push(i);
     var ry = rozsah(indexy, function (i) { return f(uzly[i]); });

@@ -71,7 +71,8 @@ test("the halving replayed: the ends it keeps, f signed at each, and the half ke
                    [[0, 2, 1, -2, 2, -1, "prava"], [1, 2, 1.5, -1, 2, 0.25, "leva"], [1, 1.5, 1.25, -1, 0.25, -0.4375, "prava"]]);
   // No change of sign: the rules move both ends, or none at a zero; the midpoint of <-1e308; 1e308> stays finite.
   assert.deepEqual(s.kroky_puleni((x) => x * x + 1, -1, 3, 1).map((q) => q.pulka), ["zadna"]);
-  assert.deepEqual(s.kroky_puleni((x) => x, -1, 1, 1).map((q) => [q.x, q.pulka]), [[0, "zadna"]]);
+  assert.deepEqual(s.kroky_puleni((x) => x, -1, 1, 1).map((q) => [q.x, q.pulka]), [[0, "nula"]]);
+  assert.deepEqual(s.kroky_puleni(() => NaN, -1, 1, 1).map((q) => q.pulka), ["zadna"]);
   assert.equal(s.kroky_puleni((x) => x - 1, -1e308, 1.5e308, 1)[0].x, 2.5e307);
 });
 
