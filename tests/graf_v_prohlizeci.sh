@@ -66,7 +66,7 @@ pripady=(
   "integrace_nahodna#1 0 1000#integrace#Pozor: dilky jsou pro tuto funkci prilis siroke##"
   "integrace_1e5#=100000#integrace#100000 dilku#Pozor:#i;x_i;f(x_i);vaha w_i;w_i * f(x_i)\n0;0;0;1;0"
   "integrace_2_panely#@,[1.000000 ,-2.000000\n],[2.000000 ,-1.000000\n]#integrace#na intervalu <0; 2>: 2 dilky sirky 1.##"
-  "puleni_1_krok#5 0 2#puleni#Program vypsal x = 1: koren nalezen#koren nebyl nalezen#krok;a_k;b_k;x_k;f(a_k);f(b_k);f(x_k);ponechana polovina\n1;0;2;1;+3;-1;0;zadna, f(x_k) = 0"
+  "puleni_1_krok#5 0 2#puleni#Program vypsal x = 1: koren nalezen#koren nebyl nalezen#krok;a_k;b_k;x_k;f(a_k);f(b_k);f(x_k);ponechana polovina\n1;0;2;1;+3;-1;0;zadna: f(x_k) = 0"
   "puleni_2_kroky#4 -1 1#puleni#Program vypsal x = -0.5: koren nalezen: |f(x)| <= 0.5 v poslednim stredu##krok;a_k;b_k;x_k;f(a_k);f(b_k);f(x_k);ponechana polovina\n1;-1;1;0;-4;+10;+3;leva\n2;-1;0;-0,5;-4;+3;-0,5;prava"
   "puleni_meze#5 2 5#puleni#Vzdalenost k nejblizsimu | |x - 3| = 0.25##krok;a_k;b_k;x_k;f(a_k);f(b_k);f(x_k);ponechana polovina\n1;2;5;3,5;-1;+8;+1,25;leva\n2;2;3,5;2,75;-1;+1,25;-0,4375;prava#5"
   "puleni_12_kroku#6 -1000 999#puleni#Program vypsal x = -0.988037: koren nalezen##krok;a_k;b_k;x_k;f(a_k);f(b_k);f(x_k);ponechana polovina\n1;-1000;999;-0,5;-1001999997;+995007000;+2,375;leva#6"
