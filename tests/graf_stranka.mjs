@@ -1,8 +1,11 @@
 // The chart page of a run as a user sees it: pages made by the program, with the run's
 // record and without, loaded offline in headless Chromium at 1280 and 400 px and printed;
 // checks the words the page must and must not say, that no number is spelled out in
-// hundreds of digits, no script error and no axe-core violation. The screenshots and
-// printouts stay in ARTEFAKTY.
+// hundreds of digits, the magnified panels (three nodes and a parabola each, following
+// the keyboard), the table's and the CSV's columns and first rows, that the printout's
+// first page holds the summary and the chart, no script error and no axe-core violation.
+// The screenshots and printouts (PDF, and its pages as PNG where pdftoppm is) stay in
+// ARTEFAKTY.
 // Usage: node graf_stranka.mjs NUMERIKA ARTEFAKTY NPM_FOLDER (holding node_modules)
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -25,20 +28,31 @@ const zaznam_integralu = { metoda: "simpson", druh: "integrace", volba: 8, funkc
 const pripady = [
   { nazev: "vlastni_integral", volby: ["--funkce", "x*exp(-x)"], vstup: "8\n0 2\n", zaznam: undefined,
     musi: ["f(x) = x*exp(-x)", "Simpsonova metoda", "0.593994 (jak ho vypsal program)", "<0; 2>", "Presna hodnota",
-           "0.5939941502902", "Skutecna chyba", "100 dilku"],
-    nesmi: ["Funkce neni znama", "Stranka nema zaznam", "od 0 do 2"] },
+           "0.5939941502902", "Skutecna chyba", "100 dilku", "v ucebnici n = 2N = 200", "Zvetseny pohled: dilky 1 az 3 z 100",
+           "Vazeny soucet S (soucet posledniho sloupce) = 178.198245; integral je priblizne h/3 * S = 0.5939941501"],
+    nesmi: ["Funkce neni znama", "Stranka nema zaznam", "od 0 do 2"],
+    lupa: 3, tabulka: ["i;x_i;f(x_i);vaha w_i;w_i * f(x_i)", "0;0;0;1;0", "1;0.01;0.009900498337;4;0.03960199335", "2;0.02;0.01960397347;2;0.03920794693"],
+    csv: ["i;x_i;f(x_i);vaha w_i;w_i * f(x_i)", "0;0;0;1;0", "1;0,01;0,009900498337;4;0,03960199335"], radku: 201,
+    tisk: ["0.593994 (jak ho vypsal program)", "Funkce f(x) = x*exp(-x), jeji hodnoty"] },
   { nazev: "vlastni_koren", volby: ["--funkce", "x^2-2", "--presnost", "1e-6"], vstup: "9\n0 2\n", zaznam: undefined,
     musi: ["f(x) = x^2-2", "puleni intervalu", "x = 1.41421 (jak ho vypsal program)", "|f(x)| <= 1e-06",
            "hranice zastaveni |f(x)| = 1e-06", "Skutecny koren v intervalu", "1.41421356237"],
-    nesmi: ["Funkce neni znama", "stranka z radku neurci", "predpokladana", "|f(x)| <= 0.5", "Stranka nema zaznam"] },
+    nesmi: ["Funkce neni znama", "stranka z radku neurci", "predpokladana", "|f(x)| <= 0.5", "Stranka nema zaznam"],
+    tabulka: ["krok;a_k;b_k;x_k;f(a_k);f(b_k);f(x_k);ponechana polovina", "1;0;2;1;-2;+2;-1;prava", "2;1;2;1.5;-1;+2;+0.25;leva"],
+    csv: ["krok;a_k;b_k;x_k;f(a_k);f(b_k);f(x_k);ponechana polovina", "1;0;2;1;-2;+2;-1;prava", "2;1;2;1,5;-1;+2;+0,25;leva"], radku: 22,
+    tisk: ["x = 1.41421 (jak ho vypsal program)", "Funkce f(x) = x^2-2 na pocatecnim intervalu"] },
   { nazev: "bez_zaznamu", volby: ["--funkce", "x*exp(-x)"], vstup: "8\n0 2\n", zaznam: null,
-    musi: ["Stranka nema zaznam behu programu", "Funkce neni znama"], nesmi: ["jak ho vypsal program"] },
+    musi: ["Stranka nema zaznam behu programu", "Funkce neni znama", "tabulku uzlu x_i s vahami 1 4 2 4 ... 4 1 a vazeny soucet sestavit nelze"],
+    nesmi: ["jak ho vypsal program", "Zvetseny pohled"], lupa: 0,
+    tabulka: ["dilek;zacatek dilku;konec dilku;f(zacatek dilku)", "1;0.000000;0.020000;0.000000"] },
   { nazev: "cizi_zaznam", volby: ["--funkce", "x*exp(-x)"], vstup: "8\n0 2\n", zaznam: { ...zaznam_integralu, kroku: 99 },
     musi: ["Stranka nema zaznam behu programu"], nesmi: ["x*exp(-x)", "jak ho vypsal program"] },
   { nazev: "integral_100_dilku", volby: [], vstup: "1\n0 3.14159265358979\n", zaznam: undefined,
-    musi: ["na intervalu <0; 3.14159>: 100 dilku sirky 0.0314159", "Presna hodnota"], nesmi: ["od 0 do"] },
+    musi: ["na intervalu <0; 3.14159>: 100 dilku sirky 0.0314159", "Presna hodnota", "dilku N", "n = 2N", "lichobezniku n"],
+    nesmi: ["od 0 do"], lupa: 3, radku: 201 },
   { nazev: "puleni_1e300", volby: [], vstup: "4\n-1e300 1e300\n", zaznam: undefined,
-    musi: ["<-1e+300; 1e+300>"], nesmi: [] },
+    musi: ["<-1e+300; 1e+300>", "3. Sirka intervalu b_k - a_k v kazdem kroku, na logaritmicke ose"], nesmi: ["se neshoduji s radky souboru"],
+    tabulka: ["krok;a_k;b_k;x_k;f(a_k);f(b_k);f(x_k);ponechana polovina", "1;-1e+300;1e+300;0;-7e+300;+7e+300;+3;leva"] },
 ];
 const sirky = [1280, 400];
 
@@ -58,6 +72,43 @@ function stranka(p) {
   }
   return { slozka, soubor };
 }
+
+// The magnified view: as many panels as told, each with its three nodes, x_2k-2 to x_2k,
+// and its arc of the parabola; the keyboard's End in the whole view brings the last panels.
+async function lupa(str, dilku) {
+  const c = [];
+  const stav = () => str.evaluate(() => {
+    const svg = [...document.querySelectorAll("svg.graf")].find((s) => s.hasAttribute("data-dilky"));
+    if (!svg) return null;
+    const uzly = [...svg.querySelectorAll(".bod")].map((b) => Number(b.getAttribute("data-uzel")));
+    const oblouku = (svg.querySelector("path.parabola").getAttribute("d").match(/M/g) || []).length;
+    return { dilky: svg.getAttribute("data-dilky"), uzly, oblouku };
+  });
+  let s = await stav();
+  if (!dilku) return s ? ["a magnified view without a function"] : [];
+  if (!s) return ["no magnified view"];
+  const over = (s, od) => {
+    const [a, b] = s.dilky.split("-").map(Number);
+    if (a !== od || b - a + 1 !== dilku) c.push(`magnified panels ${s.dilky}, expected ${od} to ${od + dilku - 1}`);
+    for (let k = a; k <= b; k++) {
+      for (const i of [2 * k - 2, 2 * k - 1, 2 * k]) if (!s.uzly.includes(i)) c.push(`panel ${k} lacks node x_${i}`);
+    }
+    if (s.uzly.length !== 2 * dilku + 1) c.push(`${s.uzly.length} nodes for ${dilku} panels`);
+    if (s.oblouku !== dilku) c.push(`${s.oblouku} parabolas for ${dilku} panels`);
+  };
+  over(s, 1);
+  await str.evaluate(() => document.querySelector("svg.graf").focus());
+  await str.keyboard.press("End");
+  s = await stav();
+  const n = await str.$eval("svg.graf", (g) => Number(g.getAttribute("data-bodu")));
+  over(s, n - dilku + 1);
+  await str.keyboard.press("Home");
+  return c;
+}
+
+const maPrikaz = (p) => { try { execFileSync("sh", ["-c", `command -v ${p}`], { stdio: "ignore" }); return true; } catch { return false; } };
+const pdftoppm = maPrikaz("pdftoppm"), pdftotext = maPrikaz("pdftotext");
+if (!pdftoppm) console.log("pdftoppm not found: the printouts stay PDF only");
 
 const chyby = [];
 const prohl = await puppeteer.launch({ executablePath: prohlizec, headless: true, protocolTimeout: 60000,
@@ -86,6 +137,25 @@ try {
       const popis = await str.$eval("#popis", (e) => e.textContent);
       const dlouhy_popis = popis.match(/\d{26,}/);
       if (dlouhy_popis) chyby.push(`${kde}: the tooltip holds a number of ${dlouhy_popis[0].length} digits`);
+      if (p.lupa !== undefined) for (const c of await lupa(str, p.lupa)) chyby.push(`${kde}: ${c}`);
+      if (p.tabulka) {
+        const radky = await str.$$eval("#tabulka tr", (r, n) => r.slice(0, n).map((t) => [...t.cells].map((c) => c.textContent).join(";")), p.tabulka.length);
+        p.tabulka.forEach((r, i) => { if (radky[i] !== r) chyby.push(`${kde}: table row ${i} '${radky[i]}', expected '${r}'`); });
+      }
+      if (p.radku !== undefined) {
+        const radku = await str.$eval("#tabulka table", (t) => Number(t.getAttribute("data-radku")));
+        if (radku !== p.radku) chyby.push(`${kde}: table of ${radku} rows, expected ${p.radku}`);
+      }
+      if (p.csv) {
+        const csv = (await str.evaluate(async () => {
+          const a = document.querySelector("a[download]");
+          a.addEventListener("click", (e) => e.preventDefault());
+          a.click();
+          return (await fetch(a.href)).text();
+        })).split("\r\n");
+        p.csv.forEach((r, i) => { if (csv[i] !== r) chyby.push(`${kde}: CSV line ${i} '${csv[i]}', expected '${r}'`); });
+        if (p.radku !== undefined && csv.length - 2 !== p.radku) chyby.push(`${kde}: CSV of ${csv.length - 2} rows, expected ${p.radku}`);
+      }
       await str.screenshot({ path: path.join(artefakty, `stranka_${p.nazev}_${sirka}.png`), fullPage: true });
       await str.addScriptTag({ path: axe });
       const poruseni = await str.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] })
@@ -95,7 +165,13 @@ try {
       if (sirka === sirky[0]) {
         await str.emulateMediaType("print");
         await str.screenshot({ path: path.join(artefakty, `stranka_${p.nazev}_tisk.png`), fullPage: true });
-        await str.pdf({ path: path.join(artefakty, `stranka_${p.nazev}.pdf`), format: "A4", printBackground: false });
+        const pdf = path.join(artefakty, `stranka_${p.nazev}.pdf`);
+        await str.pdf({ path: pdf, format: "A4", printBackground: false });
+        if (pdftoppm) execFileSync("pdftoppm", ["-r", "60", "-png", pdf, pdf.replace(/\.pdf$/, "_tisk")], { timeout: 60000 });
+        if (pdftotext && p.tisk) {
+          const prvni = execFileSync("pdftotext", ["-f", "1", "-l", "1", "-layout", pdf, "-"], { timeout: 60000 }).toString().replace(/\s+/g, " ");
+          for (const t of p.tisk) if (!prvni.includes(t)) chyby.push(`${kde}: the printout's first page lacks '${t}'`);
+        }
       }
       await str.close();
     }

@@ -50,26 +50,27 @@ spust_prohlizec() {
 #      integration of N panels of choice 1 on 0 to 100, written by the program with
 #      --panelu N (then only 7 runs)
 #      # view the page must choose # text the page must show # text it must not show
-#      # what the CSV begins with, lines split by \n
+#      # what the CSV begins with, lines split by \n (a known integrand's table has a
+#        row per node, 2N + 1, and a search's the signed values; else a row per step row)
 #      # the menu choice whose function the page must name, or "neznama" (not known)
 pripady=(
-  "integrace_sin#1 0 3.14159265358979#integrace#na intervalu <0; 3.14159>: 100 dilku sirky 0.0314159#Pozor:#dilek;zacatek dilku;konec dilku;f(zacatek dilku)\n1;0,000000;0,031416;0,000000\n2;0,031416;0,062832;0,063808#1"
-  "integrace_polynom2#2 0 2#integrace#Vysledek programu | 8 (jak ho vypsal program)#Pozor:#dilek;zacatek dilku;konec dilku;f(zacatek dilku)\n1;0,000000;0,020000;-2,000000#2"
+  "integrace_sin#1 0 3.14159265358979#integrace#na intervalu <0; 3.14159>: 100 dilku sirky 0.0314159#Pozor:#i;x_i;f(x_i);vaha w_i;w_i * f(x_i)\n0;0;0;1;0\n1;0,01570796327;0,03166136459;4;0,1266454583#1"
+  "integrace_polynom2#2 0 2#integrace#Vysledek programu | 8 (jak ho vypsal program)#Pozor:#i;x_i;f(x_i);vaha w_i;w_i * f(x_i)\n0;0;-2;1;-2\n1;0,01;-1,9797;4;-7,9188#2"
   "integrace_2pi#1 0 628.3185307179586#integrace#Pozor: Simpsonova hodnota 2.5726e-08 je daleko od presne hodnoty -628.31853###1"
-  "integrace_vlastni#@,[0.200000 ,0.000000\n],[0.400000 ,0.040000\n],[0.600000 ,0.160000\n],[0.800000 ,0.360000\n],[1.000000 ,0.640000\n]#integrace#Funkce neni znama#Simpsonova metoda##neznama"
+  "integrace_vlastni#@,[0.200000 ,0.000000\n],[0.400000 ,0.040000\n],[0.600000 ,0.160000\n],[0.800000 ,0.360000\n],[1.000000 ,0.640000\n]#integrace#vazeny soucet sestavit nelze#Simpsonova metoda#dilek;zacatek dilku;konec dilku;f(zacatek dilku)\n1;0,000000;0,200000;0,000000#neznama"
   "integrace_polynom3#3 -2 2#integrace#na intervalu <-2; 2>: 100 dilku#Pozor:#"
   "integrace_siroka#1 0 1e12#integrace#na intervalu <0; 1e+12>##"
   "integrace_posunuta#2 1e15 1.00000000001e15#integrace#sirky 100.##"
   "integrace_drobna#3 -1e-9 1e-9#integrace#na intervalu <-1e-09; 1e-09>: 100 dilku sirky 2e-11##"
   "integrace_pod_rozlisenim#2 0 0.00005#integrace#na intervalu <0; 5e-05>: 100 dilku sirky 5e-07#<-1e-06#"
   "integrace_nahodna#1 0 1000#integrace#Pozor: dilky jsou pro tuto funkci prilis siroke##"
-  "integrace_1e5#=100000#integrace#100000 dilku#Pozor:#dilek;zacatek dilku;konec dilku;f(zacatek dilku)\n1;0,000000;0,001000;0,000000"
+  "integrace_1e5#=100000#integrace#100000 dilku#Pozor:#i;x_i;f(x_i);vaha w_i;w_i * f(x_i)\n0;0;0;1;0"
   "integrace_2_panely#@,[1.000000 ,-2.000000\n],[2.000000 ,-1.000000\n]#integrace#na intervalu <0; 2>: 2 dilky sirky 1.##"
-  "puleni_1_krok#5 0 2#puleni#Program vypsal x = 1: koren nalezen#koren nebyl nalezen#krok;a_k;b_k;x_k;|f(x_k)|;polosirka\n1;0,000000;2,000000;1,000000;0,000000;1,000000"
-  "puleni_2_kroky#4 -1 1#puleni#Program vypsal x = -0.5: koren nalezen: |f(x)| <= 0.5 v poslednim stredu##krok;a_k;b_k;x_k;|f(x_k)|;polosirka\n1;-1,000000;1,000000;0,000000;3,000000;1,000000\n2;-1,000000;0,000000;-0,500000;0,500000;0,500000"
-  "puleni_meze#5 2 5#puleni#Vzdalenost k nejblizsimu | |x - 3| = 0.25##krok;a_k;b_k;x_k;|f(x_k)|;polosirka\n1;2,000000;5,000000;3,500000;1,250000;1,500000\n2;2,000000;3,500000;2,750000;0,437500;0,750000#5"
-  "puleni_12_kroku#6 -1000 999#puleni#Program vypsal x = -0.988037: koren nalezen##krok;a_k;b_k;x_k;|f(x_k)|;polosirka\n1;-1000,000000;999,000000;-0,500000;2,375000;999,500000#6"
-  "puleni_vlastni#@,[0.000000 ,0.900000\n],[0.500000 ,0.400000\n]#puleni#Funkce neni znama#Skutecne koreny##neznama"
+  "puleni_1_krok#5 0 2#puleni#Program vypsal x = 1: koren nalezen#koren nebyl nalezen#krok;a_k;b_k;x_k;f(a_k);f(b_k);f(x_k);ponechana polovina\n1;0;2;1;+3;-1;0;zadna: f(x_k) = 0"
+  "puleni_2_kroky#4 -1 1#puleni#Program vypsal x = -0.5: koren nalezen: |f(x)| <= 0.5 v poslednim stredu##krok;a_k;b_k;x_k;f(a_k);f(b_k);f(x_k);ponechana polovina\n1;-1;1;0;-4;+10;+3;leva\n2;-1;0;-0,5;-4;+3;-0,5;prava"
+  "puleni_meze#5 2 5#puleni#Vzdalenost k nejblizsimu | |x - 3| = 0.25##krok;a_k;b_k;x_k;f(a_k);f(b_k);f(x_k);ponechana polovina\n1;2;5;3,5;-1;+8;+1,25;leva\n2;2;3,5;2,75;-1;+1,25;-0,4375;prava#5"
+  "puleni_12_kroku#6 -1000 999#puleni#Program vypsal x = -0.988037: koren nalezen##krok;a_k;b_k;x_k;f(a_k);f(b_k);f(x_k);ponechana polovina\n1;-1000;999;-0,5;-1001999997;+995007000;+2,375;leva#6"
+  "puleni_vlastni#@,[0.000000 ,0.900000\n],[0.500000 ,0.400000\n]#puleni#ponechanou polovinu doplnit nemuze#Skutecne koreny#krok;a_k;b_k;x_k;|f(x_k)|;polosirka\n1;-1,000000;1,000000;0,000000;0,900000;1,000000#neznama"
   "puleni_siroke#4 -1e12 1e12#puleni#Program vypsal x = -0.454747: koren nalezen##"
   "puleni_bez_korene#5 10 20#puleni#stejne znamenko: puleni nema kam se zuzit, koren nebyl nalezen#rozsah double#"
   "puleni_koren_v_kraji#5 1 4#puleni#krajni bod x = 1 je koren: krajni bod intervalu je presne koren#stejne znamenko#"
@@ -168,9 +169,11 @@ for pripad in "${pripady[@]}"; do
   # A reduced line keeps at most four points per pixel column.
   [ -z "$(hodnota bodu_cary)" ] || [ "$(hodnota bodu_cary)" -le $((4 * sirka)) ] ||
     chyby+=("line of $(hodnota bodu_cary) points is not reduced")
-  [ "$(hodnota radku_tabulky)" = "$radku" ] || chyby+=("table of $(hodnota radku_tabulky) rows, expected $radku")
+  radku_tabulky=$radku
+  [ "$(hodnota druh)" != integrace ] || [ "$(hodnota funkce)" = neznama ] || radku_tabulky=$((2 * radku + 1))
+  [ "$(hodnota radku_tabulky)" = "$radku_tabulky" ] || chyby+=("table of $(hodnota radku_tabulky) rows, expected $radku_tabulky")
   na_strance=$(hodnota na_strance)
-  zobrazeno=$(( radku < na_strance ? radku : na_strance ))
+  zobrazeno=$(( radku_tabulky < na_strance ? radku_tabulky : na_strance ))
   [ "$(hodnota radku_zobrazeno)" = "$zobrazeno" ] || chyby+=("$(hodnota radku_zobrazeno) table rows shown, expected $zobrazeno")
   grep -qF -- "$text" <<< "$(hodnota text)" || chyby+=("text '$text' missing")
   [ -z "$nesmi" ] || ! grep -qF -- "$nesmi" <<< "$(hodnota text)" || chyby+=("text '$nesmi' shown")
@@ -183,7 +186,7 @@ for pripad in "${pripady[@]}"; do
     done
   fi
   if [ "$radku" -gt 0 ]; then
-    [ "$(hodnota csv_radku)" = "$radku" ] || chyby+=("CSV of $(hodnota csv_radku) rows, expected $radku")
+    [ "$(hodnota csv_radku)" = "$radku_tabulky" ] || chyby+=("CSV of $(hodnota csv_radku) rows, expected $radku_tabulky")
     [ "$(hodnota csv_soubor)" = "numerika_kroky.csv" ] || chyby+=("CSV file name '$(hodnota csv_soubor)'")
     # The table's first row is the CSV's, with decimal points.
     [ "$(hodnota tabulka_1)" = "$(hodnota csv | sed -n 2p | tr ',' '.')" ] ||

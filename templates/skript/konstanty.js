@@ -20,6 +20,7 @@ export var NEJUZSI_PANEL = 5;                 // px: narrower panels get no para
 export var PRIBLIZ = 30;                      // px: a pointer this near a point shows it
 export var TVARY = {                          // how each kind of point is drawn; radius in px
   bod: { kruh: 3.5, kruh_uzky: 5 },
+  stred: { kruh: 3.5, kruh_uzky: 5 },
   vysledek: { kruh: 6, kruh_uzky: 7 },
   nula: { cesta: function (x, y) { return "M" + (x - 5) + "," + (y - 8) + "h10l-5,8z"; } }
 };

@@ -1,23 +1,59 @@
 // ---- the methods again, on a known function: values, exact values, roots ---------------
 import { ROZLISENI } from "./konstanty.js";
 
+// The 2n + 1 nodes of Simpson's rule on n panels, as the program steps: each panel
+// starts where the last one ended (a + h again and again), never past b, the last one
+// ends at b, and its middle node halves the two. Node 2k starts panel k + 1.
+export function uzly_simpsonu(a, b, n) {
+  var h = (b - a) / n, x = new Float64Array(2 * n + 1), vzestupne = b >= a;
+  x[0] = a;
+  for (var i = 0; i < n; i++) {
+    var dalsi = a + h, x1 = i + 1 === n || (vzestupne ? dalsi > b : dalsi < b) ? b : dalsi;
+    x[2 * i + 1] = (a + x1) / 2;
+    x[2 * i + 2] = x1;
+    a = x1;
+  }
+  return x;
+}
+
 // Simpson's rule as the program computes it, step for step, so that the page's value
 // is the value the console printed.
 export function simpson_programu(f, a, b, n) {
-  var h = (b - a) / n, soucet = 0;
+  var x = uzly_simpsonu(a, b, n), soucet = 0;
   for (var i = 0; i < n; i++) {
-    var x1 = a + h, k = (x1 - a) / 6, stred = (a + x1) / 2;
-    soucet = soucet + (f(x1) + (f(a) + f(stred) * 4)) * k;
-    a = a + h;
+    var x0 = x[2 * i], x1 = x[2 * i + 2];
+    soucet = soucet + (f(x1) + (f(x0) + f(x[2 * i + 1]) * 4)) * ((x1 - x0) / 6);
   }
   return soucet;
 }
 
-// The trapezoid rule on n panels, stepping as the program steps.
+// Interval halving replayed for n steps from <a; b>, with the program's four rules in
+// their order: per step the ends and the midpoint, f at each, and the half kept
+// ("leva" <a; x>, "prava" <x; b>, "nula" where f(x) = 0, "zadna" when the rules moved
+// no end or both).
+export function kroky_puleni(f, a, b, n) {
+  var fa = f(a), fb = f(b), kroky = [];
+  for (var k = 0; k < n; k++) {
+    var m = (a + b) / 2;
+    if (!isFinite(m) && isFinite(a) && isFinite(b)) m = a / 2 + b / 2;
+    var fm = f(m), krok = { a: a, b: b, x: m, fa: fa, fb: fb, fx: fm }, a1 = a, b1 = b;
+    if (fm > 0 && fb > 0) { b = m; fb = fm; }
+    if (fm < 0 && fa < 0) { a = m; fa = fm; }
+    if (fm < 0 && fb < 0) { b = m; fb = fm; }
+    if (fm > 0 && fa > 0) { a = m; fa = fm; }
+    krok.pulka = fm === 0 ? "nula" : a === a1 && b !== b1 ? "leva" : b === b1 && a !== a1 ? "prava" : "zadna";
+    kroky.push(krok);
+  }
+  return kroky;
+}
+
+// The trapezoid rule on n panels (one trapezoid each), stepping as the program steps.
 function lichobezniky(f, a, b, n) {
   var h = (b - a) / n, soucet = 0, fa = f(a);
   for (var i = 0; i < n; i++) {
-    var x1 = a + h, f1 = f(x1);
+    var x1 = a + h;
+    if (i + 1 === n || (h > 0 && x1 > b) || (h < 0 && x1 < b)) x1 = b;
+    var f1 = f(x1);
     soucet = soucet + (fa + f1) * ((x1 - a) / 2);
     a = x1; fa = f1;
   }

@@ -1,8 +1,9 @@
 // ---- 5. the views: each tells and draws one kind, and says what its table holds --------
-import { cast_rozliseni, citelne, citelny_text, desetinnych_mist, jako_konzole, jako_soubor, kroku, meze, na_nejistotu } from "./cisla.js";
+import { cast_rozliseni, citelne, citelny_text, desetinnych_mist, jako_konzole, jako_soubor, kratce, kroku, meze, na_nejistotu } from "./cisla.js";
 import { pul_rozdilu, rozbor_integrace, rozbor_puleni } from "./druh.js";
 import { CISLOVANYCH, NEJUZSI_PANEL, ROZLISENI } from "./konstanty.js";
-import { bod, body, cara, graf, html, krivka, legenda, orez, parabolky, popisek, prvek, ram_textu, rozsah, rozsah_funkce } from "./kresleni.js";
+import { bod, body, cara, graf, html, krivka, legenda, orez, parabolky, popisek, prvek, ram_textu, rozsah, rozsah_funkce, uklid_meric } from "./kresleni.js";
+import { kroky_puleni, uzly_simpsonu } from "./metoda.js";
 import { meritko, meritko_logaritmicke } from "./meritka.js";
 import { DESETINNA_MISTA } from "./sdilene.js";
 import { text, text_n } from "./text.js";
@@ -19,7 +20,7 @@ function pohled_integrace(rodic, d, r, sirka) {
     uvod = text("graf_int_priblizne", { interval: meze(r.a, r.b), dilku: text_n("graf_dilku", n), h: sirka_dilku,
                                         mist: desetinnych_mist(DESETINNA_MISTA), rozliseni: jako_soubor(ROZLISENI) });
   } else {
-    uvod = text("graf_int_uvod", { interval: meze(r.a, r.b), dilku: text_n("graf_dilku", n), h: sirka_dilku });
+    uvod = text("graf_int_uvod", { interval: meze(r.a, r.b), dilku: text_n("graf_dilku", n), h: sirka_dilku, n2: 2 * n });
   }
   html("p", uvod + " " + text("graf_int_radek"), rodic);
   if (r.strida.prilis_casto && h !== 0) {
@@ -60,9 +61,107 @@ function pohled_integrace(rodic, d, r, sirka) {
   if (stinovano && stinovano.zaporna) polozky.push(["plocha-zaporna", text("graf_leg_plocha_zaporna")]);
   if (!stinovat && h !== 0) polozky.push(["", text("graf_leg_bez_plochy")]);
   if (body_cary && p.reducovat(indexy.length)) polozky.push(["", text("graf_leg_redukce", { body: text_n("graf_bodu", indexy.length) })]);
+  var s_lupou = f && h !== 0 && isFinite(r.konce.a) && isFinite(r.konce.b);
+  if (s_lupou && n > DILKU_V_LUPE) polozky.push(["okno-lupy", text("graf_leg_okno_lupy")]);
   legenda(p.obrazek, polozky);
-  return [p];
+  if (!s_lupou) return [p];
+  // The chosen panel (arrow keys or pointer in this chart) brings its neighbours into the magnified view.
+  var lupa = graf_lupy(rodic, d, r, sirka, p);
+  p.pri_vyberu = function (j) { lupa.ukaz(indexy[j] - 1); };
+  return [p, lupa];
 }
+
+// A few panels magnified: each panel's three nodes, the parabola through them and the
+// area under the parabola, which is what Simpson's rule integrates, beside f itself.
+// The window starts at the first panels and follows the panel chosen in the whole view.
+var DILKU_V_LUPE = 3;
+function graf_lupy(rodic, d, r, sirka, cely) {
+  var f = r.funkce.f, n = d.n, m = Math.min(n, DILKU_V_LUPE);
+  var uzly = r.uzly || (r.uzly = uzly_simpsonu(r.konce.a, r.konce.b, n));
+  var misto = html("div", null, rodic), lupa = { ukaz: null }, od = -1;
+  // Where the window lies in the whole view, unless it is the whole.
+  var okno = n > m ? prvek("rect", { "class": "okno-lupy", y: cely.nahore, height: cely.dole - cely.nahore }, cely.data) : null;
+  lupa.ukaz = function (prvni) {
+    prvni = Math.max(0, Math.min(n - m, prvni));
+    if (prvni === od) return;
+    od = r.lupa_od = prvni;
+    var x0 = uzly[2 * od], x1 = uzly[2 * (od + m)], lo = Math.min(x0, x1), hi = Math.max(x0, x1);
+    var a = cely.x(lo), b = cely.x(hi);
+    if (okno) {
+      okno.setAttribute("x", a.toFixed(1));
+      okno.setAttribute("width", Math.max(2, b - a).toFixed(1));
+    }
+    var indexy = [];
+    for (var i = 2 * od; i <= 2 * (od + m); i++) indexy.push(i);
+    var ry = rozsah(indexy, function (i) { return f(uzly[i]); });
+    ry = rozsah_funkce(f, lo, hi, ry);
+    if (ry[0] > 0 && pul_rozdilu(ry[0], ry[1]) >= ry[1] / 4) ry[0] = 0;
+    if (ry[1] < 0 && pul_rozdilu(ry[0], ry[1]) >= -ry[0] / 4) ry[1] = 0;
+    var novy = document.createDocumentFragment();
+    var q = graf(novy, sirka, text("graf_lupa_popis", { od: od + 1, po: od + m, n: n }),
+                 function (k) { return meritko(lo, hi, k, "x", { okraj: true }); },
+                 function (k) { return meritko(ry[0], ry[1], k, "f(x)", { okraj: true, od_nuly: true }); });
+    var vrstva = orez(q), nula = q.y(0), stinovano = null, hranice = "";
+    var oblouky = [];
+    for (var k = od; k < od + m; k++) {
+      var u0 = uzly[2 * k], um = uzly[2 * k + 1], u1 = uzly[2 * k + 2], y0 = f(u0), ym = f(um), y1 = f(u1);
+      hranice += "M" + q.x(u0).toFixed(1) + "," + q.nahore + "V" + q.dole;
+      if (!isFinite(y0) || !isFinite(ym) || !isFinite(y1)) continue;
+      var oblouk = [];
+      for (var t = 0; t <= 32; t++) {   // the parabola through the three nodes, by Lagrange
+        var x = u0 + (u1 - u0) * t / 32;
+        var y = y0 * (x - um) * (x - u1) / ((u0 - um) * (u0 - u1)) + ym * (x - u0) * (x - u1) / ((um - u0) * (um - u1)) +
+                y1 * (x - u0) * (x - um) / ((u1 - u0) * (u1 - um));
+        oblouk.push([q.x(x), Math.max(q.nahore - 1000, Math.min(q.dole + 1000, q.y(y)))]);
+      }
+      oblouky.push(oblouk);
+    }
+    hranice += "M" + q.x(uzly[2 * (od + m)]).toFixed(1) + "," + q.nahore + "V" + q.dole;
+    var stinovat = nula >= q.nahore && nula <= q.dole;
+    if (stinovat) oblouky.forEach(function (o) { stinovano = plochy(q, o, vrstva, stinovano); });
+    prvek("path", { "class": "hranice-dilku", d: hranice }, vrstva);
+    if (stinovat) prvek("line", { "class": "nula", x1: q.vlevo, x2: q.vpravo, y1: nula, y2: nula }, vrstva);
+    krivka(q, f, "funkce", lo, hi);
+    prvek("path", { "class": "parabola", d: oblouky.map(function (o) {
+      return "M" + o.map(function (b) { return b[0].toFixed(1) + "," + b[1].toFixed(1); }).join("L");
+    }).join("") }, vrstva);
+    body(q, indexy, function (i) { return uzly[i]; }, function (i) { return f(uzly[i]); }, function (i) {
+      return [popis_uzlu(i, n), text("graf_lupa_tip_x", { x: kratce(uzly[i]) }), text("graf_tip_f", { fx: cislo10(f(uzly[i])) }),
+              text("graf_lupa_tip_vaha", { i: i, vaha: vaha(i, n) })];
+    }, { druh: function (i) { return i % 2 ? "stred" : "bod"; } });
+    [].forEach.call(q.data.querySelectorAll(".bod"), function (e) { e.setAttribute("data-uzel", indexy[e.getAttribute("data-j")]); });
+    q.svg.setAttribute("data-dilky", (od + 1) + "-" + (od + m));
+    for (k = od; k < od + m; k++) {
+      var s = text("graf_lupa_dilek", { k: k + 1 }), w = ram_textu(s, "cislo-kroku").width, xs = q.x(uzly[2 * k + 1]);
+      popisek(q, s, "cislo-kroku", [{ x: xs - w / 2, y: q.nahore + 14 }, { x: xs - w / 2, y: q.dole - 6 }]);
+    }
+    var polozky = [["bod", text("graf_leg_uzel_kraj")], ["stred", text("graf_leg_uzel_stred")], ["parabola", text("graf_leg_parabola_lupa")],
+                   ["funkce", text("graf_leg_f")]];
+    if (stinovano && stinovano.kladna) polozky.push(["plocha-kladna", text("graf_leg_plocha_paraboly")]);
+    if (stinovano && stinovano.zaporna) polozky.push(["plocha-zaporna", text("graf_leg_plocha_paraboly_zaporna")]);
+    if (!stinovat) polozky.push(["", text("graf_leg_bez_plochy")]);
+    polozky.push(["hranice-dilku", text("graf_leg_hranice_dilku")]);
+    legenda(q.obrazek, polozky);
+    html("p", text("graf_lupa_vyber"), q.obrazek, "poznamka-lupy");
+    misto.textContent = "";
+    misto.appendChild(novy);
+    uklid_meric();
+    for (var klic in q) lupa[klic] = q[klic];
+    lupa.vybrany = 0;
+  };
+  lupa.ukaz(r.lupa_od || 0);
+  return lupa;
+}
+
+function popis_uzlu(i, n) {
+  var k = Math.ceil(i / 2);
+  if (i === 0) return text("graf_uzel_zacatek", { i: i, k: 1 });
+  if (i % 2) return text("graf_uzel_stred", { i: i, k: k });
+  return i === 2 * n ? text("graf_uzel_konec", { i: i, k: k }) : text("graf_uzel_spolecny", { i: i, k: k, dalsi: k + 1 });
+}
+
+// Simpson's weight of node i of 2n + 1: 1 at the ends, 4 at the panels' middles, 2 where two panels meet.
+function vaha(i, n) { return i === 0 || i === 2 * n ? 1 : i % 2 ? 4 : 2; }
 
 function zacatek_text(d, r, i) { return i > 0 ? citelny_text(d.xt(i - 1), d.x[i - 1]) : citelne(r.a); }
 
@@ -176,7 +275,23 @@ function pohled_puleni(rodic, d, r, sirka) {
              ["hranice", text(r.zaznam ? "graf_leg_hranice" : "graf_leg_hranice_predpokladana", { hranice: hranice })]];
   if (nuly) polozky.push(["nula", text("graf_leg_nula", { nula: jako_soubor(0), pul: cast_rozliseni(0.5) })]);
   legenda(q.obrazek, polozky);
-  return funkce.concat([p, q]);
+  var sirky = graf_sirek(rodic, d, r, sirka, rozsah_kroku);
+  return funkce.concat([p, q], sirky ? [sirky] : []);
+}
+
+// The bracket's width b_k - a_k of every step on a logarithmic axis, once the widths
+// span more than two decades: on the linear axis above they flatten within a few steps.
+function graf_sirek(rodic, d, r, sirka, rozsah_kroku) {
+  if (!r.polosirky) return null;
+  var indexy = [].filter.call(d.konecne, function (i) { return r.polosirky[i] > 0 && isFinite(r.polosirky[i]); });
+  var rs = rozsah(indexy, function (i) { return 2 * r.polosirky[i]; });
+  if (indexy.length < 2 || !(rs[1] > 100 * rs[0])) return null;
+  var p = graf(rodic, sirka, text("graf_pul_popis_sirky"), rozsah_kroku,
+               function (k) { return meritko_logaritmicke(rs[0], rs[1], k, "b_k - a_k"); });
+  body(p, indexy, function (i) { return i + 1; }, function (i) { return 2 * r.polosirky[i]; }, function (i) { return popis_kroku(d, r, i); });
+  cara(p, "spojnice");
+  legenda(p.obrazek, [["bod", text("graf_leg_sirka")], ["spojnice", text("graf_leg_poradi")]]);
+  return p;
 }
 
 // The function over the starting interval, with the band where the search stops, each
@@ -255,17 +370,63 @@ function pohled_obecny(rodic, d, r, sirka) {
 
 // ---- the tables of each kind: column names and the cells of row i, as text ----------
 
+// Known f: every node of the rule, x_0 to x_2N, with f, the weight and the weighted
+// value, and the weighted sum below; else what the rows hold, and why not more.
 function tabulka_integrace(d, r) {
+  var f = r.funkce && r.funkce.f, n = d.n;
+  if (!f || r.h === 0 || !r.konce || !isFinite(r.konce.a) || !isFinite(r.konce.b)) {
+    return {
+      sloupce: [text("graf_sl_dilek"), text("graf_sl_zacatek"), text("graf_sl_konec"), text("graf_sl_f_zacatek")],
+      bunky: function (i) { return [String(i + 1), zacatek_text(d, r, i), citelny_text(d.xt(i), d.x[i]), citelny_text(d.yt(i), d.y[i])]; },
+      poznamka: text(r.priblizne ? "graf_tab_int_poznamka_priblizne" : "graf_tab_int_poznamka") + " " + text("graf_tab_int_bez_funkce")
+    };
+  }
+  var x = r.uzly || (r.uzly = uzly_simpsonu(r.konce.a, r.konce.b, n)), y = new Float64Array(2 * n + 1), soucet = 0;
+  for (var i = 0; i <= 2 * n; i++) { y[i] = f(x[i]); soucet += vaha(i, n) * y[i]; }
+  // As many digits of x as tell neighbouring nodes apart, at least 10.
+  for (var cifer = 10; cifer < 17 && (jako_konzole(x[0], cifer) === jako_konzole(x[1], cifer) ||
+       jako_konzole(x[2 * n - 1], cifer) === jako_konzole(x[2 * n], cifer)); cifer++);
+  var h = (r.konce.b - r.konce.a) / (2 * n);
   return {
-    sloupce: [text("graf_sl_dilek"), text("graf_sl_zacatek"), text("graf_sl_konec"), text("graf_sl_f_zacatek")],
-    bunky: function (i) { return [String(i + 1), zacatek_text(d, r, i), citelny_text(d.xt(i), d.x[i]), citelny_text(d.yt(i), d.y[i])]; },
-    poznamka: text(r.priblizne ? "graf_tab_int_poznamka_priblizne" : "graf_tab_int_poznamka")
+    radku: 2 * n + 1,
+    nadpis: text("graf_tabulka_uzlu", { n: 2 * n + 1 }),
+    sloupce: [text("graf_sl_i"), text("graf_sl_xi"), text("graf_sl_fxi"), text("graf_sl_vaha"), text("graf_sl_vazene")],
+    bunky: function (i) { return [String(i), cislo10(x[i], cifer), cislo10(y[i]), String(vaha(i, n)), cislo10(vaha(i, n) * y[i])]; },
+    poznamka: text("graf_tab_uzly", { dilku: text_n("graf_dilku", n), n2: 2 * n, h: cislo10(h) }) + " " +
+              text("graf_tab_soucet", { soucet: cislo10(soucet), vysledek: cislo10(h / 3 * soucet), simpson: cislo10(r.simpson) })
   };
 }
 
+// %g with 10 significant digits (or as told); inf and nan as the step file writes them.
+function cislo10(v, cifer) { return isFinite(v) ? jako_konzole(v, cifer || 10) : jako_soubor(v); }
+function se_znamenkem(v) { return v > 0 ? "+" + cislo10(v) : cislo10(v); }
+
+// Known f: the search replayed from its starting interval, each step's ends and
+// midpoint with f's signed value at each and the half kept; else what the rows hold.
 function tabulka_puleni(d, r) {
-  var ps = r.polosirky;
+  var ps = r.polosirky, f = r.funkce && r.funkce.f;
   function polosirka(k) { return ps[k] >= ROZLISENI ? citelne(ps[k]) : jako_konzole(ps[k]); }
+  if (f && ps && isFinite(r.a0) && isFinite(r.b0)) {
+    var kroky = kroky_puleni(f, r.a0, r.b0, d.n), shoda = 0;
+    // A replay that leaves the rows' midpoints (f rounded otherwise here, or ends the rows only round) stops there.
+    while (shoda < d.n && Math.abs(kroky[shoda].x - d.x[shoda]) <= 0.5 * ROZLISENI * 1.001 + Math.abs(d.x[shoda]) * 1e-15) shoda++;
+    var poznamka = text("graf_tab_pul_znamenka");
+    if (shoda < d.n) poznamka += " " + text("graf_tab_pul_rozchod", { k: shoda + 1 });
+    return {
+      sloupce: [text("graf_sl_krok"), text("graf_sl_a"), text("graf_sl_b"), text("graf_sl_x"), text("graf_sl_fa"), text("graf_sl_fb"),
+                text("graf_sl_fx_znamenko"), text("graf_sl_pulka")],
+      bunky: function (i) {
+        if (i >= shoda) return [String(i + 1), "", "", citelny_text(d.xt(i), d.x[i]), "", "", "", ""];
+        // The ends and the midpoint in as many digits as tell them apart, at least 10.
+        var k = kroky[i], c = 10;
+        while (c < 17 && (cislo10(k.a, c) === cislo10(k.x, c) || cislo10(k.x, c) === cislo10(k.b, c))) c++;
+        return [String(i + 1), cislo10(k.a, c), cislo10(k.b, c), cislo10(k.x, c), se_znamenkem(k.fa), se_znamenkem(k.fb), se_znamenkem(k.fx),
+                text("graf_pulka_" + k.pulka)];
+      },
+      textove: { 7: true },
+      poznamka: poznamka
+    };
+  }
   return {
     sloupce: [text("graf_sl_krok"), text("graf_sl_a"), text("graf_sl_b"), text("graf_sl_x"), text("graf_sl_fx"), text("graf_sl_polosirka")],
     bunky: function (i) {
@@ -274,8 +435,8 @@ function tabulka_puleni(d, r) {
       return [String(i + 1), citelne(d.x[i] - ps[i]), citelne(d.x[i] + ps[i]), x, fx, polosirka(i)];
     },
     pod_rozlisenim: function (i) { return ps && r.pod_rozlisenim >= 0 && i >= r.pod_rozlisenim; },
-    poznamka: ps ? text("graf_tab_pul_poznamka") + (r.pod_rozlisenim >= 0 ? " " + text("graf_tab_pul_sede", { rozliseni: jako_soubor(ROZLISENI) }) : "")
-                 : text("graf_tab_pul_jeden")
+    poznamka: (ps ? text("graf_tab_pul_poznamka") + (r.pod_rozlisenim >= 0 ? " " + text("graf_tab_pul_sede", { rozliseni: jako_soubor(ROZLISENI) }) : "")
+                  : text("graf_tab_pul_jeden")) + " " + text("graf_tab_pul_bez_funkce")
   };
 }
 

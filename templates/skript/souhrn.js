@@ -100,7 +100,7 @@ function souhrn_integrace(seznam, obal, nadpis, d, r, vzorec) {
   } else {
     polozka_souhrnu(seznam, text("graf_pol_interval"), "graf_interval", { a: jako_konzole(a), b: jako_konzole(b) });
   }
-  polozka_souhrnu(seznam, text("graf_pol_dilku"), "graf_hodnota", { hodnota: z ? z.panelu : d.n });
+  polozka_souhrnu(seznam, text("graf_pol_dilku"), "graf_dilku_ucebnice", { n: z ? z.panelu : d.n, n2: 2 * (z ? z.panelu : d.n) });
   if (z) {
     polozka_souhrnu(seznam, text("graf_pol_vysledek_programu"), "graf_vysledek_jak_vypsal", { vysledek: z.vysledek_text });
     polozka_souhrnu(seznam, text("graf_pol_stav"), "graf_stav_veta", { stav: stav_slovy(z) });
@@ -166,16 +166,19 @@ export function tabulka_konvergence(rodic, d, r) {
   // Errors this small are rounding, whose ratios say nothing of the rule.
   var sum = 1e-12 * r.velikost;
   var vedle = html("div", null, obal, "vedle-sebe");
-  [[text("graf_konv_simpson"), "simpson", "chyba_s", "pomer_s"], [text("graf_konv_lichobezniky"), "lichobezniky", "chyba_l", "pomer_l"]]
+  // Both rules at N, 2N, 4N ... as the console's comparison: a Simpson panel is two
+  // subintervals, a trapezoid one.
+  [[text("graf_konv_simpson"), "simpson", "chyba_s", "pomer_s", [text("graf_konv_dilku"), text("graf_konv_podintervalu")]],
+   [text("graf_konv_lichobezniky"), "lichobezniky", "chyba_l", "pomer_l", [text("graf_konv_lichobezniku")]]]
     .forEach(function (m) {
       var t = html("table", null, vedle);
       html("caption", m[0], t);
       var hlava = html("tr", null, html("thead", null, t)), telo = html("tbody", null, t);
-      [text("graf_konv_dilku"), text("graf_konv_hodnota"), text("graf_konv_chyba"), text("graf_konv_pomer")].forEach(function (s) { html("th", s, hlava).setAttribute("scope", "col"); });
+      m[4].concat([text("graf_konv_hodnota"), text("graf_konv_chyba"), text("graf_konv_pomer")]).forEach(function (s) { html("th", s, hlava).setAttribute("scope", "col"); });
       radky.forEach(function (z) {
         var tr = html("tr", null, telo);
-        [String(z.n), jako_konzole(z[m[1]], 10), jako_konzole(z[m[2]], 3),
-         isFinite(z[m[3]]) && Math.abs(z[m[2]]) > sum && Math.abs(z[m[2]] * z[m[3]]) > sum ? z[m[3]].toFixed(1) : ""]
+        (m[4].length > 1 ? [String(z.n), String(2 * z.n)] : [String(z.n)]).concat([jako_konzole(z[m[1]], 10), jako_konzole(z[m[2]], 3),
+         isFinite(z[m[3]]) && Math.abs(z[m[2]]) > sum && Math.abs(z[m[2]] * z[m[3]]) > sum ? z[m[3]].toFixed(1) : ""])
           .forEach(function (b) { html("td", b, tr); });
       });
     });

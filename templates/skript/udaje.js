@@ -75,24 +75,27 @@ export function tooltipy(grafy, nakreslene) {
   });
 }
 
-// The table, a page of rows at a time, so that a million rows stay quick.
+// The table, a page of rows at a time, so that a million rows stay quick. Printed, it
+// is shortened to its first and last rows, and says so; the CSV holds every row.
+var TISK_PRVNICH = 10, TISK_POSLEDNICH = 5, TISK_CELA = 40;
 export function tabulka(d, model) {
-  var obal = document.getElementById("tabulka");
+  var obal = document.getElementById("tabulka"), n = model.radku || d.n;
   if (!d.n) return;
   obal.hidden = false;
-  obal.querySelector("summary").textContent = text("graf_tabulka_souhrn", { n: d.n });
-  csv_odkaz(obal, d, model);
-  var stran = Math.ceil(d.n / NA_STRANCE), ovladani = null, popis_strany = null, strana = 0;
+  obal.querySelector("summary").textContent = model.nadpis || text("graf_tabulka_souhrn", { n: n });
+  csv_odkaz(obal, n, model);
+  var stran = Math.ceil(n / NA_STRANCE), ovladani = null, popis_strany = null, strana = 0;
   // Numbers never break: a table wider than the page scrolls in its own box.
   var posuvnik = html("div", null, obal, "posuvnik");
   posuvnik.setAttribute("tabindex", "0");
   posuvnik.setAttribute("role", "region");
   posuvnik.setAttribute("aria-label", text("graf_tabulka_nazev"));
   var t = html("table", null, posuvnik), hlava = html("tr", null, html("thead", null, t)), telo = html("tbody", null, t);
-  t.setAttribute("data-radku", d.n);
+  t.setAttribute("data-radku", n);
   t.setAttribute("data-na-strance", NA_STRANCE);
   model.sloupce.forEach(function (s) { html("th", s, hlava).setAttribute("scope", "col"); });
   if (model.poznamka) html("p", model.poznamka, obal, "poznamka-tabulky");
+  var v_tisku = html("p", null, obal, "jen-tisk");
   if (stran > 1) {
     ovladani = html("p", null, null, "strankovani");
     obal.insertBefore(ovladani, posuvnik);
@@ -103,30 +106,34 @@ export function tabulka(d, model) {
     zpet.addEventListener("click", function () { ukaz(strana - 1); });
     dal.addEventListener("click", function () { ukaz(strana + 1); });
   }
+  var zkratit = n > TISK_CELA;
   function ukaz(s) {
     strana = Math.max(0, Math.min(stran - 1, s));
-    var od = strana * NA_STRANCE, po = Math.min(d.n, od + NA_STRANCE), radky = document.createDocumentFragment();
+    var od = strana * NA_STRANCE, po = Math.min(n, od + NA_STRANCE), radky = document.createDocumentFragment(), tisteno = 0;
     for (var i = od; i < po; i++) {
-      var tr = html("tr", null, radky), bunky = model.bunky(i);
-      if (model.pod_rozlisenim && model.pod_rozlisenim(i)) tr.className = "pod-rozlisenim";
-      bunky.forEach(function (b) { html("td", b, tr, b && !CISLO.test(b) ? "chybi" : ""); });
+      var tr = html("tr", null, radky), bunky = model.bunky(i), trida = [];
+      if (model.pod_rozlisenim && model.pod_rozlisenim(i)) trida.push("pod-rozlisenim");
+      if (zkratit && i - od >= TISK_PRVNICH && i < n - TISK_POSLEDNICH) trida.push("netisk"); else tisteno++;
+      tr.className = trida.join(" ");
+      bunky.forEach(function (b, j) { html("td", b, tr, b && !CISLO.test(b) && !(model.textove && model.textove[j]) ? "chybi" : ""); });
     }
     telo.textContent = "";
     telo.appendChild(radky);
-    if (popis_strany) popis_strany.textContent = " " + text("graf_tabulka_strana", { od: od + 1, po: po, n: d.n }) + " ";
+    if (popis_strany) popis_strany.textContent = " " + text("graf_tabulka_strana", { od: od + 1, po: po, n: n }) + " ";
+    v_tisku.textContent = zkratit ? text("graf_tabulka_tisk", { tisteno: tisteno, n: n }) : "";
   }
   ukaz(0);
 }
 
 // The table for a Czech spreadsheet: semicolons and decimal commas, made from the rows
 // only when asked for.
-function csv_text(d, model) {
+function csv_text(n, model) {
   var radky = [model.sloupce.join(";")];
-  for (var i = 0; i < d.n; i++) radky.push(model.bunky(i).map(function (b) { return b.replace(".", ","); }).join(";"));
+  for (var i = 0; i < n; i++) radky.push(model.bunky(i).map(function (b) { return b.replace(".", ","); }).join(";"));
   return radky.join("\r\n") + "\r\n";
 }
 
-function csv_odkaz(obal, d, model) {
+function csv_odkaz(obal, n, model) {
   var odkaz = html("a", text("graf_csv_odkaz"), null, "csv");
   odkaz.setAttribute("download", "numerika_kroky.csv");
   odkaz.setAttribute("href", "#");
@@ -134,7 +141,7 @@ function csv_odkaz(obal, d, model) {
   var adresa = null;
   odkaz.addEventListener("click", function () {
     if (adresa) return;
-    adresa = window.URL.createObjectURL(new Blob([csv_text(d, model)], { type: "text/csv;charset=utf-8" }));
+    adresa = window.URL.createObjectURL(new Blob([csv_text(n, model)], { type: "text/csv;charset=utf-8" }));
     odkaz.setAttribute("href", adresa);
   });
 }

@@ -48,9 +48,32 @@ for (const [volba, a, b] of intervaly) {
 }
 
 test("Simpson as the program computes it", () => {
-  // The console printed 7.14159 for choice 1 on 0..3.14159265358979.
+  // The console printed 7.14159 for choice 1 on 0..3.14159265358979, and 2.5726e-08 on
+  // 0..200 pi, where the repeated sum would end the last panel past b.
   assert.equal(s.jako_konzole(s.simpson_programu(f(1), 0, 3.14159265358979, 100)), "7.14159");
-  assert.equal(s.jako_konzole(s.simpson_programu(f(1), 0, 628.3185307179586, 100)), "2.6544e-08");
+  assert.equal(s.jako_konzole(s.simpson_programu(f(1), 0, 628.3185307179586, 100)), "2.5726e-08");
+});
+
+test("Simpson's nodes as the program steps: 2N + 1, the last exactly b, none past it", () => {
+  for (const [a, b, n] of [[0, 1, 50], [0, 1, 100], [-1, 1, 500], [0, 2, 1], [2, 0, 7], [0, 628.3185307179586, 100]]) {
+    const x = s.uzly_simpsonu(a, b, n);
+    assert.equal(x.length, 2 * n + 1);
+    assert.equal(x[0], a);
+    assert.equal(x[2 * n], b);
+    for (let i = 1; i <= 2 * n; i++) assert.ok(b > a ? x[i] > x[i - 1] && x[i] <= b : x[i] < x[i - 1] && x[i] >= b, `${a}..${b}/${n}: node ${i}`);
+    for (let i = 1; i < 2 * n; i += 2) assert.equal(x[i], (x[i - 1] + x[i + 1]) / 2);
+  }
+});
+
+test("the halving replayed: the ends it keeps, f signed at each, and the half kept", () => {
+  const k = s.kroky_puleni((x) => x * x - 2, 0, 2, 3);
+  assert.deepEqual(k.map((q) => [q.a, q.b, q.x, q.fa, q.fb, q.fx, q.pulka]),
+                   [[0, 2, 1, -2, 2, -1, "prava"], [1, 2, 1.5, -1, 2, 0.25, "leva"], [1, 1.5, 1.25, -1, 0.25, -0.4375, "prava"]]);
+  // No change of sign: the rules move both ends, or none at a zero; the midpoint of <-1e308; 1e308> stays finite.
+  assert.deepEqual(s.kroky_puleni((x) => x * x + 1, -1, 3, 1).map((q) => q.pulka), ["zadna"]);
+  assert.deepEqual(s.kroky_puleni((x) => x, -1, 1, 1).map((q) => [q.x, q.pulka]), [[0, "nula"]]);
+  assert.deepEqual(s.kroky_puleni(() => NaN, -1, 1, 1).map((q) => q.pulka), ["zadna"]);
+  assert.equal(s.kroky_puleni((x) => x - 1, -1e308, 1.5e308, 1)[0].x, 2.5e307);
 });
 
 test("convergence: Simpson's error falls 16 times per halving, the trapezoid rule's 4 times", () => {

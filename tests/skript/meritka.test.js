@@ -41,6 +41,6 @@ test("numbers as the console and the step file write them", () => {
 test("CSV for a Czech spreadsheet: semicolons, decimal commas, CRLF", () => {
   const d = s.nacti_radky(",[0.500000 ,1.250000\n],[1.000000 ,-nan\n]");
   const model = s.tabulka_integrace(d, s.rozbor_integrace(d));
-  assert.equal(s.csv_text(d, model),
+  assert.equal(s.csv_text(d.n, model),
                "dilek;zacatek dilku;konec dilku;f(zacatek dilku)\r\n1;0,000000;0,500000;1,250000\r\n2;0,500000;1,000000;-nan\r\n");
 });
