@@ -119,16 +119,24 @@ async function sezeni(browser, profil) {
 
   // The session: an integration with a mistyped bound and both bounds on one line,
   // a root search, choice 7, the history of lines, 0.
-  // The latest result and its notes in the window, above the fold, without the menu.
+  // After a run at the window's width: the latest result and its notes in the window,
+  // without the menu, and the input line for the next answer below them in sight too.
+  // The run must be typed at that width: a window made narrower after the run keeps
+  // the place it was scrolled to for the wide layout.
   async function vysledekVidet(text, sirka) {
     const v = await page.evaluate(() => {
       const r = document.getElementById("vysledek").getBoundingClientRect();
+      const f = document.getElementById("radek").getBoundingClientRect();
       return { text: document.getElementById("vysledek-text").textContent, nahore: r.top, dole: r.bottom,
-               vyska: window.innerHeight };
+               radek: [f.top, f.bottom], vyska: window.innerHeight, sirka: window.innerWidth };
     });
+    over(v.sirka === sirka, `the result is checked at ${v.sirka} px, not at ${sirka} px`);
     over(v.text.includes(text) && !v.text.includes("MENU"), `at ${sirka} px the result area shows ${JSON.stringify(v.text)}`);
     over(v.nahore >= 0 && v.dole <= v.vyska, `at ${sirka} px the result is out of sight: ${v.nahore}..${v.dole} of ${v.vyska}`);
+    over(v.radek[0] >= 0 && v.radek[1] <= v.vyska,
+         `at ${sirka} px the input line is out of sight after the result: ${v.radek.join("..")} of ${v.vyska}`);
   }
+  const pocetMenu = () => prepis().then((t) => t.split(KONEC_MENU).length - 1);
   const druhy = () => page.$$eval("#prepis > span.chyby", (s) => s.map((e) => [e.className, e.textContent]));
 
   // The session: an integration with a mistyped bound (an error) and both bounds on
@@ -144,10 +152,11 @@ async function sezeni(browser, profil) {
   await cekejNaMenu(2);
   await cekejNaGraf("na intervalu <0; 2>: 100 dilku");
   await vysledekVidet("integral je: ", 1280);
+  // The one that cannot be trusted is typed at a phone's width.
+  await page.setViewport({ width: 400, height: 800 });
   await napis(radky[3]);
   await napis(radky[4]);
   await cekejNaMenu(3);
-  await page.setViewport({ width: 400, height: 800 });
   await vysledekVidet("vysledku nelze verit", 400);
   await page.setViewport({ width: 1280, height: 900 });
   await napis(radky[5]);
@@ -287,7 +296,13 @@ async function sezeni(browser, profil) {
        "the chart does not know the own function of choice 9");
   await vysledekVidet("metoda puleni intervalu--> x = ", 1280);
   await page.screenshot({ path: path.join(artefakty, "web_vlastni_1280.png"), fullPage: true });
+  // The same root search again at a phone's width, from where the wide page was left.
   await page.setViewport({ width: 400, height: 800 });
+  const menuPred400 = await pocetMenu();
+  await napis("9");
+  await napis("0 3");
+  await cekejNaMenu(menuPred400 + 1);
+  await cekejNaGraf("na pocatecnim intervalu");
   await vysledekVidet("metoda puleni intervalu--> x = ", 400);
   await page.screenshot({ path: path.join(artefakty, "web_vlastni_400.png"), fullPage: true });
   await snimekGrafu("web_vlastni_400_graf.png");
@@ -370,11 +385,14 @@ async function sezeni(browser, profil) {
        "values above the address's limits: " + JSON.stringify(odmitnute));
 
   // A million panels: the page answers while the worker computes, and the button
-  // stops it. The page's own timer tells every gap.
+  // stops it. The page's own timer tells every gap. The function costs some sixteen
+  // of the built-in ones, so that the work lasts many times the wait before the stop
+  // even on a busy machine: a work that ended just before the click showed its result.
   krok = "a computation of a million panels";
   await page.goto(stranka);
   await cekejNaMenu(1);
   await page.$eval("#panelu", (e) => { e.value = "1000000"; });
+  await page.$eval("#funkce", (e) => { e.value = "sin(x)+cos(x)+".repeat(7) + "sin(x)+cos(x)"; });
   await page.$eval("#pouzit-volby", (b) => b.click());
   await cekejNaMenu(2);
   await page.evaluate(() => {
@@ -386,14 +404,15 @@ async function sezeni(browser, profil) {
       predtim = ted;
     }, 50);
   });
-  await napis("1");
+  await napis("8");
   await napis("0 1000");
   await page.waitForSelector("#pocitani:not([hidden])", { timeout: 30000 });
   const zastavitenVidet = await page.$eval("#zastavit", (b) => b.getBoundingClientRect().height > 0);
   // Forty ticks of the timer while the computation runs.
   const odTiku = await page.evaluate(() => window.mezery.length);
   await page.waitForFunction((n) => window.mezery.length >= n + 40, { timeout: 60000 }, odTiku);
-  const stale = await page.$eval("#pocitani", (e) => !e.hidden);
+  const stale = await page.evaluate(() => !document.getElementById("pocitani").hidden &&
+                                           !document.getElementById("prepis").textContent.includes("integral je"));
   await page.click("#zastavit");
   await page.waitForFunction(() => !document.getElementById("znovu").hidden, { polling: "mutation", timeout: 30000 });
   const poZastaveni = await page.evaluate(() => ({
@@ -406,7 +425,8 @@ async function sezeni(browser, profil) {
   const nejdelsi = Math.max(...mezery);
   console.log(`timer gaps while a million panels were computed: ${mezery.length} ticks, the longest ${Math.round(nejdelsi)} ms`);
   if (process.env.NUMERIKA_MEZERY) console.log(mezery.map(Math.round).join(" "));
-  over(zastavitenVidet && stale, "no progress bar or stop button while a million panels were computed");
+  over(zastavitenVidet && stale, "no progress bar or stop button while a million panels were computed, " +
+       "or the computation ended before the stop");
   over(nejdelsi < NEJDELSI_MEZERA_MS, `the page stood still for ${Math.round(nejdelsi)} ms while computing`);
   over(poZastaveni.stav.startsWith("Vypocet byl zastaven") && !poZastaveni.pocitani &&
        poZastaveni.prepis.includes("--- vypocet zastaven tlacitkem Zastavit vypocet, program skoncil ---") &&
