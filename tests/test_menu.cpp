@@ -10,17 +10,6 @@ namespace {
 
 using menu_smycka = v_ciste_slozce;
 
-// Standard error without the estimate of a long computation, which depends on how
-// fast the machine is (the million panels near 1e15 take seconds).
-std::string bez_odhadu(const std::string& chyby) {
-    std::istringstream radky(chyby);
-    std::string vysledek, radek;
-    while (std::getline(radky, radek))
-        if (radek.rfind("vypocet potrva asi ", 0) != 0 && radek.rfind("vypocet muze trvat az ", 0) != 0)
-            vysledek += radek + '\n';
-    return vysledek;
-}
-
 struct pripad_menu {
     std::string vstup;
     std::size_t menu;        // how often the menu is shown
