@@ -18,6 +18,7 @@ int beh(int argc, char** argv, const konzole_behu& k) {
     // Help and version were written: whether all of it arrived decides the status.
     if (!nastaveni) return navrat == 0 ? stav_vystupu(k.vystup, k.chyby) : navrat;
     nastaveni->terminal = k.terminal;
+    nastaveni->chyby_terminal = k.chyby_terminal;
     konec_menu konec = menu(k.vstup, k.vystup, k.chyby, *nastaveni);
     if (konec == konec_menu::volba_konec) pauza(k.vstup, k.vystup, k.terminal);
     return stav_vystupu(k.vystup, k.chyby);

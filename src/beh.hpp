@@ -12,6 +12,8 @@ struct konzole_behu {
     // A person types the input at a terminal: a prompt's line is ended when the input
     // ends, and the program waits before it closes.
     bool terminal;
+    // Standard error is shown as a terminal shows it, a line rewritten in place.
+    bool chyby_terminal;
 };
 
 // Runs the program on the command line's arguments and returns its exit status.

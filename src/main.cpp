@@ -39,7 +39,8 @@ int spust(int argc, char** argv) {
     std::cerr.rdbuf(&chyby_po_radcich);
 
     platforma::hlidej_signaly();
-    return beh(argc, argv, {std::cin, std::cout, std::cerr, platforma::vstup_je_terminal()});
+    return beh(argc, argv, {std::cin, std::cout, std::cerr, platforma::vstup_je_terminal(),
+                           platforma::chyby_jsou_terminal()});
 }
 
 }  // namespace

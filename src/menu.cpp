@@ -95,6 +95,7 @@ konec_menu menu(std::istream& vstup, std::ostream& vystup, std::ostream& chyby,
     konzole k{vstup, vystup, chyby, nastaveni};
     // Every task sets the fields it uses.
     program problem(nastaveni.funkce);
+    problem.prubeh_na_terminalu(nastaveni.chyby_terminal);
     for (;;) {
         vystup << nastaveni.funkce.menu() << std::flush;
         std::optional<volba_menu> volba = nacti_volbu(vstup, chyby);

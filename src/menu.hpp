@@ -25,6 +25,8 @@ struct nastaveni_menu {
     // The input is typed at a terminal: when it ends at a prompt, the prompt's line is
     // ended, so that the shell's prompt starts on a line of its own.
     bool terminal = false;
+    // Standard error is a terminal: a long computation shows its progress line there.
+    bool chyby_terminal = false;
     katalog funkce{};
     bool presnost_zadana = false;  // --presnost was given: with --sirka, either rule stops
     double sirka = 0;              // the half-width or step that stops a root search; 0: none

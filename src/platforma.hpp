@@ -95,6 +95,9 @@ void hlidej_signaly();
 // The folder stays open until zrus_docasny.
 void oznac_docasny(const slozka& v, const std::string& jmeno);  // call within bez_signalu
 void zrus_docasny();
+// The progress line now shown on standard error, delka characters long (0: none): a
+// signal that ends the program clears it, so that the shell's next line starts clean.
+void radek_progresu(std::size_t delka);
 
 // Holds back the signals that clean up while the temporary file and its record
 // could disagree.
@@ -110,6 +113,7 @@ public:
 // way (PAUSE); false where it has none.
 bool pauza_systemu(std::ostream& vystup);
 bool vstup_je_terminal();
+bool chyby_jsou_terminal();
 
 // Where the installed copies of the built-in templates are, for the help.
 std::string vzory_sablon();

@@ -55,8 +55,25 @@ void pro_kazdy_uklizeci(F f) {
 
 sigset_t drzene_puvodne;
 
+// The length of the progress line on standard error, to be cleared.
+volatile sig_atomic_t delka_progresu = 0;
+
 extern "C" void uklid_a_skonci(int signal) {
     if (docasny_existuje) unlinkat(slozka_docasneho, docasny_pro_signal, 0);
+    if (delka_progresu > 0) {
+        static const char mezery[] = "\r                                                                \r";
+        const std::size_t nejvic = sizeof mezery - 3;
+        std::size_t zbyva = static_cast<std::size_t>(delka_progresu);
+        if (write(STDERR_FILENO, mezery, 1) < 0) zbyva = 0;
+        while (zbyva > 0) {
+            const std::size_t kus = zbyva < nejvic ? zbyva : nejvic;
+            if (write(STDERR_FILENO, mezery + 1, kus) < 0) break;
+            zbyva -= kus;
+        }
+        if (write(STDERR_FILENO, mezery + sizeof mezery - 2, 1) < 0) {
+            // Nothing more to do about standard error while the program ends.
+        }
+    }
     // The default action again, so that the program ends as the signal would have
     // ended it: the same exit status for the shell.
     std::signal(signal, SIG_DFL);
@@ -264,6 +281,8 @@ void oznac_docasny(const slozka& v, const std::string& jmeno) {
 
 void zrus_docasny() { docasny_existuje = 0; }
 
+void radek_progresu(std::size_t delka) { delka_progresu = static_cast<sig_atomic_t>(delka); }
+
 bez_signalu::bez_signalu() {
     sigset_t sada;
     sigemptyset(&sada);
@@ -276,6 +295,8 @@ bez_signalu::~bez_signalu() { sigprocmask(SIG_SETMASK, &drzene_puvodne, nullptr)
 bool pauza_systemu(std::ostream&) { return false; }
 
 bool vstup_je_terminal() { return isatty(STDIN_FILENO); }
+
+bool chyby_jsou_terminal() { return isatty(STDERR_FILENO); }
 
 std::string vzory_sablon() {
     // Relative to the program, so that a package unpacked anywhere names its own

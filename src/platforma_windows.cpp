@@ -38,8 +38,16 @@ std::atomic<int> docasny_existuje{0};
 
 // Ctrl-C, Ctrl-Break and closing the console window: the temporary file goes, then
 // the default handling ends the program. The handler runs on a thread of its own.
+// The length of the progress line on standard error, to be cleared.
+std::atomic<std::size_t> delka_progresu{0};
+
 BOOL WINAPI uklid_a_skonci(DWORD) {
     if (docasny_existuje) DeleteFileA(docasny_pro_signal);
+    if (std::size_t delka = delka_progresu) {
+        std::string prazdny = "\r" + std::string(delka, ' ') + "\r";
+        DWORD zapsano = 0;
+        WriteFile(GetStdHandle(STD_ERROR_HANDLE), prazdny.data(), static_cast<DWORD>(prazdny.size()), &zapsano, nullptr);
+    }
     return FALSE;
 }
 
@@ -314,6 +322,8 @@ void zkopiruj_v_jadru(std::FILE*, std::FILE*) {}
 
 void hlidej_signaly() { SetConsoleCtrlHandler(uklid_a_skonci, TRUE); }
 
+void radek_progresu(std::size_t delka) { delka_progresu = delka; }
+
 void oznac_docasny(const slozka& v, const std::string& nazev) {
     const std::string jmeno = v_slozce(v, nazev).string();
     if (jmeno.size() >= sizeof docasny_pro_signal) return;
@@ -335,6 +345,8 @@ bool pauza_systemu(std::ostream& vystup) {
 }
 
 bool vstup_je_terminal() { return _isatty(_fileno(stdin)) != 0; }
+
+bool chyby_jsou_terminal() { return _isatty(_fileno(stderr)) != 0; }
 
 std::string vzory_sablon() {
     return vypln(texty::napoveda_vzory_u_programu, {{"px1", "px1.html"}, {"px2", "px2.html"}, {"program", "numerika.exe"}});

@@ -4,13 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <utility>
 
 #include "cisla.hpp"
 #include "graf.hpp"
+#include "iterace.hpp"
 #include "kroky.hpp"
+#include "prubeh.hpp"
 #include "texty_jazyka.hpp"
 
 program::program() : program(vestaveny_katalog()) {}
@@ -52,6 +56,73 @@ bool krok_konzole(std::ostream& vystup, double x, int cislic, std::string& predc
     return stejny;
 }
 
+// What a computation's work will be before it starts: its units (an integral's panels,
+// a root search's steps at most) and the seconds one unit takes, so that work of more
+// than a few seconds is told first.
+struct odhad_prace {
+    std::uint64_t jednotek;
+    double cena;
+};
+
+// How many evaluations of f the method makes: its run on a cheap function with no
+// trouble in it, whose values are never looked at.
+struct vycisleni_metody {
+    std::uint64_t vycisleni = 0;
+    std::uint64_t kroku = 0;
+};
+vycisleni_metody vyzkousej(const metoda& postup, const zadani_metody& zadani, double koren) {
+    vycisleni_metody n;
+    const funkce_x zkusebni = [&n, koren](double x) {
+        ++n.vycisleni;
+        return x - koren;
+    };
+    postup.spust(zkusebni, zadani, [&n](double, double) { ++n.kroku; });
+    return n;
+}
+
+// The most steps a root search can take: halving the interval until its ends are
+// neighbouring doubles, down to the smallest where it holds 0; an iterative method
+// stops after its own count.
+std::uint64_t nejvic_kroku_korene(double a, double b) {
+    const bool pres_nulu = !(a > 0 && b > 0) && !(a < 0 && b < 0);
+    const double mezera = pres_nulu ? std::numeric_limits<double>::denorm_min()
+                                    : std::nextafter(std::fmin(std::fabs(a), std::fabs(b)), HUGE_VAL) -
+                                          std::fmin(std::fabs(a), std::fabs(b));
+    const int puleni = kroku_pro_sirku(a, b, mezera);
+    return static_cast<std::uint64_t>(std::max(puleni, nejvic_kroku_iterace));
+}
+
+odhad_prace odhadni(const metoda& postup, const funkce_x& f, const zadani_metody& zadani, bool koren) {
+    const double a = zadani.body[0], b = zadani.body[1];
+    // One evaluation of f, timed at points spread over the interval: what it costs may
+    // depend on x.
+    int i = 0;
+    const double cena_vycisleni = prubeh::zmer_cenu([&] {
+        const double t = std::fmod(++i * 0.6180339887498949, 1.0);
+        volatile double y = f(a * (1 - t) + b * t);
+        (void)y;
+    });
+    if (!std::isfinite(a) || !std::isfinite(b)) return {0, 0};
+    const double uvnitr = a + (b - a) / 3;
+    if (koren) {
+        // Its evaluations per step, from a search that goes as far as doubles allow.
+        zadani_metody az_do_konce = zadani;
+        az_do_konce.presnost = 0;
+        az_do_konce.sirka = 0;
+        vycisleni_metody n = vyzkousej(postup, az_do_konce, uvnitr);
+        const double na_krok = static_cast<double>(n.vycisleni) / static_cast<double>(std::max<std::uint64_t>(n.kroku, 1));
+        return {nejvic_kroku_korene(a, b), na_krok * cena_vycisleni};
+    }
+    // Its evaluations per panel: one panel's run against two panels'.
+    zadani_metody jeden = zadani, dva = zadani;
+    jeden.panelu = 1;
+    dva.panelu = 2;
+    const std::uint64_t n1 = vyzkousej(postup, jeden, uvnitr).vycisleni;
+    const std::uint64_t n2 = vyzkousej(postup, dva, uvnitr).vycisleni;
+    const double na_dilek = static_cast<double>(n2 > n1 ? n2 - n1 : std::max<std::uint64_t>(n1, 1));
+    return {static_cast<std::uint64_t>(std::max(zadani.panelu, 0)), na_dilek * cena_vycisleni};
+}
+
 }  // namespace
 
 vysledek_integrace program::integrace_s(std::ostream& chyby, int panelu) {
@@ -87,6 +158,10 @@ vysledek_metody program::vypocti(const radek_menu& radek, const zadani_metody& z
     std::string predchozi_radek;
     double predchozi_x = std::nan(""), opakovane_x = 0;
     long long opakovanych = 0;
+    // Work of more than a few seconds says so first; at a terminal it shows how far it is.
+    const odhad_prace odhad = odhadni(*radek.postup, radek.funkce->hodnota, zadani, koren);
+    prubeh prace(chyby, prubeh_na_terminalu_, odhad.jednotek, odhad.cena,
+                 koren ? prubeh::prace::kroky : prubeh::prace::dilky);
     krok_metody krok;
     if (koren) {
         krok = [&](double x, double y) {
@@ -96,14 +171,17 @@ vysledek_metody program::vypocti(const radek_menu& radek, const zadani_metody& z
             predchozi_x = x;
             kroky.zapis(x, y);
             ++kroku;
+            prace.tik();
         };
     } else {
         krok = [&](double x, double y) {
             kroky.zapis(x, y);
             ++kroku;
+            prace.tik();
         };
     }
     vysledek_metody v = radek.postup->spust(radek.funkce->hodnota, zadani, krok);
+    prace.skonci();
     a = v.konec_a;
     b = v.konec_b;
     if (opakovanych > 0 && cislic < 17)

@@ -46,6 +46,9 @@ public:
     vysledek_metody vypocti(const radek_menu& radek, const zadani_metody& zadani, std::ostream& vystup,
                             std::ostream& chyby, int cislic = 6);
 
+    // Whether standard error is a terminal, where a long computation shows how far it is.
+    void prubeh_na_terminalu(bool terminal) { prubeh_na_terminalu_ = terminal; }
+
     // Joins the templates, the header row and the step data file into the chart page;
     // with the built-in templates the page gets the run's record when the step data
     // file is still the one this run wrote.
@@ -60,4 +63,5 @@ private:
     const radek_menu* integrand_ = nullptr;
     const radek_menu* funkce_korene_ = nullptr;
     std::optional<zaznam_vypoctu> zaznam_;
+    bool prubeh_na_terminalu_ = false;
 };

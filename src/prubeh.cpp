@@ -8,43 +8,13 @@
 #include <ostream>
 #include <string_view>
 
-namespace {
+#include "platforma.hpp"
+#include "texty_jazyka.hpp"
 
-// The sentences, whole, with {named} values: the forms for 1, for 2 to 4 and for the
-// rest of the count.
-struct tvary {
-    std::string_view jedno, nekolik, mnoho;
-};
-constexpr tvary text_odhad_dilku = {
-    "vypocet potrva asi {doba} ({n} dilek); prerusite ho klavesami Ctrl+C",
-    "vypocet potrva asi {doba} ({n} dilky); prerusite ho klavesami Ctrl+C",
-    "vypocet potrva asi {doba} ({n} dilku); prerusite ho klavesami Ctrl+C"};
-constexpr tvary text_odhad_kroku = {
-    "vypocet muze trvat az {doba} (nejvyse {n} krok); prerusite ho klavesami Ctrl+C",
-    "vypocet muze trvat az {doba} (nejvyse {n} kroky); prerusite ho klavesami Ctrl+C",
-    "vypocet muze trvat az {doba} (nejvyse {n} kroku); prerusite ho klavesami Ctrl+C"};
-constexpr std::string_view text_progres = "vypocet: hotovo {procent} %";
-// A duration with its unit, as it stands for {doba}.
-constexpr std::string_view text_sekund = "{pocet} s";
-constexpr std::string_view text_minut = "{pocet} min";
-constexpr std::string_view text_hodin = "{pocet} h";
+namespace {
 
 // How often the clock is read while the work runs, in seconds.
 constexpr double pohled_kazdych = 0.05;
-
-std::string_view tvar(const tvary& t, std::uint64_t n) {
-    if (n == 1) return t.jedno;
-    if (n >= 2 && n <= 4) return t.nekolik;
-    return t.mnoho;
-}
-
-std::string vypln(std::string_view veta, std::string_view jmeno, const std::string& hodnota) {
-    std::string vysledek(veta);
-    const std::string znacka = "{" + std::string(jmeno) + "}";
-    for (std::size_t i = vysledek.find(znacka); i != std::string::npos; i = vysledek.find(znacka, i + hodnota.size()))
-        vysledek.replace(i, znacka.size(), hodnota);
-    return vysledek;
-}
 
 // Whole seconds up to two minutes, whole minutes up to two hours, hours with one
 // decimal beyond.
@@ -52,14 +22,14 @@ std::string doba(double sekund) {
     char cislo[32];
     if (sekund < 120) {
         std::snprintf(cislo, sizeof cislo, "%.0f", std::ceil(sekund));
-        return vypln(text_sekund, "pocet", cislo);
+        return vypln(texty::prubeh_doba_sekund, {{"pocet", cislo}});
     }
     if (sekund < 7200) {
         std::snprintf(cislo, sizeof cislo, "%.0f", std::round(sekund / 60));
-        return vypln(text_minut, "pocet", cislo);
+        return vypln(texty::prubeh_doba_minut, {{"pocet", cislo}});
     }
     std::snprintf(cislo, sizeof cislo, "%.1f", sekund / 3600);
-    return vypln(text_hodin, "pocet", cislo);
+    return vypln(texty::prubeh_doba_hodin, {{"pocet", cislo}});
 }
 
 double ustalene_hodiny() {
@@ -71,14 +41,14 @@ double ustalene_hodiny() {
 
 std::string prubeh::veta_odhadu(std::uint64_t celkem, double sekund, prace co) {
     if (!(sekund > prah_odhadu)) return {};
-    std::string_view veta = tvar(co == prace::dilky ? text_odhad_dilku : text_odhad_kroku, celkem);
-    return vypln(vypln(veta, "doba", doba(sekund)), "n", std::to_string(celkem));
+    const text& veta = co == prace::dilky ? texty::prubeh_odhad_dilku : texty::prubeh_odhad_kroku;
+    return vypln(veta, static_cast<long long>(celkem), {{"doba", doba(sekund)}});
 }
 
 std::string prubeh::veta_progresu(double podil) {
     // Never 100 % before the end: the floor of the share done.
     int procent = static_cast<int>(std::clamp(podil, 0.0, 1.0) * 100);
-    return vypln(text_progres, "procent", std::to_string(procent));
+    return vypln(texty::prubeh_progres, {{"procent", std::to_string(procent)}});
 }
 
 double prubeh::zmer_cenu(const std::function<void()>& jednotka, hodiny cas) {
@@ -138,6 +108,7 @@ void prubeh::podivej_se() {
     if (delka_radku_ > delka) radek.append(delka_radku_ - delka, ' ');
     delka_radku_ = delka;
     chyby_ << radek << '\r' << std::flush;
+    platforma::radek_progresu(delka_radku_);
 }
 
 void prubeh::skonci() {
@@ -145,4 +116,5 @@ void prubeh::skonci() {
     if (delka_radku_ == 0) return;
     chyby_ << std::string(delka_radku_, ' ') << '\r' << std::flush;
     delka_radku_ = 0;
+    platforma::radek_progresu(0);
 }

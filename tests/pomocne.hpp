@@ -69,3 +69,14 @@ inline std::string radky(std::initializer_list<std::pair<std::string_view, std::
     for (auto [x, y] : kroky) vysledek.append(",[").append(x).append(" ,").append(y).append("\n]");
     return vysledek;
 }
+
+// Standard error without the estimate of a long computation, which depends on how
+// fast the machine is (a million panels take seconds under the sanitizers).
+inline std::string bez_odhadu(const std::string& chyby) {
+    std::istringstream radky(chyby);
+    std::string vysledek, radek;
+    while (std::getline(radky, radek))
+        if (radek.rfind("vypocet potrva asi ", 0) != 0 && radek.rfind("vypocet muze trvat az ", 0) != 0)
+            vysledek += radek + '\n';
+    return vysledek;
+}

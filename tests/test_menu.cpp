@@ -201,7 +201,7 @@ TEST_F(menu_smycka, zpravy_o_vysledcich) {
         std::istringstream vstup(c.vstup);
         std::ostringstream vystup, chyby;
         menu(vstup, vystup, chyby, c.nastaveni);
-        EXPECT_EQ(chyby.str(), c.chyby) << '"' << c.vstup << "\" with " << c.nastaveni.panelu << " panels, tolerance "
+        EXPECT_EQ(bez_odhadu(chyby.str()), c.chyby) << '"' << c.vstup << "\" with " << c.nastaveni.panelu << " panels, tolerance "
                                         << c.nastaveni.presnost << (c.nastaveni.terminal ? " at a terminal" : "");
     }
 }

@@ -71,7 +71,7 @@ TEST_F(parametry, dobre_hodnoty_meni_metodu) {
         EXPECT_EQ(s_parametry.navrat, 0) << text(c.argumenty);
         EXPECT_NE(s_parametry.vystup.find(c.vysledek), std::string::npos) << text(c.argumenty) << ": " << s_parametry.vystup;
         if (c.chyby) {
-            EXPECT_EQ(s_parametry.chyby, c.chyby) << text(c.argumenty);
+            EXPECT_EQ(bez_odhadu(s_parametry.chyby), c.chyby) << text(c.argumenty);
         }
         if (c.radku) {
             EXPECT_EQ(pocet(precti("pomoc.txt"), "\n]"), c.radku) << text(c.argumenty);

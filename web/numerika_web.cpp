@@ -26,6 +26,8 @@ EM_JS(int, v_node, (), { return ENVIRONMENT_IS_NODE && !Module["numerikaPrecti"]
 
 // Under node, whether a person types the input: only then the closing pause waits.
 EM_JS(int, node_vstup_z_terminalu, (), { return require("tty").isatty(0) ? 1 : 0; });
+// Under node, whether standard error is a terminal, where a progress line is rewritten.
+EM_JS(int, node_chyby_v_terminalu, (), { return require("tty").isatty(2) ? 1 : 0; });
 
 // Up to nejvic bytes of the process's standard input; 0 at its end. A pipe that node
 // has made non-blocking answers EAGAIN until data comes: wait a little and ask again.
@@ -201,7 +203,7 @@ int beh_pod_node(int argc, char** argv) {
     chyby.setf(std::ios::unitbuf);
     vstup_node vstupni(vystup, chyby);
     std::istream vstup(&vstupni);
-    return beh(argc, argv, {vstup, vystup, chyby, node_vstup_z_terminalu() != 0});
+    return beh(argc, argv, {vstup, vystup, chyby, node_vstup_z_terminalu() != 0, node_chyby_v_terminalu() != 0});
 }
 
 // The page's input never ends at a prompt and it has no pause: it says itself that
@@ -212,7 +214,8 @@ int beh_ve_strance(int argc, char** argv) {
     chyby.setf(std::ios::unitbuf);
     vstup_stranky vstupni(vystup, chyby);
     std::istream vstup(&vstupni);
-    int stav = beh(argc, argv, {vstup, vystup, chyby, false});
+    // Standard error is the page's own: it shows a progress line as its progress bar.
+    int stav = beh(argc, argv, {vstup, vystup, chyby, false, true});
     vstupni.obnov_nahled();  // the last computation may come with choice 0 on its line
     return stav;
 }

@@ -83,7 +83,8 @@
                   /^integral muze byt zatizen zaokrouhlenim/, /^krajni bod x = /,
                   /^funkce ale meni znamenko v intervalu /, /^vypocet (potrva|muze trvat) /];
   var VAROVANI = [/^integral muze byt daleko od presne hodnoty/, /^vysledku nelze verit/,
-                  /^integral neni konecne cislo/, /nebyl nalezen koren/, /^presnosti /];
+                  /^integral neni konecne cislo/, /nebyl nalezen koren/, /^presnosti /,
+                  /^puleni zastavilo jen pravidlo /];
   var STITKY = { poznamka: "Poznamka", varovani: "Varovani", chyba: "Chyba" };
   function druhZpravy(text) {
     if (POZNAMKY.some(function (r) { return r.test(text); })) return "poznamka";
