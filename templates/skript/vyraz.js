@@ -4,11 +4,11 @@
 // a comma between digits, x, the constants, + - * / ^ (**), brackets, |x|, the functions
 // with or without brackets (sin x, sin^2 x), products written side by side (2x(x+1),
 // pi x), f(x) = in front, and what is pasted in UTF-8 (−, ·, ×, ÷, π, √, ², Unicode
-// spaces). The names are the program's (gramatika.js). e^y is exp(y); powers follow C's
-// pow (1^NaN is 1). Needs nothing else of the page: the same text serves a user's own
-// function.
+// spaces). The names and the pasted characters are the program's (gramatika.js). e^y is
+// exp(y); powers follow C's pow (1^NaN is 1). Needs nothing else of the page: the same
+// text serves a user's own function.
 
-import { VYRAZ_NAZVY, VYRAZ_KONSTANTY, VYRAZ_NEJDELSI, VYRAZ_NEJHLOUBEJI } from "./gramatika.js";
+import { VYRAZ_NAZVY, VYRAZ_KONSTANTY, VYRAZ_NEJDELSI, VYRAZ_NEJHLOUBEJI, VYRAZ_OPERATORY, VYRAZ_MINUS_CISLA, VYRAZ_HORNI, VYRAZ_MEZERY } from "./gramatika.js";
 // The code of each function of its argument a, by its first name (gramatika.js).
 var VYRAZ_KOD = {
   sin: "Math.sin(a)", cos: "Math.cos(a)", tan: "Math.tan(a)", cot: "(1/Math.tan(a))",
@@ -40,16 +40,20 @@ function delka_utf8(text) {
   return n;
 }
 
-var VYRAZ_HORNI = { "\u00b9": "1", "\u00b2": "2", "\u00b3": "3", "\u2070": "0", "\u2074": "4", "\u2075": "5",
-  "\u2076": "6", "\u2077": "7", "\u2078": "8", "\u2079": "9", "\u207a": "+", "\u207b": "-" };
-var VYRAZ_ZNAKY = { "+": "+", "-": "-", "\u2212": "-", "\u2013": "-", "*": "*", "\u00b7": "*", "\u00d7": "*",
-  "\u22c5": "*", "\u2217": "*", "/": "/", "\u00f7": "/", "\u2215": "/", "^": "^", "(": "(", ")": ")",
-  "|": "|", ",": ",", "=": "=" };
+// The grammar's own characters; those beyond ASCII that read as them are the program's (gramatika.js).
+var VYRAZ_ZNAKY = { "+": "+", "-": "-", "*": "*", "/": "/", "^": "^", "(": "(", ")": ")", "|": "|", ",": ",", "=": "=" };
+
+function druh_znaku(c) {
+  if (VYRAZ_ZNAKY.hasOwnProperty(c)) return VYRAZ_ZNAKY[c];
+  return VYRAZ_OPERATORY.hasOwnProperty(c) ? VYRAZ_OPERATORY[c] : null;
+}
 
 function je_mezera_vyrazu(c) {
-  return c === " " || c === "\t" || c === "\u00a0" || (c >= "\u2000" && c <= "\u200a") || c === "\u202f" ||
-         c === "\u205f" || c === "\u3000";
+  return c === " " || c === "\t" || VYRAZ_MEZERY.hasOwnProperty(c);
 }
+
+// The minus a number's exponent takes besides - and +, for a character class.
+var VYRAZ_MINUS_TRIDA = "\\u" + ("000" + VYRAZ_MINUS_CISLA.charCodeAt(0).toString(16)).slice(-4);
 
 // Where the expression starts after "f(x) =" or "y =" in front.
 function za_prirazenim(text) {
@@ -59,9 +63,11 @@ function za_prirazenim(text) {
 
 function tokeny_vyrazu(text) {
   var tokeny = [], i = za_prirazenim(text), m;
-  var CISLO = /(\d+(?:\.\d*|,\d+)?|\.\d+)(?:[eE][+\-\u2212]?\d+)?/y, JMENO = /[A-Za-z][A-Za-z0-9_]*/y;
+  var CISLO = new RegExp("(\\d+(?:\\.\\d*|,\\d+)?|\\.\\d+)(?:[eE][+\\-" + VYRAZ_MINUS_TRIDA + "]?\\d+)?", "y");
+  var JMENO = /[A-Za-z][A-Za-z0-9_]*/y;
   // 2e-x, 2e -1, 2e 5: an exponent written apart, or a product with e?
-  var E_NEJASNE = /[eE](?:[+\-\u2212]|[ \t]*(?:[+\-\u2212]?\d))/y, E_SAMO = /[eE](?![A-Za-z0-9_])/y;
+  var E_NEJASNE = new RegExp("[eE](?:[+\\-" + VYRAZ_MINUS_TRIDA + "]|[ \\t]*(?:[+\\-" + VYRAZ_MINUS_TRIDA + "]?\\d))", "y");
+  var E_SAMO = /[eE](?![A-Za-z0-9_])/y;
   while (i < text.length) {
     var c = text.charAt(i);
     CISLO.lastIndex = JMENO.lastIndex = i;
@@ -71,7 +77,7 @@ function tokeny_vyrazu(text) {
       if (!/[eE]/.test(m[0].slice(m[1].length)) && E_SAMO.test(text) && E_NEJASNE.test(text)) {
         throw chyba_vyrazu("exponent cisla se pise bez mezer a s cislici (" + m[1] + "e-1), soucin s konstantou e jako " + m[1] + "*e", konec);
       }
-      var hodnota = Number(m[0].replace(",", ".").replace("\u2212", "-"));
+      var hodnota = Number(m[0].replace(",", ".").replace(VYRAZ_MINUS_CISLA, "-"));
       if (!isFinite(hodnota)) throw chyba_vyrazu("cislo \"" + m[0] + "\" je prilis velke", i);
       tokeny.push({ druh: "cislo", hodnota: hodnota, carka: m[1].indexOf(",") >= 0, pozice: i, konec: konec });
       i = konec;
@@ -91,8 +97,8 @@ function tokeny_vyrazu(text) {
       if (!/\d/.test(cislice)) throw chyba_vyrazu("chybi hodnota pred mocninou", j);
       tokeny.push({ druh: "index", hodnota: Number(cislice), text: text.slice(i, j), pozice: i, konec: j });
       i = j;
-    } else if (VYRAZ_ZNAKY.hasOwnProperty(c)) {
-      tokeny.push({ druh: VYRAZ_ZNAKY[c], text: c, pozice: i, konec: i + 1 });
+    } else if (druh_znaku(c) !== null) {
+      tokeny.push({ druh: druh_znaku(c), text: c, pozice: i, konec: i + 1 });
       i++;
     } else if (VYRAZ_NAZVY.hasOwnProperty(c) || VYRAZ_KONSTANTY.hasOwnProperty(c)) {   // pi, the root sign
       tokeny.push({ druh: "jmeno", text: c, pozice: i, konec: i + 1 });
