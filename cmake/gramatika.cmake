@@ -383,6 +383,7 @@ set(deklarace "")
 set(tabulka "")
 set(js_nazvy "")
 set(inverzni_nazvy "")
+set(js_inverzni "")
 foreach(i RANGE ${posledni})
   string(JSON n LENGTH "${gramatika}" funkce ${i} nazvy)
   if(n EQUAL 0)
@@ -397,6 +398,7 @@ foreach(i RANGE ${posledni})
     set(inverzni "")
   else()
     list(APPEND inverzni_nazvy "${inverzni}")
+    list(APPEND js_inverzni "${prvni}: \"${inverzni}\"")
   endif()
   string(APPEND vycet "    ${prvni},\n")
   string(APPEND deklarace "double f_${prvni}(double x);\n")
@@ -420,6 +422,7 @@ foreach(znak IN LISTS znaky_gramatiky)
   endif()
 endforeach()
 list(JOIN js_nazvy ", " js_nazvy)
+list(JOIN js_inverzni ", " js_inverzni)
 string(APPEND hpp "// The functions, each by its first name; each takes one argument.
 enum class id_funkce {
 ${vycet}};
@@ -440,6 +443,7 @@ ${tabulka}};
 }  // namespace gramatika
 ")
 string(APPEND js "export const VYRAZ_NAZVY = { ${js_nazvy} };   // to the first name, as zapis has it
+export const VYRAZ_INVERZNI = { ${js_inverzni} };   // by the first name: the name of the inverse, for sin^-1
 ")
 
 zapis_kdyz_jiny("${SLOZKA}/gramatika.hpp" "${hpp}")
