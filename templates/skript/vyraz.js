@@ -5,8 +5,9 @@
 // with or without brackets (sin x, sin^2 x), products written side by side (2x(x+1),
 // pi x), f(x) = in front, and what is pasted in UTF-8 (−, ·, ×, ÷, π, √, ², Unicode
 // spaces). The names and the pasted characters are the program's (gramatika.js). e^y is
-// exp(y); powers follow C's pow (1^NaN is 1). Needs nothing else of the page: the same
-// text serves a user's own function.
+// exp(y); powers follow C's pow (1^NaN is 1). A refusal is the program's, in the words
+// of the catalogue (text.js). Needs nothing else of the page: the same text serves a
+// user's own function.
 
 import { VYRAZ_NAZVY, VYRAZ_KONSTANTY, VYRAZ_NEJDELSI, VYRAZ_NEJHLOUBEJI, VYRAZ_OPERATORY, VYRAZ_MINUS_CISLA, VYRAZ_HORNI, VYRAZ_MEZERY, VYRAZ_NEVIDITELNE, VYRAZ_INVERZNI } from "./gramatika.js";
 import { text } from "./text.js";
@@ -343,10 +344,11 @@ function rozbor_vyrazu(text) {
       return z.e ? uzel_vyrazu("exp", n) : uzel_vyrazu("^", z.u, n);
     }
     if (dalsi().druh !== "^") return z.u;
-    var retez = [z], v_zavorce = false, exponent_od = 0;
+    // Where the last power's base and its exponent start, for a message that shows them.
+    var retez = [z], v_zavorce = false, exponent_od = zaklad_od;
     while (dalsi().druh === "^") {
       var op = t[i++], s = dalsi(), zaporny = false;
-      zaklad_od = retez.length > 1 ? exponent_od : zaklad_od;
+      zaklad_od = exponent_od;
       exponent_od = s.pozice;
       if (s.druh === "+" || s.druh === "-") {
         i++;
