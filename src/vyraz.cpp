@@ -111,30 +111,10 @@ znak_utf8 dekoduj(std::string_view s, std::size_t i) {
     return {kod, delka};
 }
 
-bool je_mezera_unicode(std::uint32_t k) {
-    return k == ' ' || k == '\t' || k == 0xa0 || (k >= 0x2000 && k <= 0x200a) || k == 0x202f || k == 0x205f ||
-           k == 0x3000;
-}
+bool je_mezera_unicode(std::uint32_t k) { return k == ' ' || k == '\t' || gramatika::je_mezera(k); }
 
-// Characters a terminal would not show as themselves: named by their code.
-bool je_neviditelny(std::uint32_t k) {
-    return k < 0x20 || (k >= 0x7f && k <= 0x9f) || k == 0xad || (k >= 0x200b && k <= 0x200f) ||
-           (k >= 0x2028 && k <= 0x202e) || (k >= 0x2060 && k <= 0x206f) || k == 0xfeff ||
-           (k >= 0xfff9 && k <= 0xfffb);
-}
-
-// The digit or sign a superscript character stands for, or 0.
-char horni_index(std::uint32_t k) {
-    switch (k) {
-        case 0xb9: return '1';
-        case 0xb2: return '2';
-        case 0xb3: return '3';
-        case 0x2070: return '0';
-        case 0x207a: return '+';
-        case 0x207b: return '-';
-        default: return k >= 0x2074 && k <= 0x2079 ? static_cast<char>('4' + (k - 0x2074)) : 0;
-    }
-}
+using gramatika::horni_index;
+using gramatika::je_neviditelny;
 
 std::string kod_znaku(std::uint32_t k) {
     char s[16];
@@ -207,11 +187,12 @@ struct lexer {
                 continue;
             }
             std::optional<druh_tokenu> druh;
-            switch (z.kod) {
+            char op = z.kod < 0x80 ? static_cast<char>(z.kod) : gramatika::operator_znaku(z.kod);
+            switch (op) {
                 case '+': druh = druh_tokenu::plus; break;
-                case '-': case 0x2212: case 0x2013: druh = druh_tokenu::minus; break;
-                case '*': case 0xb7: case 0xd7: case 0x22c5: case 0x2217: druh = druh_tokenu::krat; break;
-                case '/': case 0xf7: case 0x2215: druh = druh_tokenu::deleno; break;
+                case '-': druh = druh_tokenu::minus; break;
+                case '*': druh = druh_tokenu::krat; break;
+                case '/': druh = druh_tokenu::deleno; break;
                 case '^': druh = druh_tokenu::na; break;
                 case '(': druh = druh_tokenu::leva; break;
                 case ')': druh = druh_tokenu::prava; break;
@@ -235,10 +216,10 @@ struct lexer {
         return true;
     }
 
-    // A minus in an exponent: '-' or the minus sign pasted from elsewhere.
+    // A sign in an exponent: '+', '-' or the minus sign pasted from elsewhere.
     std::size_t znamenko_na(std::size_t j) const {
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) return 1;
-        if (text.substr(j, 3) == "\xe2\x88\x92") return 3;
+        if (text.substr(j, gramatika::minus_cisla.size()) == gramatika::minus_cisla) return gramatika::minus_cisla.size();
         return 0;
     }
 
@@ -283,7 +264,8 @@ struct lexer {
         }
         std::string_view slovo = text.substr(zacatek, i - zacatek);
         std::string ascii(slovo);
-        if (std::size_t m = ascii.find("\xe2\x88\x92"); m != std::string::npos) ascii.replace(m, 3, "-");
+        if (std::size_t m = ascii.find(gramatika::minus_cisla); m != std::string::npos)
+            ascii.replace(m, gramatika::minus_cisla.size(), "-");
         // A number below the smallest double is 0 here, as in any arithmetic.
         prectene_cislo v = precti_cislo(ascii);
         if (v.stav != cteni_cisla::cislo && v.stav != cteni_cisla::blizko_nuly)

@@ -1,8 +1,9 @@
 // The user's function as it stands on paper: each written form against its explicit
 // form (the same program), and each refused form with its message and caret. Without
 // gtest, so that it runs under Wine and node too. With --vypis it writes a generated
-// table of expressions with what the program makes of them, for the chart page's
-// reader to be compared with (tests/skript/vyraz.test.js).
+// table of expressions with what the program makes of them, with --odmitnute the
+// refusals of both tables with their messages, for the chart page's reader to be
+// compared with (tests/skript/vyraz.test.js).
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -132,6 +133,17 @@ const odmitnuti odmitnute[] = {
     {"x\xff", "nepovoleny bajt 0xff: text neni v kodovani UTF-8", 1},
     {"x\xc2\xb2^2", "za mocninou \"\xc2\xb2\" nesmi hned stat dalsi mocnina; napiste ji do zavorek", 2},
     {"|x", "chybi zaviraci svislice absolutni hodnoty |x|", 2},
+    // Groups and operators without their values.
+    {"(x+1", "chybi zaviraci zavorka", 4},
+    {"x+1)", "prebyva zaviraci zavorka", 3},
+    {"sin()", "prazdne zavorky", 4},
+    {"*x", "chybi hodnota pred operatorem \"*\"", 0},
+    {"x-", "chybi hodnota za operatorem \"-\"", 2},
+    {"(x+)", "chybi hodnota za operatorem \"+\"", 3},
+    {"\xc2\xb2x", "chybi hodnota pred mocninou \"\xc2\xb2\"", 0},
+    {"x\xe2\x81\xbb", "chybi hodnota pred mocninou \"\xe2\x81\xbb\"", 2},
+    {"sin^0.5(x)", "mocnina funkce se pise s kladnym celym exponentem, sin^2(x) nebo sin(x)^2", 3},
+    {"sqrt^-1(x)", "mocnina funkce se pise s kladnym celym exponentem, sqrt^2(x) nebo sqrt(x)^2", 4},
 };
 
 int chyb = 0;
@@ -232,12 +244,16 @@ const char* const pevne_radky[] = {
     "1/2x", "e^2x", "2e -1", "2e-x", "log(2,x)", "x+-1", "x--1", "--x", "x 2", "2 3", "sinx", "Sin(x)",
 };
 
-void vypis_tabulku() {
-    const double xs[] = {-1.25, 0.5, 2};
+std::vector<std::string> vyrazy_tabulky() {
     generator g;
     std::vector<std::string> vyrazy(std::begin(pevne_radky), std::end(pevne_radky));
     for (int i = 0; i < 3000; ++i) vyrazy.push_back((i % 10 == 0 ? "f(x) = " : "") + g.vyraz(1 + i % 3));
-    for (const std::string& v : vyrazy) {
+    return vyrazy;
+}
+
+void vypis_tabulku() {
+    const double xs[] = {-1.25, 0.5, 2};
+    for (const std::string& v : vyrazy_tabulky()) {
         preklad_vyrazu p = preloz_vyraz(v);
         std::cout << v << '\t';
         if (!p.funkce) {
@@ -254,9 +270,39 @@ void vypis_tabulku() {
     }
 }
 
+// Text the page can hold: UTF-8 without a tab or a line break.
+bool pro_stranku(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        std::size_t n = c < 0x80 ? 1 : c >= 0xc2 && c < 0xe0 ? 2 : c >= 0xe0 && c < 0xf0 ? 3 : c >= 0xf0 && c < 0xf5 ? 4 : 0;
+        if (n == 0 || i + n > text.size() || c == '\t' || c == '\n') return false;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80) return false;
+        i += n;
+    }
+    return true;
+}
+
+// With --odmitnute: every refusal of the tables with its message and its place (a byte
+// of the text), for the page's reader to say the same.
+void vypis_odmitnuti() {
+    std::vector<std::string> vyrazy;
+    for (const odmitnuti& o : odmitnute) vyrazy.push_back(o.text);
+    for (const std::string& v : vyrazy_tabulky()) vyrazy.push_back(v);
+    for (const std::string& v : vyrazy) {
+        preklad_vyrazu p = preloz_vyraz(v);
+        if (p.funkce || !pro_stranku(v)) continue;
+        std::cout << v << '\t' << p.chyba.zprava << '\t' << p.chyba.pozice << '\n';
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--odmitnute") {
+        vypis_odmitnuti();
+        return 0;
+    }
     if (argc > 1 && std::string(argv[1]) == "--vypis") {
         vypis_tabulku();
         return 0;

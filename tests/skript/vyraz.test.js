@@ -3,6 +3,7 @@
 const test = require("node:test");
 const assert = require("node:assert/strict");
 const s = require("./skript.js");
+const tabulka = process.env.NUMERIKA_TABULKA_VYRAZU;
 
 const hodnoty = [
   // expression, x, value
@@ -40,29 +41,32 @@ for (const [vyraz, x, hodnota] of hodnoty) {
 }
 
 const chyby = [
-  // expression, start of the message, place
+  // expression, start of the message (the catalogue's sentence, texty/cs/vyraz.json), place
   ["", "prazdny vyraz", 0],
   ["   ", "prazdny vyraz", 0],
-  ["y", "neznamy nazev \"y\"", 0],
-  ["sinx", "neznamy nazev \"sinx\"", 0],
+  ["f(x) = ", "prazdny vyraz", 7],
+  ["y", "neznamy nazev \"y\"; zname nazvy: x pi e sin", 0],
+  ["sinx", "neznamy nazev \"sinx\", myslite sin x? Zname nazvy: x pi e sin", 0],
   ["(x+1", "chybi zaviraci zavorka", 4],
   ["x+1)", "prebyva zaviraci zavorka", 3],
-  ["2*/x", "pred \"/\" chybi hodnota", 2],
-  ["2+++x", "dva operatory za sebou", 3],
-  ["x-", "vyraz konci bez hodnoty", 2],
-  ["x 2", "chybi operator pred cislem", 2],
-  ["1/2x", "soucin za delitelem je nejasny", 3],
-  ["e^2x", "soucin za exponentem je nejasny", 3],
-  ["sin x/2", "nejasny argument funkce bez zavorek", 5],
-  ["2e -1", "exponent cisla se pise bez mezer", 1],
-  ["log(2,x)", "carka smi stat jen mezi cislicemi", 5],
-  ["log(2,5)", "log s desetinnou carkou je nejasny", 4],
-  ["sin^-1(x)", "mocnina funkce se pise s kladnym celym exponentem", 3],
+  ["2*/x", "dva operatory za sebou \"*/\"", 2],
+  ["2+++x", "dva operatory za sebou \"++\"", 3],
+  ["x-", "chybi hodnota za operatorem \"-\"", 2],
+  ["x 2", "chybi operator pred cislem 2: napiste x*2, nebo mocninu x^2", 2],
+  ["1/2x", "1/2x je nejasne: napiste 1/(2x), nebo (1/2)*x", 3],
+  ["e^2x", "e^2x je nejasne: napiste e^(2x), nebo e^2*x", 3],
+  ["sin x/2", "sin x/2 je nejasne: napiste sin(x)/2, nebo sin(x/2)", 5],
+  ["2e -1", "2e -1 je nejasne: exponent cisla se pise bez mezer a s cislici (2e-1), soucin s konstantou e jako 2*e", 1],
+  ["1e999", "cislo \"1e999\" je prilis velke", 0],
+  ["log(2,x)", "funkce log ma jen jeden argument; logaritmus o zakladu 2 je ln(x)/ln(2)", 5],
+  ["log(2,5)", "log(2,5) je nejasne: napiste log(2.5), nebo ln(5)/ln(2) pro logaritmus 5 o zakladu 2", 4],
+  ["sin^-1(x)", "sin^-1 je nejasne: napiste arcsin(x) pro inverzni funkci, nebo 1/sin(x)", 3],
   ["x#2", "nepovoleny znak \"#\"", 1],
-  ["x\u20ac", "nepovoleny znak \"\u20ac\"", 1],
+  ["x\u20ac", "nepovoleny znak \"\u20ac\" (U+20AC)", 1],
+  ["x\u200b", "nepovoleny znak U+200B", 1],
   ["x".padEnd(1001, "+"), "vyraz je delsi nez 1000 znaku", 1000],
   ["x" + "\u00b7x".repeat(334), "vyraz je delsi nez 1000 znaku", 1000],
-  ["(".repeat(101) + "x" + ")".repeat(101), "vyraz je zanoren hloubeji nez 100", 100],
+  ["(".repeat(101) + "x" + ")".repeat(101), "vyraz je zanoren hloubeji nez 100 zavorek", 100],
 ];
 for (const [vyraz, zprava, pozice] of chyby) {
   test(`fault: ${JSON.stringify(vyraz.slice(0, 20))}`, () => {
@@ -94,6 +98,26 @@ test("every function of the grammar has its code in the page", () => {
   for (const [nazev, k] of Object.entries(s.VYRAZ_KONSTANTY)) assert.equal(s.preloz_vyraz(nazev)(0), k.v, nazev);
 });
 
+// Every refusal of the program's tables (tests/tabulka_vyrazu.cpp --odmitnute): the page
+// refuses it with the same sentence of the catalogue, at the same character.
+test("the page refuses as the program does, in the same words", { skip: !tabulka && "NUMERIKA_TABULKA_VYRAZU is not set" }, () => {
+  const vystup = require("node:child_process").execFileSync(tabulka, ["--odmitnute"], { encoding: "utf8", timeout: 60000 });
+  const radky = vystup.split("\n").filter((r) => r !== "");
+  assert.ok(radky.length > 300, `${radky.length} rows`);
+  const rozdily = [];
+  for (const radek of radky) {
+    const [text, zprava, bajt] = radek.split("\t");
+    try {
+      s.rozbor_vyrazu(text);
+      rozdily.push(`${text}: accepted here`);
+    } catch (e) {
+      const pozice = Buffer.byteLength(text.slice(0, e.pozice), "utf8");
+      if (e.message !== zprava || pozice !== Number(bajt)) rozdily.push(`${text}: program ${zprava} at ${bajt}, page ${e.message} at ${pozice}`);
+    }
+  }
+  assert.deepEqual(rozdily, []);
+});
+
 // pow as C has it, where JavaScript's Math.pow gives NaN.
 test("1^y is 1 and (-1)^inf is 1, as in the program", () => {
   for (const [vyraz, hodnota] of [["1^(0/0)", 1], ["1^(1/0)", 1], ["1^(-1/0)", 1], ["(-1)^(1/0)", 1],
@@ -105,7 +129,6 @@ test("1^y is 1 and (-1)^inf is 1, as in the program", () => {
 // The program's own table of expressions (tests/tabulka_vyrazu.cpp --vypis): every one
 // it accepts is read here as the same bracketed program, with the same values up to
 // the last bits of Math's functions; every one it refuses is refused here.
-const tabulka = process.env.NUMERIKA_TABULKA_VYRAZU;
 test("the page reads every expression as the program does", { skip: !tabulka && "NUMERIKA_TABULKA_VYRAZU is not set" }, () => {
   const vystup = require("node:child_process").execFileSync(tabulka, ["--vypis"], { encoding: "utf8", timeout: 60000 });
   const radky = vystup.split("\n").filter((r) => r !== "");
