@@ -9,6 +9,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { createRequire } from "node:module";
+import { pripady_kurzu } from "./graf_stranka_kurzu.mjs";
 
 const [program, artefakty, npm] = process.argv.slice(2).map((a) => path.resolve(a));
 const require = createRequire(path.join(npm, "package.json"));
@@ -40,6 +41,7 @@ const pripady = [
   { nazev: "puleni_1e300", volby: [], vstup: "4\n-1e300 1e300\n", zaznam: undefined,
     musi: ["<-1e+300; 1e+300>"], nesmi: [] },
 ];
+pripady.push(...pripady_kurzu);
 const sirky = [1280, 400];
 
 // The page of one run, made in a fresh folder; the record replaced by the case's own
@@ -79,6 +81,7 @@ try {
       const text = await str.evaluate(() => { document.getElementById("tabulka").open = true; return document.body.innerText; });
       for (const t of p.musi) if (!text.includes(t)) chyby.push(`${kde}: '${t}' missing`);
       for (const t of p.nesmi) if (text.includes(t)) chyby.push(`${kde}: '${t}' shown`);
+      if (p.over) await p.over(str, kde, chyby);
       const dlouhe = text.match(/\d{26,}/);
       if (dlouhe) chyby.push(`${kde}: a number of ${dlouhe[0].length} digits`);
       // The tooltip of the first point, as the keyboard opens it.

@@ -192,7 +192,7 @@ function souhrn_iterace(z) {
   if (z.stav === "koren") polozky.push([text("kurz_pol_vysledek"), text("kurz_vysledek_koren", { x: z.vysledek_text, presnost: jako_konzole(z.presnost) })]);
   else polozky.push([text("kurz_pol_duvod"), z.vysledek_text]);
   if (z.konec_a !== undefined && z.konec_b !== undefined && z.konec_a !== z.konec_b && isFinite(z.konec_a) && isFinite(z.konec_b)) {
-    polozky.push([text("kurz_pol_interval_korene"), text("graf_interval", { a: jako_konzole(z.konec_a, 12), b: jako_konzole(z.konec_b, 12) })]);
+    polozky.push([text("kurz_pol_interval_korene"), meze(z.konec_a, z.konec_b)]);
   }
   souhrn_kurzu(text("kurz_nadpis_koren", { vzorec: z.vzorec, metoda: metoda }), polozky);
 }

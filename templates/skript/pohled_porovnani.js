@@ -34,7 +34,7 @@ function graf_chyb(rodic, sirka, popis, nazev_x, nazev_y, rady) {
   rady.forEach(function (rada, r) {
     var body_rady = body_vse.filter(function (q) { return q.rada === r; });
     if (body_rady.length < 2) return;
-    prvek("polyline", { "class": "cara-rady rada-" + r, "data-metoda": rada.metoda,
+    prvek("polyline", { "class": "cara-rady rada-" + r, "data-metoda": rada.metoda, "data-bodu": body_rady.length,
                         points: body_rady.map(function (q) { return p.x(q.b.vycisleni).toFixed(2) + "," + p.y(q.b.chyba).toFixed(2); }).join(" ") },
           p.data);
   });
@@ -58,7 +58,7 @@ function tabulka_html(rodic, popisek, sloupce, radky) {
   sloupce.forEach(function (s) { html("th", s, hlava).setAttribute("scope", "col"); });
   radky.forEach(function (r) {
     var tr = html("tr", null, telo);
-    r.forEach(function (b, i) { html(i ? "td" : "th", b, tr).setAttribute("scope", i ? "" : "row"); });
+    r.forEach(function (b, i) { var e = html(i ? "td" : "th", b, tr); if (!i) e.setAttribute("scope", "row"); });
   });
   return t;
 }
