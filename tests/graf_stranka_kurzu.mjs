@@ -15,6 +15,8 @@ async function klavesy(str, klavesy) {
 // kolik: [selector, count] the page must draw; krok: keys, and what the tooltip must then say.
 function geometrie(kolik, krok) {
   return async (str, kde, chyby) => {
+    const [sirka, okno] = await str.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+    if (sirka > okno) chyby.push(`${kde}: the page is ${sirka} px wide, wider than the window`);
     for (const [vyber, n] of kolik) {
       const videno = await pocet(str, vyber);
       if (videno !== n) chyby.push(`${kde}: ${n} of ${vyber} expected, ${videno} drawn`);

@@ -51,8 +51,13 @@ function graf_chyb(rodic, sirka, popis, nazev_x, nazev_y, rady) {
   return { p: p, nul: nul };
 }
 
+// A table that scrolls in its own box where the page is narrower.
 function tabulka_html(rodic, popisek, sloupce, radky) {
-  var t = html("table", null, rodic, "rady-kurzu");
+  var posuvnik = html("div", null, rodic, "posuvnik");
+  posuvnik.setAttribute("tabindex", "0");
+  posuvnik.setAttribute("role", "region");
+  posuvnik.setAttribute("aria-label", popisek);
+  var t = html("table", null, posuvnik, "rady-kurzu");
   html("caption", popisek, t);
   var hlava = html("tr", null, html("thead", null, t)), telo = html("tbody", null, t);
   sloupce.forEach(function (s) { html("th", s, hlava).setAttribute("scope", "col"); });
