@@ -62,5 +62,9 @@ export const pripady_kurzu = [
     musi: ["porovnani metod hledani korene", "x* = 2.0945514815423265", "1.79", "asi 1.618"], nesmi: ["nedokazala"],
     // Every step a point, less those at x* itself: the last secant and Newton steps.
     over: geometrie([[".cara-rady", 4], ["[data-metoda='puleni'][data-bodu='42']", 1], ["[data-metoda='regula_falsi'][data-bodu='28']", 1],
-                     ["[data-metoda='secny'][data-bodu='5']", 1], ["[data-metoda='newton'][data-bodu='4']", 1]]) }
+                     ["[data-metoda='secny'][data-bodu='5']", 1], ["[data-metoda='newton'][data-bodu='4']", 1]]) },
+  // No root and no change of sign: the secants and Newton wander, and the page's last bits part from the program's.
+  { nazev: "kurz_porovnani_bez_korene", volby: ["--funkce", "x^2+1"], vstup: "16\n-1 2\n", zaznam: undefined,
+    musi: ["zadna metoda koren nenasla", "funkce ma v krajnich bodech stejne znamenko", "-0.39"], nesmi: ["nedokazala"],
+    over: geometrie([[".cara-rady", 2], ["[data-metoda='secny'][data-bodu='100']", 1], ["[data-metoda='newton'][data-bodu='100']", 1]]) }
 ];

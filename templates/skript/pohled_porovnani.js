@@ -2,9 +2,10 @@
 import { citelny_text, jako_konzole, meze } from "./cisla.js";
 import { body, graf, html, legenda, prvek } from "./kresleni.js";
 import { meritko_logaritmicke } from "./meritka.js";
-import { porovnani_integrace, rad_konvergence, rozdel_porovnani_korene, vycisleni_po_kroku } from "./metody_kurzu.js";
+import { ODCHYLKA_NEWTONA, newton_kroky, porovnani_integrace, puleni_kroky, rad_konvergence, regula_falsi_kroky, rozdel_porovnani_korene, secny_kroky, shodnych, vycisleni_po_kroku } from "./metody_kurzu.js";
 import { ROZLISENI } from "./konstanty.js";
 import { text, text_n } from "./text.js";
+import { TEXTY } from "./texty.js";
 import { styly_kurzu } from "./vzhled_kurzu.js";
 import { funkce_kurzu, souhrn_kurzu } from "./souhrn_kurzu.js";
 import { funkce_zaznamu } from "./zaznam.js";
@@ -136,10 +137,65 @@ export function tabulka_porovnani_integrace(d, r) {
 var OCEKAVANY_RAD = { puleni: "porovnani_rad_puleni", regula_falsi: "porovnani_rad_regula_falsi", secny: "porovnani_rad_secny",
                       newton: "porovnani_rad_newton" };
 
+var METODY_KORENE = ["puleni", "regula_falsi", "secny", "newton"];
+
+// A sentence of the catalogue as a pattern that reads its placeholders back.
+function vzor_vety(veta) {
+  var jmena = [], casti = veta.split(/\{([a-z0-9_]+)\}/), vzor = "";
+  casti.forEach(function (c, i) {
+    if (i % 2) { jmena.push(c); vzor += c === "n" ? "(\\d+)" : "(.*?)"; }
+    else vzor += c.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+  });
+  return { jmena: jmena, vzor: new RegExp("^" + vzor + "$") };
+}
+
+// The comparison's table as the program printed it, read back with the catalogue's own
+// sentences: per method its steps, evaluations, final |f| and order, or only why it has
+// none.
+export function vypis_porovnani(z) {
+  var vzory = [].concat(TEXTY.porovnani_kor_radek).map(vzor_vety), bez = vzor_vety(TEXTY.porovnani_kor_bez_vysledku), vysledek = {};
+  var podle_nazvu = {};
+  METODY_KORENE.forEach(function (id) { podle_nazvu[text(id + "_nazev")] = id; });
+  String(z.vysledek_text).split("\n").forEach(function (radek) {
+    for (var i = 0; i <= vzory.length; i++) {
+      var v = i < vzory.length ? vzory[i] : bez, m = v.vzor.exec(radek);
+      if (!m) continue;
+      var h = {};
+      v.jmena.forEach(function (j, k) { h[j] = m[k + 1]; });
+      if (!podle_nazvu.hasOwnProperty(h.metoda)) continue;
+      vysledek[podle_nazvu[h.metoda]] = i < vzory.length ? { kroku: Number(h.n), f: h.f, df: h.df, r: h.r, p: h.p, ocekavany: h.ocekavany }
+                                                          : { bez: h.stav };
+      break;
+    }
+  });
+  return vysledek;
+}
+
+// The split by the printed steps where retracing cannot tell it (a run that wanders, on
+// which the page's last bits soon part from the program's): halving without a printed
+// count has the rows the others leave. Steps the replay no longer meets are the rows'.
+function bloky_z_vypisu(d, f, z, vypis) {
+  var delky = METODY_KORENE.map(function (id) { var v = vypis[id]; return v && v.kroku !== undefined ? v.kroku : v ? (id === "puleni" ? null : 0) : undefined; });
+  if (delky.some(function (n) { return n === undefined; })) return null;
+  var znamych = delky.reduce(function (s, n) { return s + (n || 0); }, 0);
+  if (delky[0] === null) delky[0] = d.n - znamych;
+  if (delky[0] < 0 || delky.reduce(function (s, n) { return s + n; }, 0) !== d.n) return null;
+  var prehrane = [puleni_kroky(f, z.a, z.b, 2200), regula_falsi_kroky(f, z.a, z.b, 100), secny_kroky(f, z.a, z.b, 100),
+                  newton_kroky(f, z.a + (z.b - z.a) / 2, 100)], od = 0;
+  return METODY_KORENE.map(function (id, i) {
+    var blok = { metoda: id, od: od, kroku: delky[i], kroky: [] };
+    var shoda = shodnych(d, od, prehrane[i].slice(0, delky[i]), id === "newton" ? ODCHYLKA_NEWTONA : undefined);
+    for (var k = 0; k < delky[i]; k++) blok.kroky.push(k < shoda ? prehrane[i][k] : { x: d.x[od + k], fx: d.y[od + k], z_radku: true });
+    blok.z_radku = delky[i] - shoda;
+    od += delky[i];
+    return blok;
+  });
+}
+
 export function rozbor_porovnani_korene(d, z) {
-  var r = { zaznam: z, funkce: z ? funkce_zaznamu(z) : null, bloky: null };
+  var r = { zaznam: z, funkce: z ? funkce_zaznamu(z) : null, bloky: null, vypis: z ? vypis_porovnani(z) : {} };
   if (!r.funkce || !isFinite(z.a) || !isFinite(z.b)) return r;
-  r.bloky = rozdel_porovnani_korene(d, r.funkce.f, z.a, z.b);
+  r.bloky = rozdel_porovnani_korene(d, r.funkce.f, z.a, z.b) || bloky_z_vypisu(d, r.funkce.f, z, r.vypis);
   r.koren = isFinite(z.vysledek) ? z.vysledek : null;
   return r;
 }
@@ -175,12 +231,17 @@ export function pohled_porovnani_korene(rodic, d, r, sirka) {
   tabulka_html(obal, text("kurz_por_kor_rady"),
                [text("kurz_sl_metoda"), text("kurz_sl_kroku"), text("kurz_sl_vycisleni_kor"), text("kurz_sl_posledni_f"), text("kurz_sl_rad"), text("kurz_sl_ocekavany")],
                r.bloky.map(function (b) {
+                 var v = r.vypis[b.metoda];
+                 if (v && v.bez) return [text(b.metoda + "_nazev"), String(b.kroku), "", "", v.bez, text(OCEKAVANY_RAD[b.metoda])];
+                 if (v) return [text(b.metoda + "_nazev"), String(v.kroku), b.metoda === "newton" ? text("kurz_f_a_df", { f: v.f, df: v.df }) : v.f, v.r, v.p, v.ocekavany];
                  var posledni = b.kroky[b.kroky.length - 1];
                  return [text(b.metoda + "_nazev"), String(b.kroku), b.kroku ? String(vycisleni_po_kroku(b.metoda, b.kroku)) : "",
                          posledni ? jako_konzole(Math.abs(posledni.fx), 2) : "",
                          rad_textem(rad_konvergence(b.kroky.map(function (k) { return k.x; }))), text(OCEKAVANY_RAD[b.metoda])];
                }));
   html("p", text("kurz_por_kor_rady_poznamka"), obal);
+  var z_radku = r.bloky.filter(function (b) { return b.z_radku; });
+  if (z_radku.length) html("p", text("kurz_por_kor_z_radku", { metody: z_radku.map(function (b) { return text(b.metoda + "_nazev"); }).join(", ") }), rodic);
   return g.p ? [g.p] : [];
 }
 

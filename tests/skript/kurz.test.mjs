@@ -111,3 +111,14 @@ test("the observed order is the program's reckoning: three steps above rounding,
     if (Number.isNaN(p)) assert.ok(Number.isNaN(v), `${x}: ${v}`); else assert.ok(Math.abs(v - p) < 0.1, `${x}: ${v}`);
   }
 });
+
+test("the comparison's table is read back from the program's own words, also where a method printed no result", async () => {
+  const { vypis_porovnani } = await modul("pohled_porovnani");
+  const tabulka = relace("kurz_porovnani_korene", "vystup").split("\n").filter((r) => r.startsWith("  ")).join("\n");
+  const v = vypis_porovnani({ vysledek_text: "porovnani ...:\n" + tabulka });
+  assert.deepEqual(Object.keys(v), ["puleni", "regula_falsi", "secny", "newton"]);
+  assert.deepEqual(Object.values(v).map((m) => [m.kroku, m.p]), [[42, "1.00"], [28, "1.00"], [6, "1.79"], [5, "2.00"]]);
+  assert.deepEqual(v.newton.f + "/" + v.newton.df, "6/6");
+  const bez = vypis_porovnani({ vysledek_text: "  metoda regula falsi: funkce ma v krajnich bodech stejne znamenko\n  nekdo jiny: 3" });
+  assert.deepEqual(bez, { regula_falsi: { bez: "funkce ma v krajnich bodech stejne znamenko" } });
+});
