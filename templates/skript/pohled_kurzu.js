@@ -82,9 +82,14 @@ export function pohled_pravidla(rodic, d, r, sirka) {
       prvek("path", { "class": "dilek-kurzu " + (plocha < 0 ? "zaporny" : "kladny"), d: tvar(i), "data-dilek": i }, vrstva);
     }
   } else {
-    var vse = "";
-    for (i = 0; i < n; i++) vse += tvar(i);
-    prvek("path", { "class": "dilky-kurzu", d: vse }, vrstva);
+    // Panels narrower than a pixel: their shapes together are the area under f itself,
+    // drawn per pixel column.
+    var vse = "M" + p.x(lo).toFixed(1) + "," + nula.toFixed(1);
+    for (var c = Math.max(p.vlevo, p.x(lo)); c <= Math.min(p.vpravo, p.x(hi)) + 1e-9; c += 1) {
+      var y = p.y(f(p.hodnota_x(c)));
+      vse += "L" + c.toFixed(1) + "," + (isFinite(y) ? Math.max(p.nahore - 1000, Math.min(p.dole + 1000, y)) : nula).toFixed(1);
+    }
+    prvek("path", { "class": "dilky-kurzu", d: vse + "L" + p.x(hi).toFixed(1) + "," + nula.toFixed(1) + "Z" }, vrstva);
   }
   if (p.y(0) >= p.nahore && p.y(0) <= p.dole) prvek("line", { "class": "nula", x1: p.vlevo, x2: p.vpravo, y1: p.y(0), y2: p.y(0) }, p.data);
   krivka(p, f, "funkce", lo, hi);
