@@ -12,6 +12,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { createRequire } from "node:module";
+import { pripady_kurzu } from "./graf_stranka_kurzu.mjs";
 
 const [program, artefakty, npm] = process.argv.slice(2).map((a) => path.resolve(a));
 const require = createRequire(path.join(npm, "package.json"));
@@ -54,6 +55,7 @@ const pripady = [
     musi: ["<-1e+300; 1e+300>", "3. Sirka intervalu b_k - a_k v kazdem kroku, na logaritmicke ose"], nesmi: ["se neshoduji s radky souboru"],
     tabulka: ["krok;a_k;b_k;x_k;f(a_k);f(b_k);f(x_k);ponechana polovina", "1;-1e+300;1e+300;0;-7e+300;+7e+300;+3;leva"] },
 ];
+pripady.push(...pripady_kurzu);
 const sirky = [1280, 400];
 
 // The page of one run, made in a fresh folder; the record replaced by the case's own
@@ -130,6 +132,7 @@ try {
       const text = await str.evaluate(() => { document.getElementById("tabulka").open = true; return document.body.innerText; });
       for (const t of p.musi) if (!text.includes(t)) chyby.push(`${kde}: '${t}' missing`);
       for (const t of p.nesmi) if (text.includes(t)) chyby.push(`${kde}: '${t}' shown`);
+      if (p.over) await p.over(str, kde, chyby);
       const dlouhe = text.match(/\d{26,}/);
       if (dlouhe) chyby.push(`${kde}: a number of ${dlouhe[0].length} digits`);
       // The tooltip of the first point, as the keyboard opens it.

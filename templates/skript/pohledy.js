@@ -5,6 +5,7 @@ import { CISLOVANYCH, NEJUZSI_PANEL, ROZLISENI } from "./konstanty.js";
 import { bod, body, cara, graf, html, krivka, legenda, orez, parabolky, popisek, prvek, ram_textu, rozsah, rozsah_funkce, uklid_meric } from "./kresleni.js";
 import { kroky_puleni, uzly_simpsonu } from "./metoda.js";
 import { meritko, meritko_logaritmicke } from "./meritka.js";
+import { POHLEDY_KURZU } from "./pohledy_kurzu.js";
 import { DESETINNA_MISTA } from "./sdilene.js";
 import { text, text_n } from "./text.js";
 import { stav_slovy } from "./zaznam.js";
@@ -491,8 +492,9 @@ var BEZ_POHLEDU = { druh: "obecna", rozbor: rozbor_bez_pohledu, kresli: pohled_o
 export var POHLEDY = {
   simpson: { druh: "integrace", rozbor: rozbor_simpsonu, kresli: pohled_integrace, tabulka: tabulka_integrace },
   puleni: { druh: "puleni", rozbor: rozbor_s_puleni, kresli: pohled_puleni, tabulka: tabulka_puleni },
-  lichobezniky: BEZ_POHLEDU, obdelniky: BEZ_POHLEDU, regula_falsi: BEZ_POHLEDU, secny: BEZ_POHLEDU, newton: BEZ_POHLEDU,
-  porovnani_integrace: BEZ_POHLEDU, porovnani_korene: BEZ_POHLEDU,
+  lichobezniky: POHLEDY_KURZU.lichobezniky, obdelniky: POHLEDY_KURZU.obdelniky, regula_falsi: POHLEDY_KURZU.regula_falsi,
+  secny: POHLEDY_KURZU.secny, newton: POHLEDY_KURZU.newton,
+  porovnani_integrace: POHLEDY_KURZU.porovnani_integrace, porovnani_korene: POHLEDY_KURZU.porovnani_korene,
   obecna: { druh: "obecna", rozbor: bez_rozboru, kresli: pohled_obecny, tabulka: tabulka_obecna },
   zadny: { druh: "zadny", rozbor: bez_rozboru, kresli: null, tabulka: tabulka_obecna }
 };
