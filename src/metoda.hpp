@@ -35,6 +35,8 @@ struct zadani_metody {
     int panelu = vychozi_panelu;
     double presnost = vychozi_presnost;
     double sirka = 0;  // the step |x_k - x_k-1| that stops an iterative method; 0: none
+    // Receives f'(x) of the step about to go to the sink, for the trace; empty: none.
+    std::function<void(double)> derivace_kroku;
 };
 
 // A sentence of the catalogue with its values put in.

@@ -47,9 +47,11 @@ void krok_konzole(std::ostream& vystup, double x) {
     vystup << vypln(texty::puleni_krok, {{"x", cislo_g(x)}}) << std::endl;
 }
 
-// The trace's line of x, and whether it was the same as the line before.
-bool krok_konzole(std::ostream& vystup, double x, int cislic, std::string& predchozi) {
-    std::string radek = vypln(texty::puleni_krok, {{"x", cislo_g(x, cislic)}});
+// The trace's line of x, with f'(x) where the method gave it, and whether it was the
+// same as the line before.
+bool krok_konzole(std::ostream& vystup, double x, double df, int cislic, std::string& predchozi) {
+    std::string radek = std::isnan(df) ? vypln(texty::puleni_krok, {{"x", cislo_g(x, cislic)}})
+                                       : vypln(texty::newton_krok_stopa, {{"x", cislo_g(x, cislic)}, {"df", cislo_g(df, cislic)}});
     vystup << radek << std::endl;
     const bool stejny = radek == predchozi;
     predchozi = std::move(radek);
@@ -163,11 +165,15 @@ vysledek_metody program::vypocti(const radek_menu& radek, const zadani_metody& z
     prubeh prace(chyby, prubeh_na_terminalu_, odhad.jednotek, odhad.cena,
                  koren ? prubeh::prace::kroky : prubeh::prace::dilky);
     krok_metody krok;
+    zadani_metody zadani_kroku = zadani;
+    double df_kroku = std::nan("");
     if (koren) {
+        zadani_kroku.derivace_kroku = [&](double df) { df_kroku = df; };
         krok = [&](double x, double y) {
             // Only an x that did change: more digits cannot tell the same x apart.
-            if (krok_konzole(vystup, x, cislic, predchozi_radek) && x != predchozi_x && opakovanych++ == 0)
+            if (krok_konzole(vystup, x, df_kroku, cislic, predchozi_radek) && x != predchozi_x && opakovanych++ == 0)
                 opakovane_x = x;
+            df_kroku = std::nan("");
             predchozi_x = x;
             kroky.zapis(x, y);
             ++kroku;
@@ -180,7 +186,7 @@ vysledek_metody program::vypocti(const radek_menu& radek, const zadani_metody& z
             prace.tik();
         };
     }
-    vysledek_metody v = radek.postup->spust(radek.funkce->hodnota, zadani, krok);
+    vysledek_metody v = radek.postup->spust(radek.funkce->hodnota, zadani_kroku, krok);
     prace.skonci();
     a = v.konec_a;
     b = v.konec_b;

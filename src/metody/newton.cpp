@@ -71,7 +71,12 @@ vysledek_metody spust_newton(const funkce_x& f, const zadani_metody& z, const kr
         r.misto_hodnoty = vypln(texty::newton_bez_derivace);
         return r;
     }
-    vysledek_iterace v = newton(*s_derivaci, z.body[0], {z.presnost, z.sirka}, krok);
+    // The trace shows f'(x) of each iterate: the slope of the next tangent.
+    const krok_metody krok_s_derivaci = [&](double x, double y) {
+        if (z.derivace_kroku) z.derivace_kroku((*s_derivaci)(x).df);
+        krok(x, y);
+    };
+    vysledek_iterace v = newton(*s_derivaci, z.body[0], {z.presnost, z.sirka}, krok_s_derivaci);
     vysledek_metody r = vysledek_behu(v, z);
     // The steps with the tangent's slope, before what is said of the result.
     std::vector<veta> kroky;
