@@ -13,6 +13,7 @@
 #include "katalog.hpp"
 #include "konfigurace.hpp"
 #include "platforma.hpp"
+#include "registr.hpp"
 #include "texty_jazyka.hpp"
 #include "vyraz.hpp"
 
@@ -195,6 +196,7 @@ void vypis_napovedu(std::ostream& vystup, const katalog& funkce) {
                                                 {"cislic", std::to_string(vychozi_cislic)},
                                                 {"integral", std::to_string(vlastni_integral)},
                                                 {"koren", std::to_string(vlastni_koren)},
+                                                {"posledni", std::to_string(prvni_vlastni + static_cast<int>(pocet_metod) - 1)},
                                                 {"nazvy_funkci", nazvy_funkci_vyrazu("                ", 78)}});
 }
 
