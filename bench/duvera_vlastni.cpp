@@ -1,13 +1,14 @@
 // How far the words on an own function's integral and root can be trusted, measured on
 // random cases of each family against exact values in 128-bit precision.
-// Integrals: per family, results off by more than 1e-3 without a line, results right to
-// 1e-8 with alarming words ("muze byt daleko", "nelze verit"), results that hold two
-// digits (off by less than 1e-2) with alarming words, and how often a stated error is
-// below half the true one. "Off" and "right" are against the integral, or against the
-// integral of |f| where the integral is near 0 beside it. Where the integral does not
-// exist (a pole inside), every result is off, and the last column counts the lines
-// that still give digits or a zero.
-// Roots: per family, the sentences that claim where a root is or is not, and how many
+// Integrals, for Simpson and for the trapezoid and midpoint rules, per family: results
+// off by more than 1e-3 without a line, results right to 1e-8 with alarming words
+// ("muze byt daleko", "nelze verit"), results that hold two digits (off by less than
+// 1e-2) with alarming words, and how often a stated error is below half the true one.
+// "Off" and "right" are against the integral, or against the integral of |f| where the
+// integral is near 0 beside it. Where the integral does not exist (a pole inside),
+// every result is off, and the last column counts the lines that still give digits or
+// a zero.
+// Roots, per family: the sentences that claim where a root is or is not, and how many
 // of those are false against the exact roots.
 // Usage: duvera_vlastni [cases per family, 500 by default] [seed]
 #include <quadmath.h>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "pravidla.hpp"
 #include "puleni.hpp"
 #include "simpson.hpp"
 #include "texty_jazyka.hpp"
@@ -295,8 +297,8 @@ bool poplach(const posudek_integrace& o, double integral) {
     return o.stav == duvera_integralu::odchylka && zavaznost(o, integral) != zavaznost_chyby::mala;
 }
 
-void integraly(long pripadu, std::mt19937_64& g) {
-    std::printf("\nIntegrals of own functions: Simpson\n");
+void integraly(const metoda& metoda_, long pripadu, std::mt19937_64& g) {
+    std::printf("\nIntegrals of own functions: %s\n", std::string(metoda_.id).c_str());
     std::printf("%-12s %6s %7s %12s %12s %12s %8s %16s %9s\n", "family", "cases", "no_res", "off_no_line",
                 "right_alarm", "2dig_alarm", "warned", "underestim", "worst");
     pocty_integralu celkem;
@@ -310,7 +312,7 @@ void integraly(long pripadu, std::mt19937_64& g) {
             // The method's run as the menu has it, with every check it makes.
             zadani_metody z;
             z.body[0] = c.a, z.body[1] = c.b, z.panelu = panelu;
-            vysledek_metody m = metoda_simpson.spust(fx, z, [](double, double) {});
+            vysledek_metody m = metoda_.spust(fx, z, [](double, double) {});
             struct {
                 double integral;
             } v{m.hodnota};
@@ -668,7 +670,7 @@ void koreny(long pripadu, std::mt19937_64& g) {
 int main(int argc, char** argv) {
     const long pripadu = argc > 1 ? std::atol(argv[1]) : 500;
     std::mt19937_64 g(argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20261215);
-    integraly(pripadu, g);
+    for (const metoda* m : {&metoda_simpson, &metoda_lichobezniky, &metoda_obdelniky}) integraly(*m, pripadu, g);
     koreny(pripadu, g);
     return 0;
 }

@@ -52,15 +52,23 @@ vysledek_integrace simpson(const funkce_x& funkce, double a, double b, int panel
     // the last panel ends at b itself.
     const bool vzestupne = b >= a;
     auto za_b = [&](double x) { return vzestupne ? x > b : x < b; };
+    // Each panel evaluates f at its midpoint and its end (its start is the panel
+    // before's end), at its two quarter points (Simpson on twice the panels: the main
+    // estimate, and with the halved rule the rate of convergence), at two Gauss nodes
+    // (points no halving of the panels shares) and at two Lobatto nodes (irrational,
+    // varying parts of the panel that no regular grid shares): 8 evaluations, 2 for the
+    // rule and 6 for its checks.
+    double f_konce = 0;
     for (int i = 0; i < panelu; ++i) {
         double x1 = i + 1 == panelu || za_b(a + h) ? b : a + h;
         // The weight comes from x1 - a in every panel, not from h / 6: rounding
         // makes them differ, and the result depends on it.
         double k = (x1 - a) / 6;
         double stred = (a + x1) / 2;
-        double fa = vycisli(a);
+        double fa = i == 0 ? vycisli(a) : f_konce;
         double fm = vycisli(stred);
         double f1 = vycisli(x1);
+        f_konce = f1;
         double t = fa + fm * 4;
         // The other rules' nodes of a panel a few doubles wide may round past its ends.
         const double od = std::fmin(a, x1), po = std::fmax(a, x1);
