@@ -234,19 +234,22 @@ const std::vector<rodina_integralu> rodiny_integralu = {
                                     }};
          }
      }},
-    {"odd, zero",
-     // Odd functions on symmetric intervals, sin over whole periods, and a zero function.
+    {"sin periods",
+     // Sin over whole periods: the integral is 0, and the regular rules' nodes fall on
+     // its zeros wherever the panels hold whole half-periods.
+     [](std::mt19937_64& g) {
+         double b = 2 * M_PI * static_cast<double>(1 + g() % 20);
+         return integral_pripad{"sin(x)", 0, b, [](q x) { return -cosq(x); }};
+     }},
+    {"odd, zero fn",
+     // Odd functions on symmetric intervals, and a zero function.
      [](std::mt19937_64& g) {
          static const std::vector<std::string> liche = {
              "x*cos(x)", "sinh(x)", "atan(x)", "tanh(x)", "x^5-x", "sin(x)", "x^3", "x*exp(-x^2)",
              "sin(x)*cos(x)", "x/(1+x^2)", "sin(3*x)+x", "x^7-2*x^3", "asin(x/2)", "cbrt(x)", "x*abs(x)"};
          double l = mocnina_deseti(g, -1, 1.3);
          switch (g() % 5) {
-         case 0: {
-             double b = 2 * M_PI * static_cast<double>(1 + g() % 20);
-             return integral_pripad{"sin(x)", 0, b, [](q x) { return -cosq(x); }};
-         }
-         case 1:
+         case 0:
              return integral_pripad{"(1+x)^2-1-2*x-x^2", -l, l, [](q) { return q(0); }};
          default: {
              const std::string& f = jeden_z(g, liche);
