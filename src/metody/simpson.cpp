@@ -191,7 +191,7 @@ posudek_integrace posudek_z_odhadu(double s, double odhad, double zaokrouhleni, 
 }
 
 posudek_integrace nula_hodnot(const funkce_x& funkce, double a, double b, double s, const posudek_integrace& p) {
-    if (p.stav != duvera_integralu::odchylka || !(std::fabs(s) <= p.chyba)) return p;
+    if (p.stav != duvera_integralu::odchylka) return p;
     // At each of these points the value itself is within f's rounding there, measured
     // over a few thousand doubles: far fewer than the interval holds, so that f's own
     // shape does not pass for rounding.
@@ -204,7 +204,8 @@ posudek_integrace nula_hodnot(const funkce_x& funkce, double a, double b, double
     }
     const double rozsah = sigma * std::fabs(b - a);
     if (!(p.velikost <= 4 * rozsah)) return p;
-    return {duvera_integralu::nula_v_zaokrouhleni, std::fmax(p.chyba, p.velikost + rozsah), p.velikost};
+    return {duvera_integralu::nula_v_zaokrouhleni, std::fmax(std::fmax(p.chyba, std::fabs(s)), p.velikost + rozsah),
+            p.velikost};
 }
 
 zavaznost_chyby zavaznost(const posudek_integrace& p, double integral) {

@@ -82,7 +82,7 @@ zavaznost_chyby zavaznost(const posudek_integrace& p, double integral);
 int platne_cislice(const posudek_integrace& p, double integral);
 
 
-// Where a result s near 0 is called into doubt but every value of f is about as small as
+// Where a result s is called into doubt but every value of f is about as small as
 // f's own rounding (a zero written as (1+x)^2-1-2x-x^2), no rule can tell the integral
 // from 0: it is 0 within rounding, up to the integral of |f| and that rounding. Else p.
 posudek_integrace nula_hodnot(const funkce_x& funkce, double a, double b, double s, const posudek_integrace& p);
