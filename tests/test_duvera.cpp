@@ -7,7 +7,9 @@
 
 #include "katalog.hpp"
 #include "cisla.hpp"
+#include "pravidla.hpp"
 #include "simpson.hpp"
+#include "vyraz.hpp"
 
 namespace {
 
@@ -133,6 +135,68 @@ TEST(duvera_integralu, spatny_vysledek_varuje_spravny_ne) {
         if (p.stav == d::nula_v_zaokrouhleni) {
             EXPECT_EQ(presne, 0) << popis;
             EXPECT_LE(std::fabs(v.integral), p.chyba) << popis;
+        }
+    }
+}
+
+// Own functions through the method's run, as the menu has them, with exact integrals.
+struct pripad_vlastni {
+    const metoda* m;
+    const char* f;
+    double a, b;
+    int panelu;
+    long double presne;
+    std::string_view stav;
+    bool poplach;  // "far off" or "not to be trusted"
+};
+
+const long double pi_l = 3.141592653589793238462643383279502884L;
+
+const pripad_vlastni vlastni[] = {
+    // A singular derivative at an end: the halved and doubled rules converge at a rate
+    // slower than the rule's order, and that rate tells the error. The result holds a
+    // digit or more: no alarm.
+    {&metoda_simpson, "sqrt(1-x^2)", -1, 1, 4, pi_l / 2, "odchylka", false},
+    {&metoda_simpson, "sqrt(1-x^2)", 0, 1, 4, pi_l / 4, "odchylka", false},
+    {&metoda_simpson, "sqrt(1-x^2)", -1, 1, 100, pi_l / 2, "odchylka", false},
+    {&metoda_simpson, "sqrt(x)", 0, 2, 10, 2 * 2 * std::sqrt(2.0L) / 3, "odchylka", false},
+    {&metoda_lichobezniky, "sqrt(1-x^2)", -1, 1, 8, pi_l / 2, "odchylka", false},
+    {&metoda_obdelniky, "sqrt(1-x^2)", -1, 1, 8, pi_l / 2, "odchylka", false},
+    // Odd functions on symmetric intervals and sin over a period: 0 beside the
+    // integral of |f|.
+    {&metoda_simpson, "sin(x)", -2, 2, 100, 0, "nula_v_odhadu", false},
+    {&metoda_simpson, "x*cos(x)", -3, 3, 100, 0, "nula_v_odhadu", false},
+    {&metoda_simpson, "sinh(x)", -5, 5, 100, 0, "nula_v_odhadu", false},
+    {&metoda_simpson, "sin(x)", 0, 6.283185307179586, 100, 1 - std::cos(6.283185307179586L), "nula_v_odhadu", false},
+    // A zero function: every value is rounding.
+    {&metoda_simpson, "(1+x)^2-1-2*x-x^2", -1, 1, 10000, 0, "nula_v_zaokrouhleni", false},
+    {&metoda_lichobezniky, "(1+x)^2-1-2*x-x^2", -1, 1, 100, 0, "nula_v_zaokrouhleni", false},
+    // Sin over a period whose nodes all fall on its zeros: nothing tells this 0 from
+    // an aliased one.
+    {&metoda_simpson, "sin(x)", 0, 69.115038378975441, 2, 1 - std::cos(69.115038378975441L), "odchylka", true},
+    // A pole inside: whatever the number, it is not to be trusted.
+    {&metoda_simpson, "1/(x-0.3)", -1, 2, 100, NAN, "odchylka", true},
+};
+
+TEST(duvera_integralu, vlastni_funkce) {
+    for (const pripad_vlastni& c : vlastni) {
+        preklad_vyrazu p = preloz_vyraz(c.f);
+        ASSERT_TRUE(p.funkce) << c.f;
+        const vyraz f = *p.funkce;
+        zadani_metody z;
+        z.body[0] = c.a, z.body[1] = c.b, z.panelu = c.panelu;
+        vysledek_metody r = c.m->spust([&f](double x) { return f(x); }, z, [](double, double) {});
+        const double chyba = static_cast<double>(std::fabs(r.hodnota - c.presne));
+        const bool poplach = r.stav == "odchylka" &&
+                             zavaznost({duvera_integralu::odchylka, r.odhad_chyby}, r.hodnota) != zavaznost_chyby::mala;
+        std::string popis = std::string(c.m->id) + " " + c.f + " on [" + cislo_presne(c.a) + ", " + cislo_presne(c.b) +
+                            "], " + std::to_string(c.panelu) + " panels: " + cislo_presne(r.hodnota) + ", error " +
+                            cislo_odhadu(chyba) + ", estimate " + cislo_odhadu(r.odhad_chyby) +
+                            (r.zpravy.empty() ? "" : ": " + r.zpravy[0]);
+        EXPECT_EQ(r.stav, c.stav) << popis;
+        EXPECT_EQ(poplach, c.poplach) << popis;
+        if (!std::isnan(chyba)) {
+            EXPECT_GE(r.odhad_chyby, chyba / 2) << popis;
         }
     }
 }

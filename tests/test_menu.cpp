@@ -135,11 +135,12 @@ TEST_F(menu_smycka, zpravy_o_vysledcich) {
         {"1 0 1000 0", vychozi, "vysledku nelze verit: odhad chyby je 7.3e+03" + nelze_verit},
         {"1 -1e12 1e12 0", vychozi, "vysledku nelze verit: odhad chyby je 8.3e+22" + nelze_verit},
         {"1 0 1000 0", {10000, vychozi_presnost, false}, ""},
-        // Graded words: digits that hold for a small error, "far" only from 1e-2 of the result.
+        // Graded words: digits that hold for a small error, "far" only from a tenth of the result.
         {"1 0 40 0", vychozi, "vysledek plati asi na 5 platnych cislic (odhad chyby 0.00025)\n"},
         {"1 0 50 0", vychozi, "vysledek plati asi na 4 platne cislice (odhad chyby 0.0011)\n"},
         {"1 0 2 0", {1, vychozi_presnost, false}, "vysledek plati asi na 3 platne cislice (odhad chyby 0.0045)\n"},
-        {"1 0 250 0", vychozi, "integral muze byt daleko od presne hodnoty: odhad chyby je 2.3" + daleko},
+        {"1 0 250 0", vychozi, "vysledek plati asi na 1 platnou cislici (odhad chyby 2.3)\n"},
+        {"1 0 4 0", {1, vychozi_presnost, false}, "integral muze byt daleko od presne hodnoty: odhad chyby je 1.6" + daleko},
         // Panels of whole periods: every node of the regular rules on one phase of sin.
         {"1 0 628.3185307179586 0", vychozi, "vysledku nelze verit: odhad chyby je 1.1e+03" + nelze_verit},
         {"1 1.5707963267948966 6335965.634556222 0", vychozi,

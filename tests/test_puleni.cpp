@@ -354,6 +354,7 @@ TEST(puleni_slova, tvrzeni_o_korenech) {
         double a, b, presnost;
         const char* misto_hodnoty;  // the sentence on standard output, or "" for the result line
         const char* zprava;         // what standard error says, in full
+        double sirka = 0;
     };
     const pripad_slov pripady_slov[] = {
         {"1/x on [-5, 1]", [](double x) { return 1 / x; }, -5, 1, 0.5, "",
@@ -411,6 +412,24 @@ TEST(puleni_slova, tvrzeni_o_korenech) {
         {"sin(x)/x-2 on [0, 1]", [](double x) { return std::sin(x) / x - 2; }, 0, 1, 0.5,
          "na intervalu nebyl nalezen koren: f neni v x = 0 definovana",
          "f neni v x = 0 definovana (krajni bod intervalu); zacnete puleni v bode, kde definovana je\n"},
+        // A bracket already narrow when the width stops the search: a pole and a jump
+        // show by fewer than 1e6 times the bracket's slope, and are still no root.
+        {"tan on [2.7, 0.3] to the width 1e-12", [](double x) { return std::tan(x); }, 2.7, 0.3, 0, "",
+         "na sirku 1e-12 staci 42 kroku puleni: polovina intervalu (1.2) se kazdym krokem zmensi na polovinu\n"
+         "v intervalu <1.57079632679488; 1.5707963267954255> meni funkce znamenko skokem nebo polem (u x = "
+         "1.5707963267948966), ne pruchodem nulou: koren tam neni\n"
+         "puleni zastavila sirka: polovina intervalu kolem x je 5.5e-13 <= 1e-12 (|f(x)| = 1.9e+12)\n", 1e-12},
+        {"a jump at sqrt(d), defined at every double, to the width 1e-12",
+         [](double x) {
+             return 4.2060594045801558 * std::fabs(x * x - 0.100662754025464) / (x * x - 0.100662754025464) +
+                    0.290521292376205;
+         },
+         0.21942756707180675, 0.50613663543446463, 1e-20, "",
+         "na sirku 1e-12 staci nejvyse 39 kroku puleni (presnost ho muze zastavit driv): polovina intervalu (0.14) se "
+         "kazdym krokem zmensi na polovinu\n"
+         "v intervalu <0.31727394161079836; 0.3172739416113199> meni funkce znamenko skokem nebo polem (u x = "
+         "0.31727394161113204), ne pruchodem nulou: koren tam neni\n"
+         "puleni zastavila sirka: polovina intervalu kolem x je 5.2e-13 <= 1e-12 (|f(x)| = 4.5)\n", 1e-12},
         // Midpoints of ends near the largest double: a + b would overflow.
         {"x on [-1e308, 1.7e308]", [](double x) { return x; }, 1.7e308, 1.6e308, 0.5,
          "na intervalu nebyl nalezen koren: funkce ma v obou krajnich bodech stejne znamenko, pulenim se ke koreni "
@@ -421,6 +440,7 @@ TEST(puleni_slova, tvrzeni_o_korenech) {
         z.body[0] = c.a;
         z.body[1] = c.b;
         z.presnost = c.presnost;
+        z.sirka = c.sirka;
         long kroku = 0;
         bool konecne = true;
         vysledek_metody v = metoda_puleni.spust(c.f, z, [&](double x, double) {

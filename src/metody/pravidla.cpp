@@ -26,7 +26,9 @@ posudek_integrace posud_pravidlo(pravidlo p, const funkce_x& f, double a, double
     const double jine = (lichobezniky_ ? obdelniky : lichobezniky)(f, a, b, panelu, bez_kroku).integral;
     double odhady[3] = {(s - dvojnasobek) * 4 / 3, lichobezniky_ ? (s - jine) * 2 / 3 : (s - jine) / 3, 0};
     int pocet = 2;
-    if (panelu % 2 == 0) odhady[pocet++] = (p(f, a, b, panelu / 2, bez_kroku).integral - s) / 3;
+    const bool s_polovinou = panelu % 2 == 0;
+    const double polovina = s_polovinou ? p(f, a, b, panelu / 2, bez_kroku).integral : 0;
+    if (s_polovinou) odhady[pocet++] = (polovina - s) / 3;
     double odhad = 0, nejmensi = HUGE_VAL;
     bool souhlasi = true;
     for (int i = 0; i < pocet; ++i) {
@@ -37,22 +39,27 @@ posudek_integrace posud_pravidlo(pravidlo p, const funkce_x& f, double a, double
     }
     const double zaokrouhleni = v.velikost * std::numeric_limits<double>::epsilon() * panelu;
     const double sum = 4 * zaokrouhleni;
-    // Where the error term does not hold the estimates disagree, and nothing says
-    // which rule is nearest: the result says no more than the spread allows.
-    if ((!souhlasi || odhad > 4 * nejmensi) && odhad > sum && odhad > hranice_duvery * v.velikost &&
-        odhad >= hranice_daleko * std::fabs(s))
-        odhad = std::fmax(odhad, std::fabs(s) + odhad);
-    const double mez = hranice_duvery * std::fabs(s);
-    if (odhad > sum && odhad > mez) return {duvera_integralu::odchylka, odhad};
-    if (zaokrouhleni > 0 && std::fabs(s) <= zaokrouhleni) return {duvera_integralu::nula_v_zaokrouhleni, zaokrouhleni};
-    if (zaokrouhleni > mez) return {duvera_integralu::zaokrouhleni, zaokrouhleni};
-    return {duvera_integralu::v_poradku, odhad};
+    // Where the error term does not hold the estimates disagree. The halved and doubled
+    // rules converging at one slower rate, all off to one side, are a singular
+    // derivative, whose error that rate tells; elsewhere nothing says which rule is
+    // nearest, and the result says no more than the spread allows.
+    if ((!souhlasi || odhad > 4 * nejmensi) && odhad > sum && odhad > hranice_duvery * v.velikost) {
+        const double z_rychlosti = souhlasi && s_polovinou && odhad <= 0.25 * std::fabs(s)
+                                       ? odhad_z_rychlosti(polovina - s, s - dvojnasobek, 2)
+                                       : std::nan("");
+        // The other rule of order 2 converges at that rate too.
+        if (!std::isnan(z_rychlosti) && std::fabs(s - jine) <= 2 * z_rychlosti)
+            odhad = std::fmax(odhad, z_rychlosti);
+        else if (odhad >= hranice_daleko * std::fabs(s))
+            odhad = std::fmax(odhad, std::fabs(s) + odhad);
+    }
+    return posudek_z_odhadu(s, odhad, zaokrouhleni, v.velikost);
 }
 
 vysledek_metody spust_pravidlo(pravidlo p, const funkce_x& f, const zadani_metody& z, const krok_metody& krok) {
     const double a = z.body[0], b = z.body[1];
     vysledek_pravidla v = p(f, a, b, z.panelu, krok);
-    posudek_integrace posudek = posud_pravidlo(p, f, a, b, z.panelu, v);
+    posudek_integrace posudek = nula_hodnot(f, a, b, v.integral, posud_pravidlo(p, f, a, b, z.panelu, v));
     vysledek_metody r;
     r.hodnota = v.integral;
     r.konec_a = v.konec;

@@ -187,8 +187,11 @@ tvrzeni_korene over_zmenu_znamenka(const funkce_x& funkce, double p, double fp, 
     // Through a zero, the values at neighbouring doubles are f's rounding and the
     // slope between them is f's own; across a jump or a pole they stay far from 0
     // and the slope over one unit in the last place is beyond any the bracket showed.
+    // A jump's slope grows as the bracket shrinks, so a bracket already narrow (a
+    // search stopped by --sirka) shows it by fewer than 1e6 times.
     const double sklon = std::fabs(fq - fp) / (q - p);
-    const bool strmy = std::isfinite(sklon0) ? !(sklon <= 1e6 * sklon0) : !std::isfinite(sklon);
+    const double nasobek = std::fmin(1e6, std::fmax(4.0, (q0 - p0) / (q - p) / 4));
+    const bool strmy = std::isfinite(sklon0) ? !(sklon <= nasobek * sklon0) : !std::isfinite(sklon);
     // Through a zero the values shrink with the bracket; across a jump they do not.
     const double fa0 = funkce(a0), fb0 = funkce(b0);
     const double meritko = std::fmin(std::fabs(fa0), std::fabs(fb0));

@@ -12,6 +12,8 @@
 
 namespace {
 
+double stred_useku(double a, double b) { return a + (b - a) / 2; }
+
 // A number in [0, 1) for panel i, from an integer hash: the same on every platform,
 // and with no arithmetic pattern that a panel width could resonate with (a golden-ratio
 // sequence has one: some widths put all its nodes on one phase of sin).
@@ -50,15 +52,23 @@ vysledek_integrace simpson(const funkce_x& funkce, double a, double b, int panel
     // the last panel ends at b itself.
     const bool vzestupne = b >= a;
     auto za_b = [&](double x) { return vzestupne ? x > b : x < b; };
+    // Each panel evaluates f at its midpoint and its end (its start is the panel
+    // before's end), at its two quarter points (Simpson on twice the panels: the main
+    // estimate, and with the halved rule the rate of convergence), at two Gauss nodes
+    // (points no halving of the panels shares) and at two Lobatto nodes (irrational,
+    // varying parts of the panel that no regular grid shares): 8 evaluations, 2 for the
+    // rule and 6 for its checks.
+    double f_konce = 0;
     for (int i = 0; i < panelu; ++i) {
         double x1 = i + 1 == panelu || za_b(a + h) ? b : a + h;
         // The weight comes from x1 - a in every panel, not from h / 6: rounding
         // makes them differ, and the result depends on it.
         double k = (x1 - a) / 6;
         double stred = (a + x1) / 2;
-        double fa = vycisli(a);
+        double fa = i == 0 ? vycisli(a) : f_konce;
         double fm = vycisli(stred);
         double f1 = vycisli(x1);
+        f_konce = f1;
         double t = fa + fm * 4;
         // The other rules' nodes of a panel a few doubles wide may round past its ends.
         const double od = std::fmin(a, x1), po = std::fmax(a, x1);
@@ -123,7 +133,6 @@ posudek_integrace posud_integral(const vysledek_integrace& v, int panelu) {
     // Recursive summation of n terms may be off by n * epsilon * the sum of their
     // magnitudes: a bound, seldom reached.
     const double zaokrouhleni = v.velikost * std::numeric_limits<double>::epsilon() * panelu;
-    // The other rules round too: what is below a few rounding bounds says nothing.
     const double sum = 4 * zaokrouhleni;
     // Where the error terms hold, the estimates agree. Where they do not (panels too
     // wide, nodes in phase with an oscillation) every rule is as far off as the
@@ -133,22 +142,76 @@ posudek_integrace posud_integral(const vysledek_integrace& v, int panelu) {
                                            std::fabs(s - v.lobatto), s_polovinou ? std::fabs(s - v.polovina) : 0};
         double rozpeti = 0;
         for (double d : rozdily_pravidel) rozpeti = std::fmax(rozpeti, std::isnan(d) ? HUGE_VAL : d);
-        // Where that spread is a noticeable part of the result, the sampled values say
+        // All rules off to one side and the halved and doubled rules converging at one
+        // slower rate: a singular derivative, whose error that rate tells. Elsewhere,
+        // where that spread is a noticeable part of the result, the sampled values say
         // no more than their own size.
-        if (rozpeti >= hranice_daleko * std::fabs(s)) odhad = std::fmax(odhad, std::fabs(s) + rozpeti);
+        // The Gauss and Lobatto rules, of the same order as s, converge at that rate
+        // too, so their differences stay within a small multiple of that error.
+        const double z_rychlosti = souhlasi && s_polovinou && rozpeti <= 0.25 * std::fabs(s)
+                                       ? odhad_z_rychlosti(v.polovina - s, s - v.dvojnasobek, 4)
+                                       : std::nan("");
+        const double stejneho_radu = std::fmax(rozdily_pravidel[1], rozdily_pravidel[2]);
+        if (!std::isnan(z_rychlosti) && stejneho_radu <= 2 * z_rychlosti)
+            odhad = std::fmax(odhad, z_rychlosti);
+        else if (rozpeti >= hranice_daleko * std::fabs(s))
+            odhad = std::fmax(odhad, std::fabs(s) + rozpeti);
     }
-    odhad += v.uzly;
+    return posudek_z_odhadu(s, odhad + v.uzly, zaokrouhleni, v.velikost);
+}
+
+double odhad_z_rychlosti(double polovina_minus_s, double s_minus_dvojnasobek, double rad) {
+    // Halving the panels divides the error by 2^rad where the error term holds; a
+    // power singularity x^p divides it by 2^(p + 1), down to about 2^0.3 for the
+    // integrable ones a user meets. Beyond those bounds the differences are not one
+    // rate at work.
+    const double pomer = polovina_minus_s / s_minus_dvojnasobek;
+    if (!(pomer >= 1.25 && pomer <= 1.5 * std::exp2(rad))) return std::nan("");
+    // The errors e, e / pomer, e / pomer^2, ... of s and the finer rules: s's error is
+    // the difference to the doubled rule times pomer / (pomer - 1).
+    return std::fabs(s_minus_dvojnasobek) * pomer / (pomer - 1);
+}
+
+posudek_integrace posudek_z_odhadu(double s, double odhad, double zaokrouhleni, double velikost) {
+    // The other rules round too: what is below a few rounding bounds says nothing.
+    const double sum = 4 * zaokrouhleni;
     const double mez = hranice_duvery * std::fabs(s);
-    if (odhad > sum && odhad > mez) return {duvera_integralu::odchylka, odhad};
-    if (zaokrouhleni > 0 && std::fabs(s) <= zaokrouhleni) return {duvera_integralu::nula_v_zaokrouhleni, zaokrouhleni};
-    if (zaokrouhleni > mez) return {duvera_integralu::zaokrouhleni, zaokrouhleni};
-    return {duvera_integralu::v_poradku, odhad};
+    if (odhad > sum && odhad > mez) {
+        // A result near 0 beside the integral of |f| (an odd function on a symmetric
+        // interval) has no digits of its own to lose; an estimate small beside that
+        // integral still makes it a good 0.
+        if (std::fabs(s) <= odhad && std::fabs(s) <= hranice_duvery * velikost && odhad < hranice_poplachu * velikost)
+            return {duvera_integralu::nula_v_odhadu, odhad, velikost};
+        return {duvera_integralu::odchylka, odhad, velikost};
+    }
+    if (zaokrouhleni > 0 && std::fabs(s) <= zaokrouhleni)
+        return {duvera_integralu::nula_v_zaokrouhleni, zaokrouhleni, velikost};
+    if (zaokrouhleni > mez) return {duvera_integralu::zaokrouhleni, zaokrouhleni, velikost};
+    return {duvera_integralu::v_poradku, odhad, velikost};
+}
+
+posudek_integrace nula_hodnot(const funkce_x& funkce, double a, double b, double s, const posudek_integrace& p) {
+    if (p.stav != duvera_integralu::odchylka) return p;
+    // At each of these points the value itself is within f's rounding there, measured
+    // over a few thousand doubles: far fewer than the interval holds, so that f's own
+    // shape does not pass for rounding.
+    double sigma = 0;
+    for (double x : {a, stred_useku(a, b), b}) {
+        if (!(4096 * (std::nextafter(std::fabs(x), HUGE_VAL) - std::fabs(x)) < 1e-3 * std::fabs(b - a))) return p;
+        const double sigma_x = zaokrouhleni_f(funkce, x), y = funkce(x);
+        if (!(std::fabs(y) <= 4 * sigma_x)) return p;
+        sigma = std::fmax(sigma, sigma_x);
+    }
+    const double rozsah = sigma * std::fabs(b - a);
+    if (!(p.velikost <= 4 * rozsah)) return p;
+    return {duvera_integralu::nula_v_zaokrouhleni, std::fmax(std::fmax(p.chyba, std::fabs(s)), p.velikost + rozsah),
+            p.velikost};
 }
 
 zavaznost_chyby zavaznost(const posudek_integrace& p, double integral) {
     const double velikost = std::fabs(integral);
     if (!(p.chyba < hranice_nelze_verit * velikost)) return zavaznost_chyby::nelze_verit;
-    if (p.chyba < hranice_daleko * velikost) return zavaznost_chyby::mala;
+    if (p.chyba < hranice_poplachu * velikost) return zavaznost_chyby::mala;
     return zavaznost_chyby::velka;
 }
 
@@ -169,6 +232,7 @@ std::string_view id_duvery(duvera_integralu stav) {
     case duvera_integralu::v_poradku: return "v_poradku";
     case duvera_integralu::odchylka: return "odchylka";
     case duvera_integralu::nula_v_zaokrouhleni: return "nula_v_zaokrouhleni";
+    case duvera_integralu::nula_v_odhadu: return "nula_v_odhadu";
     case duvera_integralu::zaokrouhleni: return "zaokrouhleni";
     case duvera_integralu::nekonecny: break;
     }
@@ -194,6 +258,8 @@ std::vector<veta> zpravy_duvery(const posudek_integrace& p, double integral) {
         return {vypln(nelze_verit ? texty::simpson_nelze_verit : texty::simpson_odchylka, {{"chyba", chyba}})};
     case duvera_integralu::nula_v_zaokrouhleni:
         return {vypln(texty::simpson_nula, {{"chyba", chyba}})};
+    case duvera_integralu::nula_v_odhadu:
+        return {vypln(texty::simpson_nula_v_odhadu, {{"chyba", chyba}, {"velikost", cislo_odhadu(p.velikost)}})};
     case duvera_integralu::zaokrouhleni:
         return {vypln(texty::simpson_zaokrouhleni, {{"chyba", chyba}})};
     case duvera_integralu::nekonecny:
@@ -236,7 +302,7 @@ veta veta_mista(const funkce_x& funkce, const vysledek_integrace& v, double a, d
 vysledek_metody spust_simpson(const funkce_x& funkce, const zadani_metody& z, const krok_metody& krok) {
     const double a = z.body[0], b = z.body[1];
     vysledek_integrace v = simpson(funkce, a, b, z.panelu, krok);
-    posudek_integrace p = posud_integral(v, z.panelu);
+    posudek_integrace p = nula_hodnot(funkce, a, b, v.integral, posud_integral(v, z.panelu));
     vysledek_metody r;
     r.hodnota = v.integral;
     r.konec_a = v.konec;

@@ -32,20 +32,26 @@ enum class duvera_integralu {
     odchylka,            // the rules disagree: the panels are too wide for the function, or
                          // (for a small estimate) just not quite narrow enough
     nula_v_zaokrouhleni, // the result is smaller than the rounding in it: zero, within rounding
+    nula_v_odhadu,       // the result is smaller than the estimated error, and that is small
+                         // against the integral of |f|: zero, within the estimate
     zaokrouhleni,        // the rounding may be a noticeable part of the result
     nekonecny,           // the result is no finite number
 };
 
 struct posudek_integrace {
     duvera_integralu stav;
-    double chyba;  // the estimated error, or the rounding bound in the two rounding states
+    double chyba;         // the estimated error, or the rounding bound in the two rounding states
+    double velikost = 0;  // the sum of the magnitudes of the terms: about the integral of |f|
 };
 
 // Relative error above which a result is reported as uncertain.
 constexpr double hranice_duvery = 1e-6;
-// Relative error from which a result is reported as possibly far off; below it, how
-// many digits hold.
+// Relative spread of the rules from which they say no more than their own size.
 constexpr double hranice_daleko = 1e-2;
+// Relative error from which a result is reported as possibly far off; below it, at
+// least one digit holds and the words say how many. A result near 0 is judged against
+// the integral of |f| in the same way.
+constexpr double hranice_poplachu = 0.1;
 // Relative error from which a result is not to be trusted at all.
 constexpr double hranice_nelze_verit = 0.5;
 
@@ -53,8 +59,18 @@ constexpr double hranice_nelze_verit = 0.5;
 // of the same computation and a bound on its rounding.
 posudek_integrace posud_integral(const vysledek_integrace& v, int panelu);
 
+// The error of a rule's result s from the same rule on half and on twice the panels
+// (polovina - s and s - dvojnasobek), where those converge at one rate slower than the
+// rule's order (a singular derivative, as sqrt's at an end, slows it): the rate itself
+// tells the error. nan where they do not converge so.
+double odhad_z_rychlosti(double polovina_minus_s, double s_minus_dvojnasobek, double rad);
+
+// What an estimate of the error and a bound on the rounding say of a result s whose
+// terms have magnitudes summing to velikost: the assessment every rule shares.
+posudek_integrace posudek_z_odhadu(double s, double odhad, double zaokrouhleni, double velikost);
+
 enum class zavaznost_chyby {
-    mala,         // the estimate is below hranice_daleko of the result: some digits hold
+    mala,         // the estimate is below hranice_poplachu of the result: some digits hold
     velka,        // the result may be far from the exact integral
     nelze_verit,  // the error may be as large as the result itself
 };
@@ -65,6 +81,11 @@ zavaznost_chyby zavaznost(const posudek_integrace& p, double integral);
 // How many significant digits of the result hold by the estimate, at least 1.
 int platne_cislice(const posudek_integrace& p, double integral);
 
+
+// Where a result s is called into doubt but every value of f is about as small as
+// f's own rounding (a zero written as (1+x)^2-1-2x-x^2), no rule can tell the integral
+// from 0: it is 0 within rounding, up to the integral of |f| and that rounding. Else p.
+posudek_integrace nula_hodnot(const funkce_x& funkce, double a, double b, double s, const posudek_integrace& p);
 
 // The status's id for the run's record.
 std::string_view id_duvery(duvera_integralu stav);
