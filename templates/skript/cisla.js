@@ -79,15 +79,15 @@ var soucin_chyba = 0;                          // what the last soucin() left ou
 export var precteno = { konec: 0 };
 
 // The number that starts at od, read as far as its sign, digits and point go (not past
-// po). NaN where no digit was read.
-export function cti_cislo(text, od, po) {
-  var i = od, c = text.charCodeAt(i), zaporne = c === 45, h = 0, tecka = -1;
+// po); kody holds the text's character codes. NaN where no digit was read.
+export function cti_cislo(kody, od, po, text) {
+  var i = od, c = kody[i], zaporne = c === 45, h = 0, tecka = -1;
   if (zaporne || c === 43) i++;
   var zacatek = i;
   for (; i < po; i++) {
-    c = text.charCodeAt(i) - 48;
+    c = kody[i] - 48;
     if (c >= 0 && c <= 9) {
-      if (h >= 1e14) return cti_dlouhe(text, od, i, po, h, tecka);   // a 16th significant digit
+      if (h >= 1e14) return cti_dlouhe(kody, od, i, po, h, tecka, text);   // a 16th significant digit
       h = h * 10 + c;
     } else if (c === -2 && tecka < 0) tecka = i;
     else break;
@@ -100,10 +100,10 @@ export function cti_cislo(text, od, po) {
 }
 
 // The rest of a number from its 16th significant digit at i on, h holding the first 15.
-function cti_dlouhe(text, od, i, po, h, tecka) {
+function cti_dlouhe(kody, od, i, po, h, tecka, text) {
   var c, od_16 = i, l = 0, v_l = 0, tecka_predtim = tecka;
   for (; i < po; i++) {
-    c = text.charCodeAt(i) - 48;
+    c = kody[i] - 48;
     if (c >= 0 && c <= 9) { if (v_l < 15) { l = l * 10 + c; v_l++; } }
     else if (c === -2 && tecka < 0) tecka = i;
     else break;
@@ -112,13 +112,23 @@ function cti_dlouhe(text, od, i, po, h, tecka) {
   var platnych = 15 + (i - od_16) - (tecka === tecka_predtim ? 0 : 1), desetin = tecka < 0 ? 0 : i - tecka - 1;
   var v = dlouhe_cislo(h, l, platnych, desetin);
   if (v !== v) return Number(text.slice(od, i));
-  return text.charCodeAt(od) === 45 ? -v : v;
+  return kody[od] === 45 ? -v : v;
 }
 
 // The number in text[od, po): no value unless all of it has the form of one.
-export function cislo_v(text, od, po) {
-  var v = cti_cislo(text, od, po);
+export function cislo_v(kody, od, po, text) {
+  var v = cti_cislo(kody, od, po, text);
   return precteno.konec === po ? v : cislo(text.slice(od, po));
+}
+
+// The character codes of a text: its bytes when it is all ASCII, as a step file is.
+// Reading a typed array is several times faster than charCodeAt, and the copy is cheap.
+export function kody_textu(text) {
+  var bajty = new Uint8Array(text.length), hotovo = new TextEncoder().encodeInto(text, bajty);
+  if (hotovo.read === text.length && hotovo.written === text.length) return bajty;
+  var kody = new Uint16Array(text.length);
+  for (var i = 0; i < text.length; i++) kody[i] = text.charCodeAt(i);
+  return kody;
 }
 
 // The text as a number where it has the form of one, otherwise no value.

@@ -1,27 +1,27 @@
 // ---- 1. reading the rows as text ----------------------------------------------------
-import { cislo, cislo_v, cti_cislo, precteno } from "./cisla.js";
+import { cislo, cislo_v, cti_cislo, kody_textu, precteno } from "./cisla.js";
 
 // The header pair names the columns; every later [x ,y] pair is one step. A million
 // rows are scanned by hand and keep only where their texts lie, cut out when shown. A
 // row as the program writes it, [x ,y] with nothing but blanks around the two numbers,
 // is read in one pass; any other row is taken apart by the general rules below.
 export function nacti_radky(text) {
-  var delka = text.length, mist = Math.max(16, Math.ceil(delka / 20)), n = 0;
+  var kody = kody_textu(text), delka = text.length, mist = Math.max(16, Math.ceil(delka / 20)), n = 0;
   var meze = new Int32Array(4 * mist), x = new Float64Array(mist), y = new Float64Array(mist);
   var zvlastni = {}, ma_zvlastni = false, nazvy = ["osa x", "hodnota"];
   for (var i = 0;;) {
-    var z = text.indexOf("[", i);
+    var z = kody[i] === 44 && kody[i + 1] === 91 ? i + 1 : text.indexOf("[", i);   // rows are joined by ","
     if (z < 0) break;
     if (n === mist) {
       mist *= 2;
       meze = vetsi(meze, new Int32Array(4 * mist)); x = vetsi(x, new Float64Array(mist)); y = vetsi(y, new Float64Array(mist));
     }
-    var xa = bez_mezer_od(text, z + 1, delka), xv = cti_cislo(text, xa, delka), xb = precteno.konec;
-    var c = bez_mezer_od(text, xb, delka);
-    if (n > 0 && xb > xa && text.charCodeAt(c) === 44) {
-      var ya = bez_mezer_od(text, c + 1, delka), yv = cti_cislo(text, ya, delka), yb = precteno.konec;
-      var k = bez_mezer_od(text, yb, delka);
-      if (yb > ya && text.charCodeAt(k) === 93) {
+    var xa = bez_mezer_od(kody, z + 1, delka), xv = cti_cislo(kody, xa, delka, text), xb = precteno.konec;
+    var c = bez_mezer_od(kody, xb, delka);
+    if (n > 0 && xb > xa && kody[c] === 44) {
+      var ya = bez_mezer_od(kody, c + 1, delka), yv = cti_cislo(kody, ya, delka, text), yb = precteno.konec;
+      var k = bez_mezer_od(kody, yb, delka);
+      if (yb > ya && kody[k] === 93) {
         meze[4 * n] = xa; meze[4 * n + 1] = xb; meze[4 * n + 2] = ya; meze[4 * n + 3] = yb;
         x[n] = xv; y[n] = yv;
         n++; i = k + 1;
@@ -38,14 +38,14 @@ export function nacti_radky(text) {
     c = text.indexOf(",", z + 1);
     var druha = c < 0 ? -1 : text.indexOf(",", c + 1);
     if (c >= 0 && c < k && (druha < 0 || druha > k)) {
-      xa = bez_mezer_od(text, z + 1, c); xb = bez_mezer_do(text, xa, c);
-      ya = bez_mezer_od(text, c + 1, k); yb = bez_mezer_do(text, ya, k);
+      xa = bez_mezer_od(kody, z + 1, c); xb = bez_mezer_do(kody, xa, c);
+      ya = bez_mezer_od(kody, c + 1, k); yb = bez_mezer_do(kody, ya, k);
       if (n === 0 && v_uvozovkach(text, xa, xb) && v_uvozovkach(text, ya, yb)) {
         nazvy = [text.slice(xa + 1, xb - 1), text.slice(ya + 1, yb - 1)];
         continue;
       }
       meze[4 * n] = xa; meze[4 * n + 1] = xb; meze[4 * n + 2] = ya; meze[4 * n + 3] = yb;
-      x[n] = cislo_v(text, xa, xb); y[n] = cislo_v(text, ya, yb);
+      x[n] = cislo_v(kody, xa, xb, text); y[n] = cislo_v(kody, ya, yb, text);
     } else {
       zvlastni[n] = text.slice(z + 1, k).split(",").map(function (t) { return t.trim(); }).join(",");
       ma_zvlastni = true;
@@ -66,5 +66,5 @@ export function nacti_radky(text) {
 function vetsi(stare, nove) { nove.set(stare); return nove; }
 function v_uvozovkach(text, od, po) { return po - od >= 2 && text.charAt(od) === "'" && text.charAt(po - 1) === "'"; }
 function mezera(c) { return c === 32 || (c <= 13 && c >= 9); }
-function bez_mezer_od(text, od, po) { while (od < po && mezera(text.charCodeAt(od))) od++; return od; }
-function bez_mezer_do(text, od, po) { while (po > od && mezera(text.charCodeAt(po - 1))) po--; return po; }
+function bez_mezer_od(kody, od, po) { while (od < po && mezera(kody[od])) od++; return od; }
+function bez_mezer_do(kody, od, po) { while (po > od && mezera(kody[po - 1])) po--; return po; }

@@ -23,12 +23,12 @@ function dalsi(v) { bity[0] = v; slova[0] += 1n; return bity[0]; }   // the next
 // table of large powers of ten, which Number() makes, is there).
 function precti_vse(texty) {
   const velke = "1" + "0".repeat(40);
-  s.cislo_v(velke, 0, velke.length);
+  s.cislo_v(s.kody_textu(velke), 0, velke.length, velke);
   const puvodni = globalThis.Number;
   let volani = 0;
   globalThis.Number = new Proxy(puvodni, { apply: (f, ten, argumenty) => { volani++; return Reflect.apply(f, ten, argumenty); } });
   try {
-    return { hodnoty: texty.map((t) => s.cislo_v(t, 0, t.length)), volani };
+    return { hodnoty: texty.map((t) => s.cislo_v(s.kody_textu(t), 0, t.length, t)), volani };
   } finally {
     globalThis.Number = puvodni;
   }
