@@ -4,20 +4,22 @@
 # Prints, for each run, the page's own time from navigation to loaded and laid out
 # (recognising the function and its convergence table, in ms, among it), and the
 # wall-clock time of the whole browser process, with the same for an empty page as a
-# baseline.
-# Usage: graf_velky.sh NUMERIKA [ROWS] [RUNS]
+# baseline. INTERVAL (default "0 100") sets the ends: "1e12 2e12" gives rows of 19-digit
+# numbers, which are read on a longer way than numbers of 15 digits or fewer.
+# Usage: graf_velky.sh NUMERIKA [ROWS] [RUNS] [INTERVAL]
 set -euo pipefail
 program=$(realpath "$1")
 radku=${2:-400000}
 behu=${3:-3}
+interval=${4:-0 100}
 prohlizec=$(command -v chromium || command -v chromium-browser)
 slozka=$(mktemp -d)
 trap 'rm -rf "$slozka"' EXIT
 cd "$slozka"
 
-# The rows as the program writes them: the integral of function 1 on [0, 100] in ROWS
+# The rows as the program writes them: the integral of function 1 on INTERVAL in ROWS
 # panels (at most 1000000), then the page.
-printf '1 0 100 7 0' | "$program" --panelu "$radku" > /dev/null
+printf '1 %s 7 0' "$interval" | "$program" --panelu "$radku" > /dev/null 2>&1
 cat > mereni.html <<'HTML'
 <!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>cas</title></head>

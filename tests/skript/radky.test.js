@@ -45,3 +45,11 @@ test("the row's texts are kept as written", () => {
   assert.equal(d.xt(0), "-0.000000");
   assert.equal(d.yt(0), "12.500000");
 });
+
+test("many short rows: more rows than the text's length first suggests", () => {
+  const d = s.nacti_radky(Array.from({ length: 1000 }, (_, i) => `[${i},${i % 7}]`).join(","));
+  assert.equal(d.n, 1000);
+  assert.deepEqual([...d.x], Array.from({ length: 1000 }, (_, i) => i));
+  assert.deepEqual([...d.y], Array.from({ length: 1000 }, (_, i) => i % 7));
+  assert.equal(d.xt(999), "999");
+});
