@@ -48,6 +48,11 @@ const pripady = [
     tabulka: ["dilek;zacatek dilku;konec dilku;f(zacatek dilku)", "1;0.000000;0.020000;0.000000"] },
   { nazev: "cizi_zaznam", volby: ["--funkce", "x*exp(-x)"], vstup: "8\n0 2\n", zaznam: { ...zaznam_integralu, kroku: 99 },
     musi: ["Stranka nema zaznam behu programu"], nesmi: ["x*exp(-x)", "jak ho vypsal program"] },
+  // Without a record the page cannot know the run's method: the warning names the Simpson value it computed.
+  { nazev: "daleko_bez_zaznamu", volby: [], vstup: "1\n0 628.3185307179586\n", zaznam: null,
+    musi: ["Stranka nema zaznam behu programu",
+           "Pozor: Simpsonova hodnota 2.5726e-08, jak ji ze souboru kroku spocetla stranka, je daleko od presne hodnoty -628.31853"],
+    nesmi: ["jak ho vypsal program", "Simpsonova metoda dala"] },
   { nazev: "integral_100_dilku", volby: [], vstup: "1\n0 3.14159265358979\n", zaznam: undefined,
     musi: ["na intervalu <0; 3.14159>: 100 dilku sirky 0.0314159", "Presna hodnota", "dilku N", "n = 2N", "lichobezniku n"],
     nesmi: ["od 0 do"], lupa: 3, radku: 201 },

@@ -2,8 +2,10 @@
 // draw its geometry, one shape or line per step, and step through it with the keyboard.
 // Each case's over(str, kde, chyby) runs on the loaded page, after the words are checked.
 
-// The number of elements a selector finds in the page's charts (not in their legends).
-const pocet = (str, vyber) => str.evaluate((v) => document.querySelectorAll("#grafy svg " + v).length, vyber);
+// The number of elements a selector finds in the page's charts; the legends' markers,
+// drawn with the marks' own classes, are not in a chart's drawing.
+const pocet = (str, vyber) => str.evaluate((v) => document.querySelectorAll("#grafy svg.graf " + v).length, vyber);
+const v_legende = (str, vyber) => str.evaluate((v) => document.querySelectorAll("#grafy .legenda svg.vzorek .znacka" + v).length, vyber);
 
 // The first chart focused, keys pressed, and what the tooltip then says.
 async function klavesy(str, klavesy) {
@@ -25,6 +27,7 @@ function geometrie(kolik, krok) {
       const popis = await klavesy(str, krok[0]);
       if (!popis.includes(krok[1])) chyby.push(`${kde}: after ${krok[0].join(" ")} the tooltip says '${popis}', not '${krok[1]}'`);
       if (krok[2] && (await pocet(str, krok[2])) !== 1) chyby.push(`${kde}: the chosen step shows no ${krok[2]}`);
+      if (krok[2] && (await v_legende(str, krok[2])) !== 1) chyby.push(`${kde}: the legend has no marker of ${krok[2]}`);
     }
   };
 }
@@ -54,6 +57,15 @@ export const pripady_kurzu = [
   { nazev: "kurz_newton_diverguje", volby: ["--funkce", "atan(x)", "--presnost", "1e-12"], vstup: "14\n1.5\n", zaznam: undefined,
     musi: ["iterace diverguji", "lezi mimo graf"], nesmi: ["nezopakovala"],
     over: geometrie([[".stopa.tecna", 7]]) },
+  // Runs that stop before their first step write no rows: the page tells why from the record.
+  { nazev: "kurz_newton_nulova_derivace", volby: ["--funkce", "x^3-1"], vstup: "14\n0\n", zaznam: undefined,
+    musi: ["numerika: koren f(x) = x^3-1, Newtonova metoda", "Newtonova metoda z bodu x0 = 0 skoncila pred prvnim krokem",
+           "Program vypsal: tecna nema prusecik s osou x: derivace f'(x) = 0 v x = 0 je nulova nebo neni konecna; zkuste jiny pocatecni bod"],
+    nesmi: ["neobsahuje zadna data"] },
+  { nazev: "kurz_regula_falsi_bez_zmeny", volby: ["--funkce", "x^2+1"], vstup: "12\n2 3\n", zaznam: undefined,
+    musi: ["metoda regula falsi na intervalu <2; 3> skoncila pred prvnim krokem",
+           "Program vypsal: na intervalu nebyl nalezen koren: funkce ma v obou krajnich bodech stejne znamenko, regula falsi potrebuje zmenu znamenka"],
+    nesmi: ["neobsahuje zadna data"] },
   { nazev: "kurz_porovnani_integrace", volby: ["--funkce", "x*exp(-x)"], vstup: "15\n0 2\n", zaznam: undefined,
     musi: ["porovnani metod integrace", "Pozorovany rad", "Simpsonova metoda s 800 dilky", "4.00", "2.00"], nesmi: [],
     // Twelve results, less the reference itself; one line per rule.

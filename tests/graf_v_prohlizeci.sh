@@ -56,7 +56,7 @@ spust_prohlizec() {
 pripady=(
   "integrace_sin#1 0 3.14159265358979#integrace#na intervalu <0; 3.14159>: 100 dilku sirky 0.0314159#Pozor:#i;x_i;f(x_i);vaha w_i;w_i * f(x_i)\n0;0;0;1;0\n1;0,01570796327;0,03166136459;4;0,1266454583#1"
   "integrace_polynom2#2 0 2#integrace#Vysledek programu | 8 (jak ho vypsal program)#Pozor:#i;x_i;f(x_i);vaha w_i;w_i * f(x_i)\n0;0;-2;1;-2\n1;0,01;-1,9797;4;-7,9188#2"
-  "integrace_2pi#1 0 628.3185307179586#integrace#Pozor: Simpsonova hodnota 2.5726e-08 je daleko od presne hodnoty -628.31853###1"
+  "integrace_2pi#1 0 628.3185307179586#integrace#Pozor: Simpsonova metoda dala 2.5726e-08, daleko od presne hodnoty -628.31853###1"
   "integrace_vlastni#@,[0.200000 ,0.000000\n],[0.400000 ,0.040000\n],[0.600000 ,0.160000\n],[0.800000 ,0.360000\n],[1.000000 ,0.640000\n]#integrace#vazeny soucet sestavit nelze#Simpsonova metoda#dilek;zacatek dilku;konec dilku;f(zacatek dilku)\n1;0,000000;0,200000;0,000000#neznama"
   "integrace_polynom3#3 -2 2#integrace#na intervalu <-2; 2>: 100 dilku#Pozor:#"
   "integrace_siroka#1 0 1e12#integrace#na intervalu <0; 1e+12>##"

@@ -297,23 +297,29 @@ export function popisek(p, obsah, trida, mista) {
 
 function prekryva(a, b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
 
-// Each item's marker is a small drawing of the chart's own mark, with its class, so that
-// it looks as the chart does and prints as it does (a background would not).
+// Each item's marker is a small drawing of the chart's own mark, with its classes, so
+// that it looks as the chart does and prints as it does (a background would not); the
+// class "znacka" tells it from the chart's marks. An item is [classes, text], or
+// [classes, text, shape] where the classes alone do not say the mark's shape (a key of
+// TVARY_ZNACEK or "kruh"); no classes, no marker.
+var TVARY_ZNACEK = { cara: "M1,6H23", svisla: "M12,0V12", zavorka: "M3,2V10H21V2" };
 var ZNACKY_LEGENDY = {
-  cara: "M1,6H23", spojnice: "M1,6H23", funkce: "M1,6H23", parabola: "M1,6H23", vzorky: "M1,6H23", hranice: "M1,6H23",
-  cil: "M1,6H23", "hranice-dilku": "M12,0V12", interval: "M12,0V12", zavorka: "M3,2V10H21V2"
+  cara: "cara", spojnice: "cara", funkce: "cara", parabola: "cara", vzorky: "cara", hranice: "cara", cil: "cara",
+  "hranice-dilku": "svisla", interval: "svisla", zavorka: "zavorka"
 };
 export function legenda(rodic, polozky) {
   var seznam = html("ul", null, rodic, "legenda");
   polozky.forEach(function (p) {
-    var li = html("li", null, seznam), druh = p[0];
+    var li = html("li", null, seznam), druh = p[0], tvar = p[2] || ZNACKY_LEGENDY[druh], e;
     if (druh) {
       var svg = prvek("svg", { "class": "vzorek", width: 24, height: 12, viewBox: "0 0 24 12", "aria-hidden": "true", focusable: "false" }, li);
-      if (ZNACKY_LEGENDY[druh]) prvek("path", { "class": druh, d: ZNACKY_LEGENDY[druh] }, svg);
+      if (TVARY_ZNACEK[tvar]) e = prvek("path", { d: TVARY_ZNACEK[tvar] }, svg);
+      else if (tvar === "kruh") e = prvek("circle", { cx: 12, cy: 6, r: 4 }, svg);
       else if (TVARY[druh]) {
-        var e = TVARY[druh].cesta ? prvek("path", { d: TVARY[druh].cesta(12, 10) }, svg) : prvek("circle", { cx: 12, cy: 6, r: Math.min(5, TVARY[druh].kruh) }, svg);
-        e.setAttribute("class", druh === "bod" ? "bod" : "bod " + druh);
-      } else prvek("rect", { "class": druh, x: 1, y: 1, width: 22, height: 10 }, svg);
+        e = TVARY[druh].cesta ? prvek("path", { d: TVARY[druh].cesta(12, 10) }, svg) : prvek("circle", { cx: 12, cy: 6, r: Math.min(5, TVARY[druh].kruh) }, svg);
+        if (druh !== "bod") druh = "bod " + druh;
+      } else e = prvek("rect", { x: 1, y: 1, width: 22, height: 10 }, svg);
+      e.setAttribute("class", druh + " znacka");
     }
     li.appendChild(document.createTextNode(p[1]));
   });

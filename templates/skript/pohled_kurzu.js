@@ -104,7 +104,7 @@ export function pohled_pravidla(rodic, d, r, sirka) {
     prvek("path", { "class": "vybrany-dilek", d: tvar(indexy[j]) }, vyber);
   };
   legenda(p.obrazek, [["funkce", text("kurz_leg_f")],
-                      ["dilek-kurzu", text(r.stredy ? "kurz_leg_obdelnik" : "kurz_leg_lichobeznik")],
+                      ["dilek-kurzu kladny", text(r.stredy ? "kurz_leg_obdelnik" : "kurz_leg_lichobeznik")],
                       ["bod", text(r.stredy ? "kurz_leg_vzorek_stred" : "kurz_leg_vzorek_kraj")],
                       ["vybrany-dilek", text("kurz_leg_vybrany_dilek")]]);
   return [p];
@@ -202,6 +202,13 @@ function souhrn_iterace(z) {
   souhrn_kurzu(text("kurz_nadpis_koren", { vzorec: z.vzorec, metoda: metoda }), polozky);
 }
 
+// A run that stopped before its first step wrote no rows: the summary, and in the page's
+// message the method, where it started and the console's reason.
+export function bez_kroku_iterace(z) {
+  souhrn_iterace(z);
+  return text("kurz_" + z.metoda + "_bez_kroku", { a: jako_konzole(z.a), b: jako_konzole(z.b), duvod: z.vysledek_text });
+}
+
 export function pohled_iterace(rodic, d, r, sirka) {
   styly_kurzu();
   var z = r.zaznam, n = d.n, nazev = text(z.metoda + "_nazev");
@@ -261,9 +268,9 @@ function graf_car(rodic, d, r, sirka) {
     }
   };
   p.pri_vyberu(indexy.length - 1);
-  var polozky = [["funkce", text("kurz_leg_f")], ["stopa", text("kurz_leg_stopa_" + m.trida)],
-                 ["vybrana-cara", text("kurz_leg_vybrana_" + m.trida)], ["opora", text("kurz_leg_opora_" + m.trida)],
-                 ["prumet", text("kurz_leg_prumet")], ["bod", text("kurz_leg_bod")]];
+  var polozky = [["funkce", text("kurz_leg_f")], ["stopa " + m.trida, text("kurz_leg_stopa_" + m.trida), "cara"],
+                 ["vybrana-cara", text("kurz_leg_vybrana_" + m.trida), "cara"], ["opora", text("kurz_leg_opora_" + m.trida), "kruh"],
+                 ["prumet", text("kurz_leg_prumet"), "svisla"], ["bod", text("kurz_leg_bod")]];
   if (m.trida === "tetiva") polozky.push(["zavorka", text("kurz_leg_zavorka")]);
   legenda(p.obrazek, polozky);
   if (o.vidno < kroky.length) {

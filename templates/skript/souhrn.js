@@ -115,7 +115,11 @@ function souhrn_integrace(seznam, obal, nadpis, d, r, vzorec) {
   } else {
     polozka_souhrnu(seznam, text("graf_pol_presna"), "graf_presna_nelze");
   }
-  if (r.daleko) html("p", text("graf_daleko", { simpson: jako_konzole(r.simpson), presne: jako_konzole(r.presne, 8) }), obal, "pozor");
+  // The run's own method and result where the record names them; else the Simpson value the page computed.
+  if (r.daleko) {
+    html("p", z ? text("graf_daleko", { metoda: text(z.metoda + "_nazev"), vysledek: z.vysledek_text, presne: jako_konzole(r.presne, 8) })
+                : text("graf_daleko_strankou", { simpson: jako_konzole(r.simpson), presne: jako_konzole(r.presne, 8) }), obal, "pozor");
+  }
 }
 
 function souhrn_puleni(seznam, nadpis, d, r, vzorec) {

@@ -33,7 +33,10 @@ export function stranka() {
     }
   }
   if (d.n === 0) {
-    zprava.textContent = text("graf_zadna_data");
+    // A run that wrote no rows: what its record says happened, where it says it.
+    zprava.textContent = !zaznam ? text("graf_zadna_data")
+                       : pohled.bez_kroku ? pohled.bez_kroku(zaznam)
+                       : text("graf_zadna_data_zaznam", { metoda: text(zaznam.metoda + "_nazev"), duvod: zaznam.vysledek_text });
   } else if (!d.konecne.length || !pohled.kresli) {
     zprava.textContent = text("graf_zadne_konecne", { n: d.n });
   } else {

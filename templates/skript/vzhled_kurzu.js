@@ -15,15 +15,6 @@ var STYLY_KURZU = [
   ".cara-rady { fill: none; stroke-width: 1.5; }",
   ".cara-rady.rada-0 { stroke: #1565c0; } .cara-rady.rada-1 { stroke: #2e7d32; } .cara-rady.rada-2 { stroke: #ef6c00; }",
   ".cara-rady.rada-3 { stroke: #6a1b9a; }",
-  ".vzorek.dilek-kurzu { background: rgba(21, 101, 192, 0.16); border: 1px solid #1565c0; }",
-  ".vzorek.vybrany-dilek { background: rgba(239, 108, 0, 0.35); border: 2px solid #e65100; }",
-  ".vzorek.stopa { height: 0; border-top: 1px solid #8e24aa; }",
-  ".vzorek.vybrana-cara { height: 0; border-top: 3px solid #6a1b9a; }",
-  ".vzorek.prumet { height: 0.8em; width: 0; border-left: 2px dashed #2e7d32; margin-left: 0.8em; margin-right: 1.2em; }",
-  ".vzorek.opora { width: 0.6em; height: 0.6em; border-radius: 50%; background: #6a1b9a; }",
-  ".vzorek.rada-0, .vzorek.rada-1, .vzorek.rada-2, .vzorek.rada-3 { height: 0.25em; }",
-  ".vzorek.rada-0 { background: #1565c0; } .vzorek.rada-1 { background: #2e7d32; }",
-  ".vzorek.rada-2 { background: #ef6c00; } .vzorek.rada-3 { background: #6a1b9a; }",
   "#grafy[data-metoda^=porovnani] ~ #tabulka td.chybi { color: inherit; }",
   "table.rady-kurzu td:first-child, table.rady-kurzu th:first-child { text-align: left; white-space: normal; }"
 ].join("\n");
