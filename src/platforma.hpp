@@ -114,6 +114,9 @@ public:
 bool pauza_systemu(std::ostream& vystup);
 bool vstup_je_terminal();
 bool chyby_jsou_terminal();
+// Seconds of the processor this thread has used, which another process running in
+// between does not add to; the steady clock where the system has no fine such clock.
+double cas_vlakna();
 
 // Where the installed copies of the built-in templates are, for the help.
 std::string vzory_sablon();

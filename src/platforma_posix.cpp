@@ -4,9 +4,11 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -297,6 +299,12 @@ bool pauza_systemu(std::ostream&) { return false; }
 bool vstup_je_terminal() { return isatty(STDIN_FILENO); }
 
 bool chyby_jsou_terminal() { return isatty(STDERR_FILENO); }
+
+double cas_vlakna() {
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) == 0) return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 std::string vzory_sablon() {
     // Relative to the program, so that a package unpacked anywhere names its own

@@ -12,6 +12,7 @@
 #include "platforma.hpp"
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -347,6 +348,11 @@ bool pauza_systemu(std::ostream& vystup) {
 bool vstup_je_terminal() { return _isatty(_fileno(stdin)) != 0; }
 
 bool chyby_jsou_terminal() { return _isatty(_fileno(stderr)) != 0; }
+
+// The thread's own times tick only every 15.6 ms here, too coarse for a unit of work.
+double cas_vlakna() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 std::string vzory_sablon() {
     return vypln(texty::napoveda_vzory_u_programu, {{"px1", "px1.html"}, {"px2", "px2.html"}, {"program", "numerika.exe"}});

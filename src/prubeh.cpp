@@ -52,17 +52,34 @@ std::string prubeh::veta_progresu(double podil) {
 }
 
 double prubeh::zmer_cenu(const std::function<void()>& jednotka, hodiny cas) {
-    if (!cas) cas = ustalene_hodiny;
-    constexpr double doba_mereni = 1e-3;
-    constexpr int nejvic_jednotek = 1000;
-    double zacatek = cas(), uplynulo = 0;
-    int jednotek = 0;
-    do {
-        jednotka();
-        ++jednotek;
-        uplynulo = cas() - zacatek;
-    } while (uplynulo < doba_mereni && jednotek < nejvic_jednotek);
-    return std::max(uplynulo, 0.0) / jednotek;
+    if (!cas) cas = platforma::cas_vlakna;
+    // The cheapest of a few short rounds: a round in which the system ran another
+    // process for a while only looks slower, never faster, so one such pause cannot
+    // make a computation of milliseconds announce seconds.
+    constexpr int kol = 5;
+    constexpr double doba_kola = 2e-4;
+    constexpr int nejvic_v_kole = 200;
+    // Three rounds at least, fewer than five past 10 ms; a unit of a tenth of a second
+    // or more is timed once: timing it again would cost more than the estimate is worth.
+    constexpr double doba_mereni = 1e-2;
+    constexpr double draha_jednotka = 0.1;
+    const double zacatek_mereni = cas();
+    double nejlevneji = 0;
+    for (int kolo = 0; kolo < kol; ++kolo) {
+        const double zacatek = cas();
+        double uplynulo = 0;
+        int jednotek = 0;
+        do {
+            jednotka();
+            ++jednotek;
+            uplynulo = cas() - zacatek;
+        } while (uplynulo < doba_kola && jednotek < nejvic_v_kole);
+        const double cena = std::max(uplynulo, 0.0) / jednotek;
+        if (kolo == 0 || cena < nejlevneji) nejlevneji = cena;
+        if (kolo >= 2 && cas() - zacatek_mereni >= doba_mereni) break;
+        if (nejlevneji >= draha_jednotka) break;
+    }
+    return nejlevneji;
 }
 
 prubeh::prubeh(std::ostream& chyby, bool terminal, std::uint64_t celkem, double cena, prace co, hodiny cas)

@@ -41,8 +41,9 @@ public:
 
     // The estimate in seconds, as told.
     double odhad() const { return odhad_; }
-    // Seconds one unit of work takes, timed on the unit itself: called until a
-    // millisecond has passed or a thousand times, at least once.
+    // Seconds one unit of work takes, timed on the unit itself by the thread's own
+    // processor time: the least of five rounds of a fifth of a millisecond or 200
+    // units each (at least one); three past 10 ms, one for a unit of 0.1 s or more.
     static double zmer_cenu(const std::function<void()>& jednotka, hodiny cas = {});
     // The sentence of the estimate, or empty for work of a few seconds at most.
     static std::string veta_odhadu(std::uint64_t celkem, double sekund, prace co);

@@ -156,8 +156,8 @@ TEST(prubeh, skonci_smaze_radek) {
     EXPECT_EQ(chyby.str(), po_skonceni);
 }
 
-// The cost of a unit, timed on the unit: until a millisecond has passed, or a
-// thousand units of no time at all.
+// The cost of a unit, timed on the unit: five rounds of a fifth of a millisecond, or
+// of 200 units of no time at all; a dear unit once.
 TEST(prubeh, zmer_cenu) {
     hodiny_testu h;
     int jednotek = 0;
@@ -170,6 +170,23 @@ TEST(prubeh, zmer_cenu) {
     jednotek = 0;
     EXPECT_GT(prubeh::zmer_cenu([&] { ++jednotek; h.ted += 5; }, h.hodiny()), 4.9);
     EXPECT_EQ(jednotek, 1);
+}
+
+// A pause of the whole process while a unit is timed (another process ran) is not the
+// unit's cost: a cheap search must not announce seconds on a busy machine.
+TEST(prubeh, zmer_cenu_prezije_pauzu) {
+    hodiny_testu h;
+    for (int pauza_v_jednotce : {1, 150, 400, 999}) {
+        int jednotek = 0;
+        const double cena = prubeh::zmer_cenu(
+            [&] {
+                h.ted += 1e-8;
+                if (++jednotek == pauza_v_jednotce) h.ted += 3e-3;
+            },
+            h.hodiny());
+        EXPECT_NEAR(cena, 1e-8, 1e-12) << "paused in unit " << pauza_v_jednotce;
+        EXPECT_EQ(prubeh::veta_odhadu(1075, 1075 * 2 * cena, prubeh::prace::kroky), "") << pauza_v_jednotce;
+    }
 }
 
 // Through the console's line buffer the rewritten line reaches the terminal at once,
