@@ -6,7 +6,7 @@
 # two modules declaring the same name stop the build.
 # Writes SLOZKA/px1.html, SLOZKA/px2.html, SLOZKA/skript.js (the script alone) and
 # SLOZKA/moduly/ (the modules as they are, for the script's tests under node).
-# cmake -DZDROJ=source_dir -DSLOZKA=build/sablony -DSDILENE=build/sdilene -P spoj_sablonu.cmake
+# cmake -DZDROJ=source_dir -DSLOZKA=build/sablony -DSDILENE=build/sdilene [-DBEZ_KOMENTARU=ON] -P spoj_sablonu.cmake
 
 cmake_minimum_required(VERSION 3.21)
 
@@ -285,6 +285,23 @@ foreach(modul IN LISTS poradi)
     string(APPEND skript "\n")
   endif()
 endforeach()
+
+# The browser version's build (-DBEZ_KOMENTARU=ON) drops the comment lines and the
+# indentation, which the installed templates keep for those who write their own. With
+# no template literal, block comment or string continued past a line's end, no line
+# of code begins with // and no token spans a line start: what runs stays the same.
+if(BEZ_KOMENTARU)
+  set(bez "\n${skript}")
+  string(REGEX REPLACE "\n[ \t]+" "\n" bez "${bez}")
+  string(REGEX REPLACE "\n//[^\n]*" "" bez "${bez}")
+  string(REGEX REPLACE "[ \t]+\n" "\n" bez "${bez}")
+  string(REGEX REPLACE "\n\n+" "\n" bez "${bez}")
+  string(REGEX REPLACE "^\n" "" bez "${bez}")
+  if(bez MATCHES "`|/\\*|\\\\\n")
+    message(FATAL_ERROR "The chart script holds a template literal, a block comment or a string continued on the next line: its comment lines cannot be dropped safely")
+  endif()
+  set(skript "${bez}")
+endif()
 
 file(READ "${ZDROJ}/templates/px2.html.in" kostra)
 string(FIND "${kostra}" "@SKRIPT@\n" misto)
