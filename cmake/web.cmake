@@ -48,7 +48,11 @@ set_target_properties(numerika_web PROPERTIES
   OUTPUT_NAME numerika
   SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY ${web_spojeny})
+# Optimised across the sources at link time: smaller code, the same results.
+target_compile_options(numerika_jadro PRIVATE -flto)
+target_compile_options(numerika_web PRIVATE -flto)
 target_link_options(numerika_web PRIVATE
+  -flto
   # The page waits for a line in the middle of the menu code. Only the functions that
   # may be under a wait are rewritten for it: the list names those that never are
   # (output, formatting, files), which keeps the folder small.
