@@ -5,7 +5,9 @@
 # holds one plain script. A missing module, a name a module does not export, a cycle or
 # two modules declaring the same name stop the build.
 # Writes SLOZKA/px1.html, SLOZKA/px2.html, SLOZKA/skript.js (the script alone) and
-# SLOZKA/moduly/ (the modules as they are, for the script's tests under node).
+# SLOZKA/moduly/ (the modules as they are, for the script's tests under node; texty.js
+# with the page's texts only); with BEZ_KOMENTARU also SLOZKA/skript_cely.js, the script
+# before its comment lines go.
 # cmake -DZDROJ=source_dir -DSLOZKA=build/sablony -DSDILENE=build/sdilene [-DBEZ_KOMENTARU=ON] -P spoj_sablonu.cmake
 
 cmake_minimum_required(VERSION 3.21)
@@ -300,6 +302,8 @@ if(BEZ_KOMENTARU)
   if(bez MATCHES "`|/\\*|\\\\\n")
     message(FATAL_ERROR "The chart script holds a template literal, a block comment or a string continued on the next line: its comment lines cannot be dropped safely")
   endif()
+  # The script as installed, for the test that compares their tokens.
+  zapis_kdyz_jiny("${SLOZKA}/skript_cely.js" "${skript}")
   set(skript "${bez}")
 endif()
 

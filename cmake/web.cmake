@@ -115,6 +115,17 @@ set_tests_properties(tabulka_vyrazu PROPERTIES TIMEOUT 120)
 include(${PROJECT_SOURCE_DIR}/cmake/relace_testy.cmake)
 numerika_relace_testy(${web_slozka}/numerika.js EMULATOR ${NUMERIKA_NODE})
 
+# The chart script it embeds, without comment lines and indentation, is the installed
+# one token for token, line breaks included.
+add_test(NAME web_skript_bez_komentaru
+         COMMAND ${NUMERIKA_NODE} ${PROJECT_SOURCE_DIR}/tests/web/stejne_tokeny.js
+                 ${NUMERIKA_SABLONY}/skript_cely.js ${NUMERIKA_SABLONY}/skript.js)
+set(node_cesta "$ENV{NODE_PATH}")
+if(NOT node_cesta)
+  set(node_cesta /usr/share/nodejs)
+endif()
+set_tests_properties(web_skript_bez_komentaru PROPERTIES ENVIRONMENT "NODE_PATH=${node_cesta}")
+
 # A person at a terminal under node gets the closing pause, as at the console; piped
 # input (the sessions above) gets none.
 find_program(NUMERIKA_SCRIPT script)
