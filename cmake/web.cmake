@@ -4,24 +4,39 @@
 # under node. Tests: every recorded session under node, the folder's size, and the
 # page in headless Chromium.
 #
-# Run as a script, it checks the size of the built folder:
-# cmake -DSLOZKA=build-web/web -DNEJVIC=921600 -P web.cmake
+# Run as a script, it checks the size of the built folder, as files and gzipped (each
+# file on its own, as a server sends it):
+# cmake -DSLOZKA=build-web/web -DNEJVIC=819200 -DNEJVIC_GZIP=262144 -P web.cmake
 if(CMAKE_SCRIPT_MODE_FILE)
   file(GLOB soubory "${SLOZKA}/*")
   set(velikost 0)
+  set(zabaleno 0)
+  set(docasny "${SLOZKA}/../velikost_slozky.gz")
   foreach(soubor IN LISTS soubory)
     file(SIZE "${soubor}" bajtu)
     math(EXPR velikost "${velikost} + ${bajtu}")
+    file(ARCHIVE_CREATE OUTPUT "${docasny}" PATHS "${soubor}" FORMAT raw
+         COMPRESSION GZip COMPRESSION_LEVEL 9)
+    file(SIZE "${docasny}" bajtu)
+    math(EXPR zabaleno "${zabaleno} + ${bajtu}")
   endforeach()
+  file(REMOVE "${docasny}")
   math(EXPR kib "(${velikost} + 1023) / 1024")
-  message(STATUS "web folder: ${velikost} bytes (${kib} KiB) in ${SLOZKA}")
+  math(EXPR kib_gzip "(${zabaleno} + 1023) / 1024")
+  message(STATUS "web folder: ${velikost} bytes (${kib} KiB), gzipped ${zabaleno} bytes (${kib_gzip} KiB) in ${SLOZKA}")
   if(velikost GREATER NEJVIC OR velikost EQUAL 0)
     message(FATAL_ERROR "the web folder must hold between 1 and ${NEJVIC} bytes")
+  endif()
+  if(zabaleno GREATER NEJVIC_GZIP)
+    message(FATAL_ERROR "the web folder must be at most ${NEJVIC_GZIP} bytes gzipped")
   endif()
   return()
 endif()
 
 set(web_slozka ${CMAKE_BINARY_DIR}/web)
+# The linker's numerika.js, before its wasm is packed into the folder's.
+set(web_spojeny ${CMAKE_BINARY_DIR}/web_spojeny)
+find_program(NUMERIKA_NODE NAMES node nodejs REQUIRED)
 set(web_stranka index.html stranka.js stranka.css)
 
 # The console entry point has nothing to do here.
@@ -32,8 +47,12 @@ target_link_libraries(numerika_web PRIVATE numerika_jadro)
 set_target_properties(numerika_web PROPERTIES
   OUTPUT_NAME numerika
   SUFFIX .js
-  RUNTIME_OUTPUT_DIRECTORY ${web_slozka})
+  RUNTIME_OUTPUT_DIRECTORY ${web_spojeny})
+# Optimised across the sources at link time: smaller code, the same results.
+target_compile_options(numerika_jadro PRIVATE -flto)
+target_compile_options(numerika_web PRIVATE -flto)
 target_link_options(numerika_web PRIVATE
+  -flto
   # The page waits for a line in the middle of the menu code. Only the functions that
   # may be under a wait are rewritten for it: the list names those that never are
   # (output, formatting, files), which keeps the folder small.
@@ -41,7 +60,7 @@ target_link_options(numerika_web PRIVATE
   -sASYNCIFY_REMOVE=@${PROJECT_SOURCE_DIR}/web/asyncify_bez.json
   -Oz
   # One file: the wasm inside the script, which a page opened from disk can load, and
-  # node 18 or later too.
+  # node 18 or later too; web/zabal_program.js then packs it.
   -sSINGLE_FILE
   -sENVIRONMENT=web,node
   -sFORCE_FILESYSTEM
@@ -60,7 +79,12 @@ set_property(TARGET numerika_web APPEND PROPERTY LINK_DEPENDS
   ${PROJECT_SOURCE_DIR}/web/pred.js ${PROJECT_SOURCE_DIR}/web/po.js
   ${PROJECT_SOURCE_DIR}/web/uzivatel.js ${PROJECT_SOURCE_DIR}/web/asyncify_bez.json)
 
-set(web_kopie)
+add_custom_command(OUTPUT ${web_slozka}/numerika.js
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${web_slozka}
+  COMMAND ${NUMERIKA_NODE} ${PROJECT_SOURCE_DIR}/web/zabal_program.js
+          $<TARGET_FILE:numerika_web> ${web_slozka}/numerika.js
+  DEPENDS numerika_web ${PROJECT_SOURCE_DIR}/web/zabal_program.js)
+set(web_kopie ${web_slozka}/numerika.js)
 foreach(soubor IN LISTS web_stranka)
   add_custom_command(OUTPUT ${web_slozka}/${soubor}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/${soubor} ${web_slozka}/${soubor}
@@ -73,7 +97,6 @@ if(NOT NUMERIKA_TESTY)
   return()
 endif()
 enable_testing()
-find_program(NUMERIKA_NODE NAMES node nodejs REQUIRED)
 
 # The shortest exact form of numbers under node: the same text as the console's.
 add_executable(format_presne ${PROJECT_SOURCE_DIR}/tests/format_presne.cpp)
@@ -92,6 +115,17 @@ set_tests_properties(tabulka_vyrazu PROPERTIES TIMEOUT 120)
 include(${PROJECT_SOURCE_DIR}/cmake/relace_testy.cmake)
 numerika_relace_testy(${web_slozka}/numerika.js EMULATOR ${NUMERIKA_NODE})
 
+# The chart script it embeds, without comment lines and indentation, is the installed
+# one token for token, line breaks included.
+add_test(NAME web_skript_bez_komentaru
+         COMMAND ${NUMERIKA_NODE} ${PROJECT_SOURCE_DIR}/tests/web/stejne_tokeny.js
+                 ${NUMERIKA_SABLONY}/skript_cely.js ${NUMERIKA_SABLONY}/skript.js)
+set(node_cesta "$ENV{NODE_PATH}")
+if(NOT node_cesta)
+  set(node_cesta /usr/share/nodejs)
+endif()
+set_tests_properties(web_skript_bez_komentaru PROPERTIES ENVIRONMENT "NODE_PATH=${node_cesta}")
+
 # A person at a terminal under node gets the closing pause, as at the console; piped
 # input (the sessions above) gets none.
 find_program(NUMERIKA_SCRIPT script)
@@ -108,10 +142,9 @@ add_test(NAME web_bezny_uzivatel
          COMMAND sh ${PROJECT_SOURCE_DIR}/tests/web/jako_uzivatel.sh ${NUMERIKA_NODE} ${web_slozka}/numerika.js)
 set_tests_properties(web_bezny_uzivatel PROPERTIES TIMEOUT 120)
 
-# At most 800 KiB as files (issue 38): the worker that keeps the page answering, its
-# progress bar and stop button took the folder past 600 KiB.
+# At most 800 KiB as files and 256 KiB gzipped, the size that travels.
 add_test(NAME web_velikost_slozky
-         COMMAND ${CMAKE_COMMAND} -DSLOZKA=${web_slozka} -DNEJVIC=921600
+         COMMAND ${CMAKE_COMMAND} -DSLOZKA=${web_slozka} -DNEJVIC=819200 -DNEJVIC_GZIP=262144
                  -P ${PROJECT_SOURCE_DIR}/cmake/web.cmake)
 
 # The page in Chromium, driven by puppeteer-core from the lock file, installed into
