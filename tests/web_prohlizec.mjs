@@ -109,6 +109,26 @@ async function sezeni(browser, profil) {
       }
     }
   }
+  // What the chart frame says it shows: from the run's record or guessed from the rows,
+  // the method, the function's choice, and the page's text.
+  const udajeGrafu = (r) => r.$eval("#grafy", (g) => ({
+    zaznam: g.getAttribute("data-zaznam"), metoda: g.getAttribute("data-metoda"),
+    funkce: g.getAttribute("data-funkce"), text: document.body.innerText }));
+  // Waits for the chart of the choice, whose record names the result as the console
+  // printed it, and checks that it says so.
+  async function grafVolby(volba, vysledek, co) {
+    const r = await (await page.$("#graf")).contentFrame();
+    const tenGraf = (x) => x && x.funkce === String(volba) && x.text.includes(vysledek + " (jak ho vypsal program)");
+    let u = null;
+    for (let i = 0; i < 300 && !tenGraf(u); i++) {
+      if (i) await new Promise((h) => setTimeout(h, 100));
+      // Not drawn yet, or the frame is taking the next chart.
+      u = await udajeGrafu(r).catch(() => null);
+    }
+    over(tenGraf(u) && u.zaznam === "1" && !u.text.includes("Stranka nema zaznam") && !u.text.includes("Funkce neni znama"),
+         `${co}: the chart is not of choice ${volba} from the run's record: ` +
+         JSON.stringify(u && { zaznam: u.zaznam, metoda: u.metoda, funkce: u.funkce, text: u.text.slice(0, 300) }));
+  }
   const odkaz = (jmeno) => page.$eval(`#soubory a[download="${jmeno}"]`,
                                       (a) => fetch(a.href).then((r) => r.text())).catch(() => null);
 
@@ -151,6 +171,7 @@ async function sezeni(browser, profil) {
   await napis(radky[2]);
   await cekejNaMenu(2);
   await cekejNaGraf("na intervalu <0; 2>: 100 dilku");
+  await grafVolby(1, "4.57388", "choice 1");
   await vysledekVidet("integral je: ", 1280);
   // The one that cannot be trusted is typed at a phone's width.
   await page.setViewport({ width: 400, height: 800 });
@@ -285,9 +306,18 @@ async function sezeni(browser, profil) {
   await napis("0 2");
   await cekejNaText("integral je: -1.33333");
   const vlastniRamec = await cekejNaGraf("f(x) = x^2-2");
-  over((await vlastniRamec.$eval("#grafy", (g) => g.getAttribute("data-funkce"))) === "8",
-       "the chart does not know the own function of choice 8");
+  await grafVolby(8, "-1.33333", "choice 8");
   over((await vlastniRamec.$$("#konvergence tr")).length > 1, "no convergence table for the own function");
+  // Lines typed ahead: the chart is of the computation the run did last, whatever
+  // the lines were.
+  krok = "lines typed ahead";
+  const menuPredem = await pocetMenu();
+  await napis("8 0 2 2 0 2");
+  await cekejNaMenu(menuPredem + 2);
+  await grafVolby(2, "8", "8 0 2 2 0 2");
+  await napis("2 0 2 8 0 2");
+  await cekejNaMenu(menuPredem + 4);
+  await grafVolby(8, "-1.33333", "2 0 2 8 0 2");
   await napis("9");
   await napis("0 3");
   await cekejNaText("metoda puleni intervalu--> x = ");

@@ -167,7 +167,6 @@
   }
 
   var ZACATEK_MENU = "***************************\nMENU :";
-  var KONEC_MENU = "0-konec programu:\n\n\n";
   var VYZVY = /vloz (dolni mez a|horni b|x1|x2) ?: ?/g;
 
   // The latest result in sight above the input line, heard once by assistive
@@ -443,24 +442,21 @@
     skoncil(b, null);
   }
 
-  // The chart page gets the user's own expression when it shows choice 8 or 9, and
-  // tells its height so that the frame needs no scroll of its own.
+  // The chart page tells its height so that the frame needs no scroll of its own; what
+  // was computed, the own function too, it has from the run's record the program put in.
   // The height of what the page holds, not of its window: a page as tall as its window
   // would grow with every answer.
   var VYSKA = "<script>(function(){function v(){var b=document.body;if(!b)return;var h=0;" +
     "for(var i=0;i<b.children.length;i++)h=Math.max(h,b.children[i].getBoundingClientRect().bottom+scrollY);" +
     "parent.postMessage({numerikaVyska:h+parseFloat(getComputedStyle(b).marginBottom||0)},'*');}" +
     "addEventListener('load',function(){v();new ResizeObserver(v).observe(document.body);});})();</scr" + "ipt>";
-  function escapuj(text) {
-    return text.replace(/&/g, "&amp;").replace(/"/g, "&quot;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
-  }
 
   // A chart of many steps waits for the button; the chart before it goes. The page
   // comes as bytes, made text only when it is shown.
-  function nabidniGraf(b, bajty, kroku) {
+  function nabidniGraf(bajty, kroku) {
     var stranka = function () { return new TextDecoder().decode(bajty); };
     if (kroku <= NAHLED_NEJVIC_KROKU) {
-      ukazGraf(b, stranka());
+      ukazGraf(stranka());
       return;
     }
     graf.hidden = true;
@@ -468,19 +464,15 @@
     bezGrafu.hidden = true;
     popisVelkehoGrafu.textContent = vypln(TEXT_VELKY_GRAF, { kroku: kroku });
     velkyGraf.hidden = false;
-    ukazatVelkyGraf.onclick = function () { ukazGraf(b, stranka()); };
+    ukazatVelkyGraf.onclick = function () { ukazGraf(stranka()); };
   }
 
-  function ukazGraf(b, stranka) {
+  function ukazGraf(stranka) {
     velkyGraf.hidden = true;
     ukazatVelkyGraf.onclick = null;
-    var pridat = VYSKA;
-    if (b.funkce && (b.volba === "8" || b.volba === "9")) {
-      pridat = '<meta name="numerika-funkce" content="' + escapuj(b.funkce) + '">' + pridat;
-    }
     var hlava = /<head[^>]*>/i.exec(stranka);
-    stranka = hlava ? stranka.slice(0, hlava.index + hlava[0].length) + pridat + stranka.slice(hlava.index + hlava[0].length)
-                    : pridat + stranka;
+    stranka = hlava ? stranka.slice(0, hlava.index + hlava[0].length) + VYSKA + stranka.slice(hlava.index + hlava[0].length)
+                    : VYSKA + stranka;
     graf.srcdoc = stranka;
     graf.hidden = false;
     bezGrafu.hidden = true;
@@ -552,7 +544,7 @@
       b.ceka = true;
       ukazVysledek(b);
     } else if (z.co === "graf") {
-      nabidniGraf(b, z.stranka, z.kroku);
+      nabidniGraf(z.stranka, z.kroku);
     } else if (z.co === "konec") {
       prevezmiSoubory(z.soubory);
       skoncil(b, z.kod);
@@ -579,8 +571,7 @@
       rozpsanaChyba: "",
       noveRadky: [],
       chyby: [],
-      funkce: poleFunkce.value.trim(),
-      volba: null
+      funkce: poleFunkce.value.trim()
     };
     beh = b;
     var args = argumenty();
@@ -652,11 +643,6 @@
     if (text.trim() && historie[historie.length - 1] !== text) historie.push(text);
     vHistorii = historie.length;
     rozepsano = "";
-    // A line typed at the menu chooses: the chart needs to know an own function's.
-    var posledni = prepis.lastElementChild;
-    if (posledni && posledni.className === "vystup" && posledni.textContent.endsWith(KONEC_MENU)) {
-      beh.volba = text.trim().split(/\s+/)[0];
-    }
     beh.noveRadky = [];
     // As a terminal echoes what is typed, where the program's output stopped.
     pridej(text + "\n", "zadano");
