@@ -139,11 +139,14 @@ async function sezeni(browser, profil) {
 
   // The session: an integration with a mistyped bound and both bounds on one line,
   // a root search, choice 7, the history of lines, 0.
-  // After a run at the window's width: the latest result and its notes in the window,
-  // without the menu, and the input line for the next answer below them in sight too.
-  // The run must be typed at that width: a window made narrower after the run keeps
-  // the place it was scrolled to for the wide layout.
+  // After a run at the window's width, or after the window took that width: the latest
+  // result and its notes in the window, without the menu, and the input line for the
+  // next answer below them in sight too.
   async function vysledekVidet(text, sirka) {
+    // The box takes the result when the program waits for the next line, just after
+    // the menu it wrote.
+    await page.waitForFunction((t) => document.getElementById("vysledek-text").textContent.includes(t),
+                               { polling: "mutation", timeout: 30000 }, text).catch(() => {});
     const v = await page.evaluate(() => {
       const r = document.getElementById("vysledek").getBoundingClientRect();
       const f = document.getElementById("radek").getBoundingClientRect();
@@ -155,6 +158,12 @@ async function sezeni(browser, profil) {
     over(v.nahore >= 0 && v.dole <= v.vyska, `at ${sirka} px the result is out of sight: ${v.nahore}..${v.dole} of ${v.vyska}`);
     over(v.radek[0] >= 0 && v.radek[1] <= v.vyska,
          `at ${sirka} px the input line is out of sight after the result: ${v.radek.join("..")} of ${v.vyska}`);
+  }
+  // The window takes a width, as a narrowed window or a turned phone, and the page has
+  // laid itself out for it.
+  async function sirkaOkna(width, height) {
+    await page.setViewport({ width, height });
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   }
   const pocetMenu = () => prepis().then((t) => t.split(KONEC_MENU).length - 1);
   const druhy = () => page.$$eval("#prepis > span.chyby", (s) => s.map((e) => [e.className, e.textContent]));
@@ -173,8 +182,10 @@ async function sezeni(browser, profil) {
   await cekejNaGraf("na intervalu <0; 2>: 100 dilku");
   await grafVolby(1, "4.57388", "choice 1");
   await vysledekVidet("integral je: ", 1280);
-  // The one that cannot be trusted is typed at a phone's width.
-  await page.setViewport({ width: 400, height: 800 });
+  // The one that cannot be trusted is typed at a phone's width, the window narrowed
+  // after the result before it.
+  await sirkaOkna(400, 800);
+  await vysledekVidet("integral je: ", 400);
   await napis(radky[3]);
   await napis(radky[4]);
   await cekejNaMenu(3);
@@ -327,7 +338,8 @@ async function sezeni(browser, profil) {
   await vysledekVidet("metoda puleni intervalu--> x = ", 1280);
   await page.screenshot({ path: path.join(artefakty, "web_vlastni_1280.png"), fullPage: true });
   // The same root search again at a phone's width, from where the wide page was left.
-  await page.setViewport({ width: 400, height: 800 });
+  await sirkaOkna(400, 800);
+  await vysledekVidet("metoda puleni intervalu--> x = ", 400);
   const menuPred400 = await pocetMenu();
   await napis("9");
   await napis("0 3");

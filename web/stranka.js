@@ -207,8 +207,14 @@
     });
     zpravy.forEach(function (z) { vysledekText.appendChild(radekZpravy(z)); });
     vysledek.hidden = false;
+    ukazPosledni();
+  }
+
+  // The latest result and the input line below it in sight, the result first when
+  // both do not fit.
+  function ukazPosledni() {
     formular.scrollIntoView({ block: "nearest" });
-    vysledek.scrollIntoView({ block: "nearest" });
+    if (!vysledek.hidden) vysledek.scrollIntoView({ block: "nearest" });
   }
 
   // --- files ------------------------------------------------------------------------
@@ -696,6 +702,20 @@
   new ResizeObserver(function () {
     if (naKonci) prepis.scrollTop = prepis.scrollHeight;
   }).observe(prepis);
+
+  // A window made narrower or wider, or a phone turned, lays the page out anew, and
+  // the place it was scrolled to shows something else: the latest result and the input
+  // line stay in sight when the input line was in sight before.
+  var radekVidet = true;
+  new IntersectionObserver(function (zmeny) {
+    radekVidet = zmeny[zmeny.length - 1].isIntersecting;
+  }).observe(formular);
+  var sirkaRozlozeni = window.innerWidth;
+  window.addEventListener("resize", function () {
+    if (window.innerWidth === sirkaRozlozeni) return;
+    sirkaRozlozeni = window.innerWidth;
+    if (radekVidet) ukazPosledni();
+  });
 
   zastavit.addEventListener("click", function () {
     zastavVypocet();
