@@ -142,7 +142,7 @@ async function sezeni(browser, profil) {
   // After a run at the window's width, or after the window took that width: the latest
   // result and its notes in the window, without the menu, and the input line for the
   // next answer below them in sight too.
-  async function vysledekVidet(text, sirka) {
+  async function vysledekVidet(text, sirka, kdy = "after a run") {
     // The box takes the result when the program waits for the next line, just after
     // the menu it wrote.
     await page.waitForFunction((t) => document.getElementById("vysledek-text").textContent.includes(t),
@@ -155,9 +155,11 @@ async function sezeni(browser, profil) {
     });
     over(v.sirka === sirka, `the result is checked at ${v.sirka} px, not at ${sirka} px`);
     over(v.text.includes(text) && !v.text.includes("MENU"), `at ${sirka} px the result area shows ${JSON.stringify(v.text)}`);
-    over(v.nahore >= 0 && v.dole <= v.vyska, `at ${sirka} px the result is out of sight: ${v.nahore}..${v.dole} of ${v.vyska}`);
+    over(v.nahore >= 0 && v.dole <= v.vyska,
+         `at ${sirka} px ${kdy} the result ${JSON.stringify(text)} is out of sight: ${v.nahore}..${v.dole} of ${v.vyska}`);
     over(v.radek[0] >= 0 && v.radek[1] <= v.vyska,
-         `at ${sirka} px the input line is out of sight after the result: ${v.radek.join("..")} of ${v.vyska}`);
+         `at ${sirka} px ${kdy} the input line is out of sight after the result ${JSON.stringify(text)}: ` +
+         `${v.radek.join("..")} of ${v.vyska}`);
   }
   // The window takes a width, as a narrowed window or a turned phone, and the page has
   // laid itself out for it.
@@ -185,7 +187,7 @@ async function sezeni(browser, profil) {
   // The one that cannot be trusted is typed at a phone's width, the window narrowed
   // after the result before it.
   await sirkaOkna(400, 800);
-  await vysledekVidet("integral je: ", 400);
+  await vysledekVidet("integral je: ", 400, "narrowed after the run");
   await napis(radky[3]);
   await napis(radky[4]);
   await cekejNaMenu(3);
@@ -253,6 +255,16 @@ async function sezeni(browser, profil) {
   const body = await ramec.$$eval("svg.graf", (g) => g.map((s) => s.querySelectorAll(".bod").length));
   over(body.length > 0 && body.every((n) => n === 2), "points in the charts of a 2-step root search: " + body);
 
+  // The whole page. Chromium scrolls it for the picture and leaves it scrolled
+  // elsewhere: the place the user had is put back, as the page saw it.
+  async function snimekStranky(jmeno) {
+    const y = await page.evaluate(() => window.scrollY);
+    await page.screenshot({ path: path.join(artefakty, jmeno), fullPage: true });
+    await page.evaluate((y) => new Promise((r) => {
+      window.scrollTo(0, y);
+      requestAnimationFrame(() => requestAnimationFrame(r));
+    }), y);
+  }
   // Chromium leaves a sandboxed frame below the window blank in a full-page
   // screenshot, so the chart below the dialog is taken scrolled into view as well.
   async function snimekGrafu(jmeno) {
@@ -268,7 +280,7 @@ async function sezeni(browser, profil) {
     const g = document.querySelector(".graf").getBoundingClientRect();
     return { vedle: g.left >= d.right, pod: g.top >= d.bottom, sirka: document.documentElement.scrollWidth };
   });
-  await page.screenshot({ path: path.join(artefakty, "web_1280.png"), fullPage: true });
+  await snimekStranky("web_1280.png");
   const siroka = await rozlozeni();
   over(siroka.vedle, "at 1280 px the chart is not beside the dialog");
   await page.setViewport({ width: 400, height: 800 });
@@ -279,7 +291,7 @@ async function sezeni(browser, profil) {
   await new Promise((r) => setTimeout(r, 500));
   const vnoreny = await ramec.evaluate(() => document.documentElement.scrollHeight - window.innerHeight);
   over(vnoreny <= 1, "at 400 px the chart frame scrolls by " + vnoreny + " px");
-  await page.screenshot({ path: path.join(artefakty, "web_400.png"), fullPage: true });
+  await snimekStranky("web_400.png");
   await snimekGrafu("web_400_graf.png");
   await page.setViewport({ width: 1280, height: 900 });
 
@@ -336,17 +348,17 @@ async function sezeni(browser, profil) {
   over((await ramec9.$eval("#grafy", (g) => g.getAttribute("data-funkce"))) === "9",
        "the chart does not know the own function of choice 9");
   await vysledekVidet("metoda puleni intervalu--> x = ", 1280);
-  await page.screenshot({ path: path.join(artefakty, "web_vlastni_1280.png"), fullPage: true });
+  await snimekStranky("web_vlastni_1280.png");
   // The same root search again at a phone's width, from where the wide page was left.
   await sirkaOkna(400, 800);
-  await vysledekVidet("metoda puleni intervalu--> x = ", 400);
+  await vysledekVidet("metoda puleni intervalu--> x = ", 400, "narrowed after the run");
   const menuPred400 = await pocetMenu();
   await napis("9");
   await napis("0 3");
   await cekejNaMenu(menuPred400 + 1);
   await cekejNaGraf("na pocatecnim intervalu");
   await vysledekVidet("metoda puleni intervalu--> x = ", 400);
-  await page.screenshot({ path: path.join(artefakty, "web_vlastni_400.png"), fullPage: true });
+  await snimekStranky("web_vlastni_400.png");
   await snimekGrafu("web_vlastni_400_graf.png");
   await page.setViewport({ width: 1280, height: 900 });
 
