@@ -5,7 +5,8 @@
 # file it cannot read stops the build.
 # The names of the user's function's grammar come from data/gramatika.json (gramatika.cmake).
 # Writes SLOZKA/sdilene.hpp, SLOZKA/registr_metod.inc and SLOZKA/texty_jazyka.hpp for C++, SLOZKA/sdilene.js and
-# SLOZKA/texty.js (script modules) for the page.
+# SLOZKA/texty.js (script modules) for the page, and SLOZKA/texty_web.js (an object of
+# the browser page's own texts, which the web build puts into that page's script).
 # cmake -DZDROJ=source_dir -DSLOZKA=build/sdilene -DJAZYK=cs -P sdilene.cmake
 
 cmake_minimum_required(VERSION 3.21)
@@ -152,7 +153,9 @@ string(APPEND js "];\n")
 # The texts: one object per file, an id to a sentence, to its lines (a list, each line
 # ended by a line break: a paragraph of the help), or to its three plural forms (1; 2
 # to 4; others), which must name the same placeholders. A file with "_stranka": false
-# holds texts of the program only, which the page does not carry.
+# holds texts of the program only, which the page does not carry; one with "_web": true
+# those of the browser page around the program only, which neither the program nor its
+# chart page carries.
 # The {placeholders} of a sentence, sorted, {n} left out: a plural form may say the
 # number in words.
 function(mista_vety vystup veta)
@@ -179,6 +182,7 @@ namespace texty {
 set(texty_js "// Made by the build from texty/${JAZYK}/*.json: every sentence the page shows.
 export const TEXTY = {
 ")
+set(texty_web "{\n")
 set(videne "")
 set(videne_cpp "")
 foreach(soubor IN LISTS soubory_textu)
@@ -204,9 +208,17 @@ foreach(soubor IN LISTS soubory_textu)
     endif()
     string(JSON pro_stranku GET "${obsah}" _stranka)
   endif()
+  set(pro_web OFF)
+  string(JSON typ_webu ERROR_VARIABLE bez_webu TYPE "${obsah}" _web)
+  if(NOT bez_webu)
+    if(NOT typ_webu STREQUAL "BOOLEAN")
+      message(FATAL_ERROR "texty/${JAZYK}/${jmeno_souboru}: _web is true or false")
+    endif()
+    string(JSON pro_web GET "${obsah}" _web)
+  endif()
   foreach(i RANGE ${posledni})
     string(JSON id MEMBER "${obsah}" ${i})
-    if(id STREQUAL "_" OR id STREQUAL "_stranka")
+    if(id STREQUAL "_" OR id STREQUAL "_stranka" OR id STREQUAL "_web")
       continue()
     endif()
     if(NOT id MATCHES "^[a-z][a-z0-9_]*$")
@@ -216,7 +228,7 @@ foreach(soubor IN LISTS soubory_textu)
       message(FATAL_ERROR "texty/${JAZYK}/${jmeno_souboru}: the text ${id} is there twice")
     endif()
     list(APPEND videne "${id}")
-    if(NOT jen_stranka)
+    if(NOT jen_stranka AND NOT pro_web)
       list(APPEND videne_cpp "${id}")
     endif()
     string(JSON typ TYPE "${obsah}" "${id}")
@@ -240,11 +252,15 @@ foreach(soubor IN LISTS soubory_textu)
       endif()
       retezec_cpp(c "${veta}")
       retezec_js(j "${veta}")
-      if(NOT jen_stranka)
-        string(APPEND texty_hpp "inline constexpr text ${id}{${c}};\n")
-      endif()
-      if(pro_stranku)
-        string(APPEND texty_js "  ${id}: ${j},\n")
+      if(pro_web)
+        string(APPEND texty_web "  ${id}: ${j},\n")
+      else()
+        if(NOT jen_stranka)
+          string(APPEND texty_hpp "inline constexpr text ${id}{${c}};\n")
+        endif()
+        if(pro_stranku)
+          string(APPEND texty_js "  ${id}: ${j},\n")
+        endif()
       endif()
     elseif(typ STREQUAL "OBJECT")
       # Joined as text, not as a list: a sentence may hold a semicolon.
@@ -267,11 +283,15 @@ foreach(soubor IN LISTS soubory_textu)
         string(APPEND formy_cpp "${c}")
         string(APPEND formy_js "${j}")
       endforeach()
-      if(NOT jen_stranka)
-        string(APPEND texty_hpp "inline constexpr text ${id}{${formy_cpp}};\n")
-      endif()
-      if(pro_stranku)
-        string(APPEND texty_js "  ${id}: [${formy_js}],\n")
+      if(pro_web)
+        string(APPEND texty_web "  ${id}: [${formy_js}],\n")
+      else()
+        if(NOT jen_stranka)
+          string(APPEND texty_hpp "inline constexpr text ${id}{${formy_cpp}};\n")
+        endif()
+        if(pro_stranku)
+          string(APPEND texty_js "  ${id}: [${formy_js}],\n")
+        endif()
       endif()
     else()
       message(FATAL_ERROR "texty/${JAZYK}/${jmeno_souboru}: ${id} is neither a sentence nor its plural forms")
@@ -300,5 +320,7 @@ zapis_kdyz_jiny("${SLOZKA}/sdilene.js" "${js}")
 zapis_kdyz_jiny("${SLOZKA}/registr_metod.inc" "${registr}")
 zapis_kdyz_jiny("${SLOZKA}/texty_jazyka.hpp" "${texty_hpp}")
 zapis_kdyz_jiny("${SLOZKA}/texty.js" "${texty_js}")
+string(APPEND texty_web "}")
+zapis_kdyz_jiny("${SLOZKA}/texty_web.js" "${texty_web}")
 
 include("${CMAKE_CURRENT_LIST_DIR}/gramatika.cmake")

@@ -4,9 +4,25 @@
 # under node. Tests: every recorded session under node, the folder's size, and the
 # page in headless Chromium.
 #
-# Run as a script, it checks the size of the built folder, as files and gzipped (each
-# file on its own, as a server sends it):
+# Run as a script, it puts the page's texts into its script: a page opened from disk
+# cannot load them as a module. The script holds the empty object {/* TEXTY */} once.
+# cmake -DSTRANKA=web/stranka.js -DTEXTY=build-web/sdilene/texty_web.js -DCIL=build-web/web/stranka.js -P web.cmake
+# Or it checks the size of the built folder, as files and gzipped (each file on its
+# own, as a server sends it):
 # cmake -DSLOZKA=build-web/web -DNEJVIC=819200 -DNEJVIC_GZIP=262144 -P web.cmake
+if(CMAKE_SCRIPT_MODE_FILE AND DEFINED TEXTY)
+  file(READ "${STRANKA}" skript)
+  file(READ "${TEXTY}" texty)
+  set(misto "{/* TEXTY */}")
+  string(FIND "${skript}" "${misto}" prvni)
+  string(FIND "${skript}" "${misto}" posledni REVERSE)
+  if(prvni EQUAL -1 OR NOT prvni EQUAL posledni)
+    message(FATAL_ERROR "${STRANKA} must hold ${misto} once, where its texts go")
+  endif()
+  string(REPLACE "${misto}" "${texty}" skript "${skript}")
+  file(WRITE "${CIL}" "${skript}")
+  return()
+endif()
 if(CMAKE_SCRIPT_MODE_FILE)
   file(GLOB soubory "${SLOZKA}/*")
   set(velikost 0)
@@ -37,7 +53,7 @@ set(web_slozka ${CMAKE_BINARY_DIR}/web)
 # The linker's numerika.js, before its wasm is packed into the folder's.
 set(web_spojeny ${CMAKE_BINARY_DIR}/web_spojeny)
 find_program(NUMERIKA_NODE NAMES node nodejs REQUIRED)
-set(web_stranka index.html stranka.js stranka.css)
+set(web_stranka index.html stranka.css)
 
 # The console entry point has nothing to do here.
 set_target_properties(numerika PROPERTIES EXCLUDE_FROM_ALL ON)
@@ -91,7 +107,15 @@ foreach(soubor IN LISTS web_stranka)
     DEPENDS ${PROJECT_SOURCE_DIR}/web/${soubor})
   list(APPEND web_kopie ${web_slozka}/${soubor})
 endforeach()
+# The page's script with its texts from the catalogue.
+add_custom_command(OUTPUT ${web_slozka}/stranka.js
+  COMMAND ${CMAKE_COMMAND} -DSTRANKA=${PROJECT_SOURCE_DIR}/web/stranka.js -DTEXTY=${NUMERIKA_SDILENE}/texty_web.js
+          -DCIL=${web_slozka}/stranka.js -P ${PROJECT_SOURCE_DIR}/cmake/web.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/web/stranka.js ${NUMERIKA_SDILENE}/texty_web.js ${PROJECT_SOURCE_DIR}/cmake/web.cmake
+  COMMENT "Putting the texts into the page's script")
+list(APPEND web_kopie ${web_slozka}/stranka.js)
 add_custom_target(numerika_web_stranka ALL DEPENDS ${web_kopie})
+add_dependencies(numerika_web_stranka numerika_sdilene)
 
 if(NOT NUMERIKA_TESTY)
   return()

@@ -19,6 +19,7 @@ int beh(int argc, char** argv, const konzole_behu& k) {
     if (!nastaveni) return navrat == 0 ? stav_vystupu(k.vystup, k.chyby) : navrat;
     nastaveni->terminal = k.terminal;
     nastaveni->chyby_terminal = k.chyby_terminal;
+    nastaveni->po_vypoctu = k.po_vypoctu;
     konec_menu konec = menu(k.vstup, k.vystup, k.chyby, *nastaveni);
     if (konec == konec_menu::volba_konec) pauza(k.vstup, k.vystup, k.terminal);
     return stav_vystupu(k.vystup, k.chyby);

@@ -2,7 +2,10 @@
 // closing pause and the exit status.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+
+#include "zaznam.hpp"
 
 // Where a run reads and writes, as its entry has set it up.
 struct konzole_behu {
@@ -14,6 +17,9 @@ struct konzole_behu {
     bool terminal;
     // Standard error is shown as a terminal shows it, a line rewritten in place.
     bool chyby_terminal;
+    // Hears the run's record after every computation: an entry that shows the chart as
+    // the user goes shows the run's own record in it, as choice 7 does.
+    std::function<void(const zaznam_vypoctu&)> po_vypoctu{};
 };
 
 // Runs the program on the command line's arguments and returns its exit status.

@@ -52,6 +52,7 @@ bool vypocet(konzole& k, program& problem, const radek_menu& radek) {
     }
     problem.zadej(zadani.body[0], zadani.body[1], radek.volba);
     vysledek_metody v = problem.vypocti(radek, zadani, k.vystup, k.chyby, k.nastaveni.cislic);
+    if (k.nastaveni.po_vypoctu && problem.zaznam()) k.nastaveni.po_vypoctu(*problem.zaznam());
     switch (v.vypis) {
     case vypis_vysledku::hodnota:
         k.vystup << radek_vysledku(radek, cislo_g(v.hodnota, k.nastaveni.cislic)) << '\n';

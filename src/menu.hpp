@@ -1,10 +1,12 @@
 // The menu loop: the whole console dialog, over any input and output streams.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 
 #include "katalog.hpp"
 #include "metoda.hpp"
+#include "zaznam.hpp"
 
 enum class konec_menu {
     volba_konec,   // choice 0, or a choice that is not a whole number
@@ -31,6 +33,8 @@ struct nastaveni_menu {
     bool presnost_zadana = false;  // --presnost was given: with --sirka, either rule stops
     double sirka = 0;              // the half-width or step that stops a root search; 0: none
     int cislic = vychozi_cislic;   // significant digits of the console's numbers
+    // Hears the run's record after every computation (the web page's chart).
+    std::function<void(const zaznam_vypoctu&)> po_vypoctu{};
 };
 
 // Shows the menu and runs the chosen tasks until the user chooses 0 or the input

@@ -54,6 +54,9 @@ public:
     // file is still the one this run wrote.
     void sestava(std::ostream& chyby) const;
 
+    // What the run's last computation was, or nullptr before the first.
+    const zaznam_vypoctu* zaznam() const { return zaznam_ ? &*zaznam_ : nullptr; }
+
 private:
     const radek_menu& funkce(druh_ulohy druh) const;
 

@@ -109,6 +109,26 @@ async function sezeni(browser, profil) {
       }
     }
   }
+  // What the chart frame says it shows: from the run's record or guessed from the rows,
+  // the method, the function's choice, and the page's text.
+  const udajeGrafu = (r) => r.$eval("#grafy", (g) => ({
+    zaznam: g.getAttribute("data-zaznam"), metoda: g.getAttribute("data-metoda"),
+    funkce: g.getAttribute("data-funkce"), text: document.body.innerText }));
+  // Waits for the chart of the choice, whose record names the result as the console
+  // printed it, and checks that it says so.
+  async function grafVolby(volba, vysledek, co) {
+    const r = await (await page.$("#graf")).contentFrame();
+    const tenGraf = (x) => x && x.funkce === String(volba) && x.text.includes(vysledek + " (jak ho vypsal program)");
+    let u = null;
+    for (let i = 0; i < 300 && !tenGraf(u); i++) {
+      if (i) await new Promise((h) => setTimeout(h, 100));
+      // Not drawn yet, or the frame is taking the next chart.
+      u = await udajeGrafu(r).catch(() => null);
+    }
+    over(tenGraf(u) && u.zaznam === "1" && !u.text.includes("Stranka nema zaznam") && !u.text.includes("Funkce neni znama"),
+         `${co}: the chart is not of choice ${volba} from the run's record: ` +
+         JSON.stringify(u && { zaznam: u.zaznam, metoda: u.metoda, funkce: u.funkce, text: u.text.slice(0, 300) }));
+  }
   const odkaz = (jmeno) => page.$eval(`#soubory a[download="${jmeno}"]`,
                                       (a) => fetch(a.href).then((r) => r.text())).catch(() => null);
 
@@ -119,11 +139,14 @@ async function sezeni(browser, profil) {
 
   // The session: an integration with a mistyped bound and both bounds on one line,
   // a root search, choice 7, the history of lines, 0.
-  // After a run at the window's width: the latest result and its notes in the window,
-  // without the menu, and the input line for the next answer below them in sight too.
-  // The run must be typed at that width: a window made narrower after the run keeps
-  // the place it was scrolled to for the wide layout.
-  async function vysledekVidet(text, sirka) {
+  // After a run at the window's width, or after the window took that width: the latest
+  // result and its notes in the window, without the menu, and the input line for the
+  // next answer below them in sight too.
+  async function vysledekVidet(text, sirka, kdy = "after a run") {
+    // The box takes the result when the program waits for the next line, just after
+    // the menu it wrote.
+    await page.waitForFunction((t) => document.getElementById("vysledek-text").textContent.includes(t),
+                               { polling: "mutation", timeout: 30000 }, text).catch(() => {});
     const v = await page.evaluate(() => {
       const r = document.getElementById("vysledek").getBoundingClientRect();
       const f = document.getElementById("radek").getBoundingClientRect();
@@ -132,9 +155,17 @@ async function sezeni(browser, profil) {
     });
     over(v.sirka === sirka, `the result is checked at ${v.sirka} px, not at ${sirka} px`);
     over(v.text.includes(text) && !v.text.includes("MENU"), `at ${sirka} px the result area shows ${JSON.stringify(v.text)}`);
-    over(v.nahore >= 0 && v.dole <= v.vyska, `at ${sirka} px the result is out of sight: ${v.nahore}..${v.dole} of ${v.vyska}`);
+    over(v.nahore >= 0 && v.dole <= v.vyska,
+         `at ${sirka} px ${kdy} the result ${JSON.stringify(text)} is out of sight: ${v.nahore}..${v.dole} of ${v.vyska}`);
     over(v.radek[0] >= 0 && v.radek[1] <= v.vyska,
-         `at ${sirka} px the input line is out of sight after the result: ${v.radek.join("..")} of ${v.vyska}`);
+         `at ${sirka} px ${kdy} the input line is out of sight after the result ${JSON.stringify(text)}: ` +
+         `${v.radek.join("..")} of ${v.vyska}`);
+  }
+  // The window takes a width, as a narrowed window or a turned phone, and the page has
+  // laid itself out for it.
+  async function sirkaOkna(width, height) {
+    await page.setViewport({ width, height });
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   }
   const pocetMenu = () => prepis().then((t) => t.split(KONEC_MENU).length - 1);
   const druhy = () => page.$$eval("#prepis > span.chyby", (s) => s.map((e) => [e.className, e.textContent]));
@@ -151,9 +182,12 @@ async function sezeni(browser, profil) {
   await napis(radky[2]);
   await cekejNaMenu(2);
   await cekejNaGraf("na intervalu <0; 2>: 100 dilku");
+  await grafVolby(1, "4.57388", "choice 1");
   await vysledekVidet("integral je: ", 1280);
-  // The one that cannot be trusted is typed at a phone's width.
-  await page.setViewport({ width: 400, height: 800 });
+  // The one that cannot be trusted is typed at a phone's width, the window narrowed
+  // after the result before it.
+  await sirkaOkna(400, 800);
+  await vysledekVidet("integral je: ", 400, "narrowed after the run");
   await napis(radky[3]);
   await napis(radky[4]);
   await cekejNaMenu(3);
@@ -221,6 +255,16 @@ async function sezeni(browser, profil) {
   const body = await ramec.$$eval("svg.graf", (g) => g.map((s) => s.querySelectorAll(".bod").length));
   over(body.length > 0 && body.every((n) => n === 2), "points in the charts of a 2-step root search: " + body);
 
+  // The whole page. Chromium scrolls it for the picture and leaves it scrolled
+  // elsewhere: the place the user had is put back, as the page saw it.
+  async function snimekStranky(jmeno) {
+    const y = await page.evaluate(() => window.scrollY);
+    await page.screenshot({ path: path.join(artefakty, jmeno), fullPage: true });
+    await page.evaluate((y) => new Promise((r) => {
+      window.scrollTo(0, y);
+      requestAnimationFrame(() => requestAnimationFrame(r));
+    }), y);
+  }
   // Chromium leaves a sandboxed frame below the window blank in a full-page
   // screenshot, so the chart below the dialog is taken scrolled into view as well.
   async function snimekGrafu(jmeno) {
@@ -236,7 +280,7 @@ async function sezeni(browser, profil) {
     const g = document.querySelector(".graf").getBoundingClientRect();
     return { vedle: g.left >= d.right, pod: g.top >= d.bottom, sirka: document.documentElement.scrollWidth };
   });
-  await page.screenshot({ path: path.join(artefakty, "web_1280.png"), fullPage: true });
+  await snimekStranky("web_1280.png");
   const siroka = await rozlozeni();
   over(siroka.vedle, "at 1280 px the chart is not beside the dialog");
   await page.setViewport({ width: 400, height: 800 });
@@ -247,7 +291,7 @@ async function sezeni(browser, profil) {
   await new Promise((r) => setTimeout(r, 500));
   const vnoreny = await ramec.evaluate(() => document.documentElement.scrollHeight - window.innerHeight);
   over(vnoreny <= 1, "at 400 px the chart frame scrolls by " + vnoreny + " px");
-  await page.screenshot({ path: path.join(artefakty, "web_400.png"), fullPage: true });
+  await snimekStranky("web_400.png");
   await snimekGrafu("web_400_graf.png");
   await page.setViewport({ width: 1280, height: 900 });
 
@@ -285,9 +329,18 @@ async function sezeni(browser, profil) {
   await napis("0 2");
   await cekejNaText("integral je: -1.33333");
   const vlastniRamec = await cekejNaGraf("f(x) = x^2-2");
-  over((await vlastniRamec.$eval("#grafy", (g) => g.getAttribute("data-funkce"))) === "8",
-       "the chart does not know the own function of choice 8");
+  await grafVolby(8, "-1.33333", "choice 8");
   over((await vlastniRamec.$$("#konvergence tr")).length > 1, "no convergence table for the own function");
+  // Lines typed ahead: the chart is of the computation the run did last, whatever
+  // the lines were.
+  krok = "lines typed ahead";
+  const menuPredem = await pocetMenu();
+  await napis("8 0 2 2 0 2");
+  await cekejNaMenu(menuPredem + 2);
+  await grafVolby(2, "8", "8 0 2 2 0 2");
+  await napis("2 0 2 8 0 2");
+  await cekejNaMenu(menuPredem + 4);
+  await grafVolby(8, "-1.33333", "2 0 2 8 0 2");
   await napis("9");
   await napis("0 3");
   await cekejNaText("metoda puleni intervalu--> x = ");
@@ -295,16 +348,17 @@ async function sezeni(browser, profil) {
   over((await ramec9.$eval("#grafy", (g) => g.getAttribute("data-funkce"))) === "9",
        "the chart does not know the own function of choice 9");
   await vysledekVidet("metoda puleni intervalu--> x = ", 1280);
-  await page.screenshot({ path: path.join(artefakty, "web_vlastni_1280.png"), fullPage: true });
+  await snimekStranky("web_vlastni_1280.png");
   // The same root search again at a phone's width, from where the wide page was left.
-  await page.setViewport({ width: 400, height: 800 });
+  await sirkaOkna(400, 800);
+  await vysledekVidet("metoda puleni intervalu--> x = ", 400, "narrowed after the run");
   const menuPred400 = await pocetMenu();
   await napis("9");
   await napis("0 3");
   await cekejNaMenu(menuPred400 + 1);
   await cekejNaGraf("na pocatecnim intervalu");
   await vysledekVidet("metoda puleni intervalu--> x = ", 400);
-  await page.screenshot({ path: path.join(artefakty, "web_vlastni_400.png"), fullPage: true });
+  await snimekStranky("web_vlastni_400.png");
   await snimekGrafu("web_vlastni_400_graf.png");
   await page.setViewport({ width: 1280, height: 900 });
 

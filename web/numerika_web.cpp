@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
@@ -17,6 +18,7 @@
 #include "beh.hpp"
 #include "graf.hpp"
 #include "kroky.hpp"
+#include "zaznam.hpp"
 
 namespace {
 
@@ -152,26 +154,46 @@ protected:
 
 // The page shows the chart of every computation as it is done: before the program
 // waits for a line, a new step file is joined with the built-in templates, in a
-// folder of its own so that the user's folder gets no graf.html before choice 7.
+// folder of its own so that the user's folder gets no graf.html before choice 7. The
+// chart gets the run's record, as choice 7 would give it, while the step file is the
+// one the record names.
 class nahled_grafu {
 public:
+    // The run's record after a computation: the next chart carries it.
+    void zaznam(const zaznam_vypoctu& z) {
+        zaznam_ = z;
+        novy_zaznam_ = true;
+    }
+
     void obnov() {
         struct stat st;
         if (stat(soubor_kroku_jmeno, &st) != 0) return;
-        if (st.st_ino == posledni_.st_ino && st.st_mtime == posledni_.st_mtime &&
+        if (!novy_zaznam_ && st.st_ino == posledni_.st_ino && st.st_mtime == posledni_.st_mtime &&
             st.st_size == posledni_.st_size)
             return;
         posledni_ = st;
+        novy_zaznam_ = false;
         std::error_code chyba;
         std::filesystem::path slozka = std::filesystem::current_path(chyba);
         if (chyba) return;
         std::filesystem::create_directories(nahledy, chyba);
-        std::filesystem::copy_file(soubor_kroku_jmeno, std::filesystem::path(nahledy) / soubor_kroku_jmeno,
-                                   std::filesystem::copy_options::overwrite_existing, chyba);
+        const std::filesystem::path kopie = std::filesystem::path(nahledy) / soubor_kroku_jmeno;
+        std::filesystem::copy_file(soubor_kroku_jmeno, kopie, std::filesystem::copy_options::overwrite_existing, chyba);
         if (chyba) return;
+        // The copy has a time of its own: the record names the file it was copied from,
+        // whose bytes the join then checks in the copy.
+        std::optional<zaznam_vypoctu> z = zaznam_;
+        if (z && z->soubor) {
+            std::optional<long long> cas = cas_zmeny(soubor_kroku_jmeno);
+            std::optional<long long> cas_kopie = cas_zmeny(kopie.c_str());
+            if (cas && cas_kopie && *cas == z->soubor->cas)
+                z->soubor->cas = *cas_kopie;
+            else
+                z.reset();
+        }
         std::filesystem::current_path(nahledy, chyba);
         std::ostringstream zahozene_chyby;
-        sestav_graf(zahozene_chyby);
+        sestav_graf(zahozene_chyby, z ? &*z : nullptr);
         std::filesystem::current_path(slozka, chyba);
         ukaz_graf((std::string(nahledy) + "/graf.html").c_str());
     }
@@ -179,6 +201,8 @@ public:
 private:
     static constexpr const char* nahledy = "/numerika-nahled";
     struct stat posledni_ {};
+    std::optional<zaznam_vypoctu> zaznam_;
+    bool novy_zaznam_ = false;
 };
 
 class vstup_stranky : public vstupni_buffer {
@@ -186,6 +210,7 @@ public:
     using vstupni_buffer::vstupni_buffer;
 
     void obnov_nahled() { nahled_.obnov(); }
+    void zaznam(const zaznam_vypoctu& z) { nahled_.zaznam(z); }
 
 protected:
     int precti(char* kam, int nejvic) override {
@@ -215,7 +240,8 @@ int beh_ve_strance(int argc, char** argv) {
     vstup_stranky vstupni(vystup, chyby);
     std::istream vstup(&vstupni);
     // Standard error is the page's own: it shows a progress line as its progress bar.
-    int stav = beh(argc, argv, {vstup, vystup, chyby, false, true});
+    int stav = beh(argc, argv,
+                   {vstup, vystup, chyby, false, true, [&vstupni](const zaznam_vypoctu& z) { vstupni.zaznam(z); }});
     vstupni.obnov_nahled();  // the last computation may come with choice 0 on its line
     return stav;
 }

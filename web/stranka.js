@@ -4,18 +4,9 @@
 // stops it, and shows the chart of the last computation and the files it wrote.
 "use strict";
 (function () {
-  // The page's own sentences, whole, with {named} values.
-  var TEXT_POCITA = "Program pocita\u2026";
-  var TEXT_ZASTAVENO_V_PREPISU = "--- vypocet zastaven tlacitkem Zastavit vypocet, program skoncil ---\n";
-  var TEXT_ZASTAVENO = "Vypocet byl zastaven a program skoncil; tlacitkem Spustit znovu zacnete znovu.";
-  var TEXT_RADA_ZASTAVIT = "V teto strance: tlacitko Zastavit vypocet pod radkem pro vstup.\n";
-  var TEXT_ADRESA_PANELU = "Adresa stranky chtela {hodnota} dilku integrace, adresa ale smi nastavit nejvyse {nejvic}; " +
-    "program bezi bez teto volby a vetsi pocet muzete zadat sami v poli Pocet dilku integrace.";
-  var TEXT_ADRESA_FUNKCE = "Funkce z adresy stranky ma {delka} znaku, adresa ale smi nastavit nejvyse {nejvic}; " +
-    "program bezi bez ni a delsi funkci muzete zadat sami v poli Vlastni funkce.";
-  var TEXT_BEZ_PRACOVNIKA = "Prohlizec nedovolil spustit program na pozadi: {chyba}";
-  var TEXT_VELKY_GRAF = "Graf posledniho vypoctu ma {kroku} kroku a jeho kresleni muze stranku na nekolik " +
-    "sekund zastavit, proto se ukaze az po stisknuti tlacitka.";
+  // The page's own sentences from the message catalogue, whole, with {named} values
+  // and Czech plural forms: the build puts them here.
+  var TEXTY = {/* TEXTY */};
   // A chart of more steps than this is drawn only when asked: the chart page draws in
   // the page's own thread, and a million steps hold it for seconds.
   var NAHLED_NEJVIC_KROKU = 100000;
@@ -26,8 +17,34 @@
   // A computation that has run this long shows its progress bar and the stop button.
   var POCITANI_UKAZAT_PO_MS = 300;
 
-  function vypln(veta, hodnoty) {
-    return veta.replace(/\{(\w+)\}/g, function (cele, jmeno) { return jmeno in hodnoty ? String(hodnoty[jmeno]) : cele; });
+  // The sentence of id: for plural forms (1; 2 to 4; others) the one of hodnoty.n.
+  function veta(id, hodnoty) {
+    var v = TEXTY[id];
+    if (Array.isArray(v)) {
+      var n = hodnoty.n;
+      v = v[n === 1 ? 0 : n >= 2 && n <= 4 && n % 1 === 0 ? 1 : 2];
+    }
+    if (typeof v !== "string") throw new Error("no sentence " + id + " in the catalogue");
+    return v;
+  }
+  function hodnotaMista(id, hodnoty, jmeno) {
+    if (!hodnoty || !Object.prototype.hasOwnProperty.call(hodnoty, jmeno)) throw new Error(id + " needs {" + jmeno + "}");
+    return hodnoty[jmeno];
+  }
+  // The sentence, its {placeholders} filled.
+  function text(id, hodnoty) {
+    return veta(id, hodnoty).replace(/\{([a-z0-9_]+)\}/g, function (cele, jmeno) {
+      return String(hodnotaMista(id, hodnoty, jmeno));
+    });
+  }
+  // The sentence into an element: a placeholder whose value is an element (a link)
+  // becomes that element, every other one its text.
+  function vlozText(kam, id, hodnoty) {
+    veta(id, hodnoty).split(/\{([a-z0-9_]+)\}/).forEach(function (kus, i) {
+      var h = i % 2 ? hodnotaMista(id, hodnoty, kus) : kus;
+      if (h instanceof Node) kam.appendChild(h);
+      else if (h !== "") kam.appendChild(document.createTextNode(String(h)));
+    });
   }
 
   var prepis = document.getElementById("prepis");
@@ -59,8 +76,8 @@
   // The files of the program's folder, kept from run to run as on a disk.
   var SOUBORY = ["pomoc.txt", "graf.html", "px1.html", "px2.html"];
   var KE_STAZENI = [
-    { jmeno: "graf.html", popis: "stranka s grafem (volba 7)", typ: "text/html" },
-    { jmeno: "pomoc.txt", popis: "kroky posledniho vypoctu", typ: "text/plain" }
+    { jmeno: "graf.html", popis: "web_popis_grafu", typ: "text/html" },
+    { jmeno: "pomoc.txt", popis: "web_popis_kroku", typ: "text/plain" }
   ];
   var slozka = {};
   var odkazy = {};
@@ -85,47 +102,44 @@
   var VAROVANI = [/^integral muze byt daleko od presne hodnoty/, /^vysledku nelze verit/,
                   /^integral neni konecne cislo/, /nebyl nalezen koren/, /^presnosti /,
                   /^puleni zastavilo jen pravidlo /];
-  var STITKY = { poznamka: "Poznamka", varovani: "Varovani", chyba: "Chyba" };
   function druhZpravy(text) {
     if (POZNAMKY.some(function (r) { return r.test(text); })) return "poznamka";
     if (VAROVANI.some(function (r) { return r.test(text); })) return "varovani";
     return "chyba";
   }
 
-  // Where the chart is, as the page shows it: beside the program or below it.
+  // Where the chart is, as the page shows it: the sentence for beside the program or below it.
   function kdeJeGraf() {
     var d = document.querySelector(".dialog").getBoundingClientRect();
     var g = document.querySelector(".graf").getBoundingClientRect();
-    return g.left >= d.right ? "vpravo vedle programu" : "pod programem";
+    return g.left >= d.right ? "web_graf_vpravo" : "web_graf_pod";
   }
 
   // One line of standard error, labelled by its kind in words and look. The line as
   // the program wrote it stays in data-text.
-  function radekZpravy(text) {
-    var druh = druhZpravy(text);
+  function radekZpravy(zprava) {
+    var druh = druhZpravy(zprava);
     var radek = document.createElement("span");
     radek.className = "chyby " + druh;
-    radek.setAttribute("data-text", text);
+    radek.setAttribute("data-text", zprava);
     var stitek = document.createElement("strong");
     stitek.className = "stitek";
-    stitek.textContent = STITKY[druh] + ": ";
+    stitek.textContent = text("web_stitek_" + druh);
     radek.appendChild(stitek);
-    if (/^graf ulozen do /.test(text)) {
+    if (/^graf ulozen do /.test(zprava)) {
       // The path is in the page's own memory: say where the user sees the chart.
-      radek.appendChild(document.createTextNode("graf je " + kdeJeGraf() + " v casti "));
       var a = document.createElement("a");
       a.href = "#nadpis-grafu";
-      a.textContent = "Graf posledniho vypoctu";
-      radek.appendChild(a);
-      radek.appendChild(document.createTextNode(", soubor graf.html je ke stazeni pod nim.\n"));
+      a.textContent = text("web_odkaz_na_graf");
+      vlozText(radek, kdeJeGraf(), { odkaz: a });
+      radek.appendChild(document.createTextNode("\n"));
     } else {
-      radek.appendChild(document.createTextNode(text));
+      radek.appendChild(document.createTextNode(zprava));
     }
-    if (/--panelu /.test(text)) {
-      radek.appendChild(document.createTextNode(
-        "V teto strance: pole Pocet dilku integrace ve Volbach programu; plati od pristiho vypoctu.\n"));
+    if (/--panelu /.test(zprava)) {
+      radek.appendChild(document.createTextNode(text("web_rada_panelu") + "\n"));
     }
-    if (/Ctrl\+C/.test(text)) radek.appendChild(document.createTextNode(TEXT_RADA_ZASTAVIT));
+    if (/Ctrl\+C/.test(zprava)) radek.appendChild(document.createTextNode(text("web_rada_zastavit") + "\n"));
     return radek;
   }
 
@@ -167,7 +181,6 @@
   }
 
   var ZACATEK_MENU = "***************************\nMENU :";
-  var KONEC_MENU = "0-konec programu:\n\n\n";
   var VYZVY = /vloz (dolni mez a|horni b|x1|x2) ?: ?/g;
 
   // The latest result in sight above the input line, heard once by assistive
@@ -185,7 +198,7 @@
     if (!radky.length && !zpravy.length) return;
     b.noveRadky = [];
     vysledekText.textContent = "";
-    nadpisVysledku.textContent = radky.length ? "Posledni vysledek" : "Posledni zprava programu";
+    nadpisVysledku.textContent = text(radky.length ? "web_posledni_vysledek" : "web_posledni_zprava");
     radky.forEach(function (r) {
       var p = document.createElement("span");
       p.className = "vystup";
@@ -194,8 +207,14 @@
     });
     zpravy.forEach(function (z) { vysledekText.appendChild(radekZpravy(z)); });
     vysledek.hidden = false;
+    ukazPosledni();
+  }
+
+  // The latest result and the input line below it in sight, the result first when
+  // both do not fit.
+  function ukazPosledni() {
     formular.scrollIntoView({ block: "nearest" });
-    vysledek.scrollIntoView({ block: "nearest" });
+    if (!vysledek.hidden) vysledek.scrollIntoView({ block: "nearest" });
   }
 
   // --- files ------------------------------------------------------------------------
@@ -233,14 +252,15 @@
       var a = document.createElement("a");
       a.href = URL.createObjectURL(bloby[soubor.jmeno] || new Blob([obsah], { type: soubor.typ }));
       a.download = soubor.jmeno;
-      a.textContent = "Stahnout " + soubor.jmeno;
+      a.textContent = text("web_stahnout", { soubor: soubor.jmeno });
       li.appendChild(a);
-      li.appendChild(document.createTextNode(" \u2013 " + soubor.popis + ", " + obsah.length + " B"));
+      li.appendChild(document.createTextNode(" " + text(soubor.popis, { bajtu: obsah.length })));
       seznamSouboru.appendChild(li);
       odkazy[soubor.jmeno] = { a: a, li: li, obsah: obsah };
     });
     var vlastni = ["px1.html", "px2.html"].filter(function (j) { return slozka[j]; });
-    stavSablon.textContent = vlastni.length ? "Vlastni: " + vlastni.join(", ") : "Pouzivaji se vestavene sablony.";
+    stavSablon.textContent = vlastni.length ? text("web_vlastni_sablony", { sablony: vlastni.join(", ") })
+                                            : text("web_vestavene_sablony");
   }
 
   function zapisDoSlozky(jmeno, obsah) {
@@ -391,8 +411,8 @@
   var skriptPracovnika = null;
   function novyPracovnik() {
     if (!skriptPracovnika) {
-      var text = "var _scriptDir;\nvar Numerika = (" + Numerika.toString() + ");\n(" + vPracovniku.toString() + ")();\n";
-      skriptPracovnika = URL.createObjectURL(new Blob([text], { type: "text/javascript" }));
+      var kod = "var _scriptDir;\nvar Numerika = (" + Numerika.toString() + ");\n(" + vPracovniku.toString() + ")();\n";
+      skriptPracovnika = URL.createObjectURL(new Blob([kod], { type: "text/javascript" }));
     }
     return new Worker(skriptPracovnika);
   }
@@ -407,7 +427,7 @@
     b.pocita = true;
     b.ukazatPocitani = setTimeout(function () {
       if (b !== beh || !b.pocita) return;
-      popisPrubehu.textContent = TEXT_POCITA;
+      popisPrubehu.textContent = text("web_pocita");
       ukazatel.removeAttribute("value");
       pocitani.hidden = false;
     }, POCITANI_UKAZAT_PO_MS);
@@ -437,50 +457,43 @@
     b.pracovnik.terminate();
     var oddel = document.createElement("span");
     oddel.className = "restart";
-    oddel.textContent = TEXT_ZASTAVENO_V_PREPISU;
+    oddel.textContent = text("web_zastaveno_v_prepisu") + "\n";
     prepis.appendChild(oddel);
     prepis.scrollTop = prepis.scrollHeight;
     skoncil(b, null);
   }
 
-  // The chart page gets the user's own expression when it shows choice 8 or 9, and
-  // tells its height so that the frame needs no scroll of its own.
+  // The chart page tells its height so that the frame needs no scroll of its own; what
+  // was computed, the own function too, it has from the run's record the program put in.
   // The height of what the page holds, not of its window: a page as tall as its window
   // would grow with every answer.
   var VYSKA = "<script>(function(){function v(){var b=document.body;if(!b)return;var h=0;" +
     "for(var i=0;i<b.children.length;i++)h=Math.max(h,b.children[i].getBoundingClientRect().bottom+scrollY);" +
     "parent.postMessage({numerikaVyska:h+parseFloat(getComputedStyle(b).marginBottom||0)},'*');}" +
     "addEventListener('load',function(){v();new ResizeObserver(v).observe(document.body);});})();</scr" + "ipt>";
-  function escapuj(text) {
-    return text.replace(/&/g, "&amp;").replace(/"/g, "&quot;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
-  }
 
   // A chart of many steps waits for the button; the chart before it goes. The page
   // comes as bytes, made text only when it is shown.
-  function nabidniGraf(b, bajty, kroku) {
+  function nabidniGraf(bajty, kroku) {
     var stranka = function () { return new TextDecoder().decode(bajty); };
     if (kroku <= NAHLED_NEJVIC_KROKU) {
-      ukazGraf(b, stranka());
+      ukazGraf(stranka());
       return;
     }
     graf.hidden = true;
     graf.removeAttribute("srcdoc");
     bezGrafu.hidden = true;
-    popisVelkehoGrafu.textContent = vypln(TEXT_VELKY_GRAF, { kroku: kroku });
+    popisVelkehoGrafu.textContent = text("web_velky_graf", { n: kroku });
     velkyGraf.hidden = false;
-    ukazatVelkyGraf.onclick = function () { ukazGraf(b, stranka()); };
+    ukazatVelkyGraf.onclick = function () { ukazGraf(stranka()); };
   }
 
-  function ukazGraf(b, stranka) {
+  function ukazGraf(stranka) {
     velkyGraf.hidden = true;
     ukazatVelkyGraf.onclick = null;
-    var pridat = VYSKA;
-    if (b.funkce && (b.volba === "8" || b.volba === "9")) {
-      pridat = '<meta name="numerika-funkce" content="' + escapuj(b.funkce) + '">' + pridat;
-    }
     var hlava = /<head[^>]*>/i.exec(stranka);
-    stranka = hlava ? stranka.slice(0, hlava.index + hlava[0].length) + pridat + stranka.slice(hlava.index + hlava[0].length)
-                    : pridat + stranka;
+    stranka = hlava ? stranka.slice(0, hlava.index + hlava[0].length) + VYSKA + stranka.slice(hlava.index + hlava[0].length)
+                    : VYSKA + stranka;
     graf.srcdoc = stranka;
     graf.hidden = false;
     bezGrafu.hidden = true;
@@ -525,11 +538,11 @@
     ukazVysledek(b);
     radek.disabled = true;
     odeslat.disabled = true;
-    stav.textContent = kod === null ? TEXT_ZASTAVENO
-                     : kod === 0 ? "Program skoncil." : "Program skoncil s navratovym kodem " + kod + ".";
+    stav.textContent = kod === null ? text("web_zastaveno")
+                     : kod === 0 ? text("web_stav_skoncil") : text("web_stav_skoncil_s_kodem", { kod: kod });
     znovu.hidden = false;
     if (ukazChybuFunkce(b)) {
-      stav.textContent = "Vyraz funkce ma chybu: opravte ho a stisknete Pouzit.";
+      stav.textContent = text("web_stav_chyba_funkce");
       poleFunkce.focus();
     } else {
       znovu.focus();
@@ -552,7 +565,7 @@
       b.ceka = true;
       ukazVysledek(b);
     } else if (z.co === "graf") {
-      nabidniGraf(b, z.stranka, z.kroku);
+      nabidniGraf(z.stranka, z.kroku);
     } else if (z.co === "konec") {
       prevezmiSoubory(z.soubory);
       skoncil(b, z.kod);
@@ -579,15 +592,15 @@
       rozpsanaChyba: "",
       noveRadky: [],
       chyby: [],
-      funkce: poleFunkce.value.trim(),
-      volba: null
+      funkce: poleFunkce.value.trim()
     };
     beh = b;
     var args = argumenty();
     if (ponechat) {
       var oddel = document.createElement("span");
       oddel.className = "restart";
-      oddel.textContent = "--- program spusten znovu" + (args.length ? " s volbami " + args.join(" ") : " bez voleb") + " ---\n";
+      oddel.textContent = (args.length ? text("web_spusten_znovu_s_volbami", { volby: args.join(" ") })
+                                       : text("web_spusten_znovu_bez_voleb")) + "\n";
       prepis.appendChild(oddel);
     } else {
       prepis.textContent = "";
@@ -598,12 +611,12 @@
     chybaFunkce.textContent = "";
     poleFunkce.removeAttribute("aria-invalid");
     znovu.hidden = true;
-    stav.textContent = ponechat ? "Program byl spusten znovu s novymi volbami." : "Program bezi.";
+    stav.textContent = text(ponechat ? "web_stav_znovu" : "web_stav_bezi");
     try {
       b.pracovnik = novyPracovnik();
     } catch (chyba) {
       b.pracovnik = { postMessage: function () {}, terminate: function () {} };
-      pridej(vypln(TEXT_BEZ_PRACOVNIKA, { chyba: String(chyba) }) + "\n", "chyby");
+      pridej(text("web_bez_pracovnika", { chyba: String(chyba) }) + "\n", "chyby");
       skoncil(b, 1);
       return;
     }
@@ -647,20 +660,15 @@
   formular.addEventListener("submit", function (udalost) {
     udalost.preventDefault();
     if (!beh || beh.skoncil) return;
-    var text = radek.value;
+    var zadany = radek.value;
     radek.value = "";
-    if (text.trim() && historie[historie.length - 1] !== text) historie.push(text);
+    if (zadany.trim() && historie[historie.length - 1] !== zadany) historie.push(zadany);
     vHistorii = historie.length;
     rozepsano = "";
-    // A line typed at the menu chooses: the chart needs to know an own function's.
-    var posledni = prepis.lastElementChild;
-    if (posledni && posledni.className === "vystup" && posledni.textContent.endsWith(KONEC_MENU)) {
-      beh.volba = text.trim().split(/\s+/)[0];
-    }
     beh.noveRadky = [];
     // As a terminal echoes what is typed, where the program's output stopped.
-    pridej(text + "\n", "zadano");
-    beh.pracovnik.postMessage({ co: "radek", bajty: new TextEncoder().encode(text + "\n") });
+    pridej(zadany + "\n", "zadano");
+    beh.pracovnik.postMessage({ co: "radek", bajty: new TextEncoder().encode(zadany + "\n") });
     if (beh.ceka) {
       beh.ceka = false;
       zacniPocitat(beh);
@@ -695,6 +703,20 @@
     if (naKonci) prepis.scrollTop = prepis.scrollHeight;
   }).observe(prepis);
 
+  // A window made narrower or wider, or a phone turned, lays the page out anew, and
+  // the place it was scrolled to shows something else: the latest result and the input
+  // line stay in sight when the input line was in sight before.
+  var radekVidet = true;
+  new IntersectionObserver(function (zmeny) {
+    radekVidet = zmeny[zmeny.length - 1].isIntersecting;
+  }).observe(formular);
+  var sirkaRozlozeni = window.innerWidth;
+  window.addEventListener("resize", function () {
+    if (window.innerWidth === sirkaRozlozeni) return;
+    sirkaRozlozeni = window.innerWidth;
+    if (radekVidet) ukazPosledni();
+  });
+
   zastavit.addEventListener("click", function () {
     zastavVypocet();
     znovu.focus();
@@ -720,11 +742,11 @@
   var adresa = hodnotyAdresy(window.location.search);
   var odmitnuto = [];
   if ("panelu" in adresa && /^\s*\d+\s*$/.test(adresa.panelu) && Number(adresa.panelu) > ADRESA_NEJVIC_PANELU) {
-    odmitnuto.push(vypln(TEXT_ADRESA_PANELU, { hodnota: adresa.panelu.trim(), nejvic: ADRESA_NEJVIC_PANELU }));
+    odmitnuto.push(text("web_adresa_panelu", { hodnota: adresa.panelu.trim(), nejvic: ADRESA_NEJVIC_PANELU }));
     delete adresa.panelu;
   }
   if ("funkce" in adresa && adresa.funkce.length > ADRESA_NEJDELSI_FUNKCE) {
-    odmitnuto.push(vypln(TEXT_ADRESA_FUNKCE, { delka: adresa.funkce.length, nejvic: ADRESA_NEJDELSI_FUNKCE }));
+    odmitnuto.push(text("web_adresa_funkce", { n: adresa.funkce.length, nejvic: ADRESA_NEJDELSI_FUNKCE }));
     delete adresa.funkce;
   }
   Object.keys(poleVoleb).forEach(function (volba) {
