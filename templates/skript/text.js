@@ -4,7 +4,7 @@ import { TEXTY } from "./texty.js";
 // The ids the page puts together as it runs, * for the part that comes from the data:
 // the build keeps their texts in the page, besides those of every id a module names,
 // and stops when a module puts one together that this list does not cover.
-const SKLADANE_IDY = ["*_nazev", "graf_stav_*", "graf_pulka_*", "graf_metoda_*", "kurz_*_uvod", "kurz_popis_*",
+const SKLADANE_IDY = ["*_nazev", "graf_stav_*", "graf_pulka_*", "graf_metoda_*", "kurz_*_uvod", "kurz_*_bez_kroku", "kurz_popis_*",
                       "kurz_leg_stopa_*", "kurz_leg_vybrana_*", "kurz_leg_opora_*"];
 
 // Czech plural forms: 1; 2 to 4; everything else (0, 5 and more, fractions).
