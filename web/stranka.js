@@ -131,7 +131,10 @@
       var a = document.createElement("a");
       a.href = "#nadpis-grafu";
       a.textContent = text("web_odkaz_na_graf");
-      vlozText(radek, kdeJeGraf(), { odkaz: a });
+      var kde = document.createElement("span");
+      kde.className = "kde-graf";
+      vlozText(kde, kdeJeGraf(), { odkaz: a });
+      radek.appendChild(kde);
       radek.appendChild(document.createTextNode("\n"));
     } else {
       radek.appendChild(document.createTextNode(zprava));
@@ -714,6 +717,13 @@
   window.addEventListener("resize", function () {
     if (window.innerWidth === sirkaRozlozeni) return;
     sirkaRozlozeni = window.innerWidth;
+    // "Beside the program" or "below it" follows the layout.
+    var veta = kdeJeGraf();
+    document.querySelectorAll("#prepis .kde-graf").forEach(function (kde) {
+      var odkaz = kde.querySelector("a");
+      kde.textContent = "";
+      vlozText(kde, veta, { odkaz: odkaz });
+    });
     if (radekVidet) ukazPosledni();
   });
 
