@@ -1,7 +1,7 @@
 // The chart page of a run as a user sees it: pages made by the program, with the run's
 // record and without, loaded offline in headless Chromium at 1280 and 400 px and printed;
 // checks the words the page must and must not say, that no number is spelled out in
-// hundreds of digits, the magnified panels (three nodes and a parabola each, following
+// hundreds of digits, the magnified panels (three nodes and a parabola each, drawn over f, following
 // the keyboard), the table's and the CSV's columns and first rows, that the printout's
 // first page holds the summary and the chart, no script error and no axe-core violation.
 // The screenshots and printouts (PDF, and its pages as PNG where pdftoppm is) stay in
@@ -31,7 +31,8 @@ const pripady = [
     musi: ["f(x) = x*exp(-x)", "Simpsonova metoda", "0.593994 (jak ho vypsal program)", "<0; 2>", "Presna hodnota",
            "0.5939941502902", "Skutecna chyba", "100 dilku", "v ucebnici n = 2N = 200", "Zvetseny pohled: dilky 1 az 3 z 100",
            "Vazeny soucet S (soucet posledniho sloupce) = 178.198245; integral je priblizne h/3 * S = 0.5939941501"],
-    nesmi: ["Funkce neni znama", "Stranka nema zaznam", "od 0 do 2"],
+    // f(0) = 0 and f > 0 after it: no area below the axis, at any width.
+    nesmi: ["Funkce neni znama", "Stranka nema zaznam", "od 0 do 2", "plocha pod osou x"],
     lupa: 3, tabulka: ["i;x_i;f(x_i);vaha w_i;w_i * f(x_i)", "0;0;0;1;0", "1;0.01;0.009900498337;4;0.03960199335", "2;0.02;0.01960397347;2;0.03920794693"],
     csv: ["i;x_i;f(x_i);vaha w_i;w_i * f(x_i)", "0;0;0;1;0", "1;0,01;0,009900498337;4;0,03960199335"], radku: 201,
     tisk: ["0.593994 (jak ho vypsal program)", "Funkce f(x) = x*exp(-x), jeji hodnoty"] },
@@ -88,8 +89,11 @@ async function lupa(str, dilku) {
     const svg = [...document.querySelectorAll("svg.graf")].find((s) => s.hasAttribute("data-dilky"));
     if (!svg) return null;
     const uzly = [...svg.querySelectorAll(".bod")].map((b) => Number(b.getAttribute("data-uzel")));
-    const oblouku = (svg.querySelector("path.parabola").getAttribute("d").match(/M/g) || []).length;
-    return { dilky: svg.getAttribute("data-dilky"), uzly, oblouku };
+    const oblouky = svg.querySelector("path.parabola"), oblouku = (oblouky.getAttribute("d").match(/M/g) || []).length;
+    // Painted in document order: what f covers is lost where f is a dense band.
+    const pod_f = (e) => !(svg.querySelector("path.funkce").compareDocumentPosition(e) & Node.DOCUMENT_POSITION_FOLLOWING);
+    const zakryto = [oblouky, ...svg.querySelectorAll(".bod")].filter(pod_f).length;
+    return { dilky: svg.getAttribute("data-dilky"), uzly, oblouku, zakryto };
   });
   let s = await stav();
   if (!dilku) return s ? ["a magnified view without a function"] : [];
@@ -102,6 +106,7 @@ async function lupa(str, dilku) {
     }
     if (s.uzly.length !== 2 * dilku + 1) c.push(`${s.uzly.length} nodes for ${dilku} panels`);
     if (s.oblouku !== dilku) c.push(`${s.oblouku} parabolas for ${dilku} panels`);
+    if (s.zakryto) c.push(`${s.zakryto} of the parabolas and nodes drawn under f`);
   };
   over(s, 1);
   await str.evaluate(() => document.querySelector("svg.graf").focus());

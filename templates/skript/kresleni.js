@@ -188,16 +188,21 @@ export function orez(p, rodic) {
 }
 
 // f drawn at every half pixel column of [od, po], clipped to the plot; broken where f
-// has no finite value. Returns its pieces as lists of [x, y] in px.
+// has no finite value. Returns its pieces as lists of [x, y] in px. The ends are f at
+// od and po themselves: a column's x read back from px may fall just outside, where f
+// is not defined (sqrt(1-x^2) past 1) or has the other sign (x*exp(-x) below 0).
 export function krivka(p, f, trida, od, po) {
-  var zacatek = Math.max(p.vlevo, Math.min(p.x(od), p.x(po))), konec = Math.min(p.vpravo, Math.max(p.x(od), p.x(po)));
+  var lo = Math.min(od, po), hi = Math.max(od, po);
+  var zacatek = Math.max(p.vlevo, p.x(lo)), konec = Math.min(p.vpravo, p.x(hi));
   var kusy = [], kus = null, d = "";
-  for (var c = zacatek; c <= konec + 1e-9; c += 0.5) {
-    var y = p.y(f(p.hodnota_x(Math.min(c, konec))));
+  for (var c = zacatek; c < konec + 0.5 - 1e-9; c += 0.5) {   // the last column at konec itself
+    var sloupec = Math.min(c, konec);
+    var x = sloupec === p.x(lo) ? lo : sloupec === p.x(hi) ? hi : Math.max(lo, Math.min(hi, p.hodnota_x(sloupec)));
+    var y = p.y(f(x));
     if (!isFinite(y)) { kus = null; continue; }
     y = Math.max(p.nahore - 1000, Math.min(p.dole + 1000, y));
     if (!kus) { kus = []; kusy.push(kus); }
-    kus.push([Math.min(c, konec), y]);
+    kus.push([sloupec, y]);
   }
   kusy.forEach(function (k) {
     d += "M" + k.map(function (q) { return q[0].toFixed(1) + "," + q[1].toFixed(1); }).join("L");

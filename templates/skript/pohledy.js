@@ -122,10 +122,11 @@ function graf_lupy(rodic, d, r, sirka, cely) {
     if (stinovat) oblouky.forEach(function (o) { stinovano = plochy(q, o, vrstva, stinovano); });
     prvek("path", { "class": "hranice-dilku", d: hranice }, vrstva);
     if (stinovat) prvek("line", { "class": "nula", x1: q.vlevo, x2: q.vpravo, y1: nula, y2: nula }, vrstva);
+    // The parabolas and nodes over f: where f is a dense band they would vanish under it.
     krivka(q, f, "funkce", lo, hi);
     prvek("path", { "class": "parabola", d: oblouky.map(function (o) {
       return "M" + o.map(function (b) { return b[0].toFixed(1) + "," + b[1].toFixed(1); }).join("L");
-    }).join("") }, vrstva);
+    }).join("") }, orez(q));
     body(q, indexy, function (i) { return uzly[i]; }, function (i) { return f(uzly[i]); }, function (i) {
       return [popis_uzlu(i, n), text("graf_lupa_tip_x", { x: kratce(uzly[i]) }), text("graf_tip_f", { fx: cislo10(f(uzly[i])) }),
               text("graf_lupa_tip_vaha", { i: i, vaha: vaha(i, n) })];
@@ -167,18 +168,23 @@ function vaha(i, n) { return i === 0 || i === 2 * n ? 1 : i % 2 ? 4 : 2; }
 function zacatek_text(d, r, i) { return i > 0 ? citelny_text(d.xt(i - 1), d.x[i - 1]) : citelne(r.a); }
 
 // The area between the curve and y = 0, split where the curve crosses zero; in px.
+// A point within the drawing's rounding (0.005 px) of y = 0 lies on it: a sliver of no height
+// (f rounded to just below zero) is no area, and the legend must not name it.
 function plochy(p, body_cary, rodic, uz) {
   var nula = p.y(0), kladna = [], zaporna = [];
   function lichobeznik(x1, y1, x2, y2) {
     return "M" + x1.toFixed(2) + "," + nula.toFixed(2) + "L" + x1.toFixed(2) + "," + y1.toFixed(2) +
            "L" + x2.toFixed(2) + "," + y2.toFixed(2) + "L" + x2.toFixed(2) + "," + nula.toFixed(2) + "Z";
   }
+  function strana(y) { return Math.abs(y - nula) < 0.005 ? 0 : y < nula ? 1 : -1; }
   for (var i = 0; i + 1 < body_cary.length; i++) {
     var x1 = body_cary[i][0], y1 = body_cary[i][1], x2 = body_cary[i + 1][0], y2 = body_cary[i + 1][1];
-    var nad1 = y1 <= nula, nad2 = y2 <= nula;
-    if (nad1 === nad2) {
+    var s1 = strana(y1), s2 = strana(y2), nad1 = s1 + s2 > 0;
+    if (s1 === 0 && s2 === 0) continue;
+    if (s1 * s2 >= 0) {
       (nad1 ? kladna : zaporna).push(lichobeznik(x1, y1, x2, y2));
     } else {
+      nad1 = s1 > 0;
       var xc = x1 + (y1 - nula) / (y1 - y2) * (x2 - x1);
       (nad1 ? kladna : zaporna).push(lichobeznik(x1, y1, xc, nula));
       (nad1 ? zaporna : kladna).push(lichobeznik(xc, nula, x2, y2));
