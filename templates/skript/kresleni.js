@@ -223,6 +223,23 @@ export function rozsah_funkce(f, a, b, rozsah_y) {
   return [lo, hi];
 }
 
+// The room the parabolas of [a, b]'s n panels need beside rozsah_y: each one's vertex,
+// where it lies inside its panel (a parabola through three values passes them by at
+// most an eighth of their spread).
+export function rozsah_parabol(f, a, b, n, rozsah_y) {
+  var lo = rozsah_y[0], hi = rozsah_y[1], h = (b - a) / n, x = a;
+  for (var i = 0; i < n; i++) {
+    var x1 = x + h, y0 = f(x), ym = f((x + x1) / 2), y1 = f(x1), c = y0 - 2 * ym + y1, t = c ? (y0 - y1) / (2 * c) : 2;
+    x = x1;
+    if (!(Math.abs(t) < 1)) continue;
+    var v = ym - (y1 - y0) * (y1 - y0) / (8 * c);
+    if (!isFinite(v)) continue;
+    if (v < lo) lo = v;
+    if (v > hi) hi = v;
+  }
+  return [lo, hi];
+}
+
 // Each panel's parabola through f at its start, middle and end, stepped as the program
 // steps: a parabola is exactly a quadratic Bezier curve whose control point lies at
 // twice its middle point less the mean of its ends. Only where panels are wide enough

@@ -2,7 +2,7 @@
 import { cast_rozliseni, citelne, citelny_text, desetinnych_mist, jako_konzole, jako_soubor, kratce, kroku, meze, na_nejistotu } from "./cisla.js";
 import { pul_rozdilu, rozbor_integrace, rozbor_puleni } from "./druh.js";
 import { CISLOVANYCH, NEJUZSI_PANEL, ROZLISENI } from "./konstanty.js";
-import { bod, body, cara, graf, html, krivka, legenda, orez, parabolky, popisek, prvek, ram_textu, rozsah, rozsah_funkce, uklid_meric } from "./kresleni.js";
+import { bod, body, cara, graf, html, krivka, legenda, orez, parabolky, popisek, prvek, ram_textu, rozsah, rozsah_funkce, rozsah_parabol, uklid_meric } from "./kresleni.js";
 import { kroky_puleni, uzly_simpsonu } from "./metoda.js";
 import { meritko, meritko_logaritmicke } from "./meritka.js";
 import { POHLEDY_KURZU } from "./pohledy_kurzu.js";
@@ -34,6 +34,8 @@ function pohled_integrace(rodic, d, r, sirka) {
   if (f) {   // the whole interval, and room for the curve between the samples
     rx = [Math.min(r.konce.a, r.konce.b), Math.max(r.konce.a, r.konce.b)];
     ry = rozsah_funkce(f, rx[0], rx[1], ry);
+    // Room for the parabolas where panels may be wide enough to get them.
+    if (n * NEJUZSI_PANEL <= sirka && isFinite(r.konce.a) && isFinite(r.konce.b)) ry = rozsah_parabol(f, r.konce.a, r.konce.b, n, ry);
   }
   if (ry[0] > 0 && pul_rozdilu(ry[0], ry[1]) >= ry[1] / 8) ry[0] = 0;      // the area down to zero fits
   if (ry[1] < 0 && pul_rozdilu(ry[0], ry[1]) >= -ry[0] / 8) ry[1] = 0;
@@ -96,6 +98,7 @@ function graf_lupy(rodic, d, r, sirka, cely) {
     for (var i = 2 * od; i <= 2 * (od + m); i++) indexy.push(i);
     var ry = rozsah(indexy, function (i) { return f(uzly[i]); });
     ry = rozsah_funkce(f, lo, hi, ry);
+    for (var k = od; k < od + m; k++) ry = rozsah_parabol(f, uzly[2 * k], uzly[2 * k + 2], 1, ry);
     if (ry[0] > 0 && pul_rozdilu(ry[0], ry[1]) >= ry[1] / 4) ry[0] = 0;
     if (ry[1] < 0 && pul_rozdilu(ry[0], ry[1]) >= -ry[0] / 4) ry[1] = 0;
     var novy = document.createDocumentFragment();
@@ -104,7 +107,7 @@ function graf_lupy(rodic, d, r, sirka, cely) {
                  function (k) { return meritko(ry[0], ry[1], k, "f(x)", { okraj: true, od_nuly: true }); });
     var vrstva = orez(q), nula = q.y(0), stinovano = null, hranice = "";
     var oblouky = [];
-    for (var k = od; k < od + m; k++) {
+    for (k = od; k < od + m; k++) {
       var u0 = uzly[2 * k], um = uzly[2 * k + 1], u1 = uzly[2 * k + 2], y0 = f(u0), ym = f(um), y1 = f(u1);
       hranice += "M" + q.x(u0).toFixed(1) + "," + q.nahore + "V" + q.dole;
       if (!isFinite(y0) || !isFinite(ym) || !isFinite(y1)) continue;
