@@ -57,6 +57,9 @@ const pripady = [
   { nazev: "integral_100_dilku", volby: [], vstup: "1\n0 3.14159265358979\n", zaznam: undefined,
     musi: ["na intervalu <0; 3.14159>: 100 dilku sirky 0.0314159", "Presna hodnota", "dilku N", "n = 2N", "lichobezniku n"],
     nesmi: ["od 0 do"], lupa: 3, radku: 201 },
+  // f a dense band in the magnified view too; every axis shortened by a power of ten alone.
+  { nazev: "siroky_interval", volby: ["--panelu", "4"], vstup: "1\n1e12 2e12\n", zaznam: undefined,
+    musi: ["Cisla u os jsou zkracena", "u osy \"x / 10\u00b9\u00b2\" znamena x = "], nesmi: ["10\u00b9\u2075"], lupa: 3 },
   { nazev: "puleni_1e300", volby: [], vstup: "4\n-1e300 1e300\n", zaznam: undefined,
     musi: ["<-1e+300; 1e+300>", "3. Sirka intervalu b_k - a_k v kazdem kroku, na logaritmicke ose"], nesmi: ["se neshoduji s radky souboru"],
     tabulka: ["krok;a_k;b_k;x_k;f(a_k);f(b_k);f(x_k);ponechana polovina", "1;-1e+300;1e+300;0;-7e+300;+7e+300;+3;leva"] },

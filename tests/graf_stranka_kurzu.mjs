@@ -1,5 +1,6 @@
 // The cases of the chart page test for the course's methods and the comparisons: each page must
-// draw its geometry, one shape or line per step, and step through it with the keyboard.
+// draw its geometry, one shape or line per step, and step through it with the keyboard, and
+// keep the chosen step when drawn anew at another width.
 // Each case's over(str, kde, chyby) runs on the loaded page, after the words are checked.
 
 // The number of elements a selector finds in the page's charts; the legends' markers,
@@ -28,6 +29,17 @@ function geometrie(kolik, krok) {
       if (!popis.includes(krok[1])) chyby.push(`${kde}: after ${krok[0].join(" ")} the tooltip says '${popis}', not '${krok[1]}'`);
       if (krok[2] && (await pocet(str, krok[2])) !== 1) chyby.push(`${kde}: the chosen step shows no ${krok[2]}`);
       if (krok[2] && (await v_legende(str, krok[2])) !== 1) chyby.push(`${kde}: the legend has no marker of ${krok[2]}`);
+      // A phone turned: the page drawn anew at another width keeps the chosen step.
+      const w = str.viewport().width;
+      await str.setViewport({ width: w > 700 ? 700 : 640, height: 900 });
+      await str.waitForFunction((w) => document.querySelector("#grafy svg.graf").getAttribute("width") !== String(w),
+                                {}, await str.$eval("#grafy svg.graf", (g) => g.getAttribute("width")));
+      if (krok[2] && (await pocet(str, krok[2])) !== 1) chyby.push(`${kde}: drawn anew, the chosen step shows no ${krok[2]}`);
+      const znovu = await klavesy(str, []);
+      if (!znovu.includes(krok[1])) chyby.push(`${kde}: drawn anew, the tooltip says '${znovu}', not '${krok[1]}'`);
+      await str.setViewport({ width: w, height: 900 });
+      await str.waitForFunction((w) => document.querySelector("#grafy svg.graf").getAttribute("width") !== String(w),
+                                {}, await str.$eval("#grafy svg.graf", (g) => g.getAttribute("width")));
     }
   };
 }

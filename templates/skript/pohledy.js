@@ -153,6 +153,7 @@ function graf_lupy(rodic, d, r, sirka, cely) {
     uklid_meric();
     for (var klic in q) lupa[klic] = q[klic];
     lupa.vybrany = 0;
+    misto.dispatchEvent(new Event("prekresleno", { bubbles: true }));
   };
   lupa.ukaz(r.lupa_od || 0);
   return lupa;
