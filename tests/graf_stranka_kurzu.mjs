@@ -15,6 +15,13 @@ async function klavesy(str, klavesy) {
   return str.$eval("#popis", (e) => e.textContent);
 }
 
+// The window resized, and the page's charts drawn anew for it.
+async function nova_sirka(str, sirka) {
+  const byla = await str.$eval("#grafy svg.graf", (g) => g.getAttribute("width"));
+  await str.setViewport({ width: sirka, height: 900 });
+  await str.waitForFunction((w) => document.querySelector("#grafy svg.graf").getAttribute("width") !== w, {}, byla);
+}
+
 // kolik: [selector, count] the page must draw; krok: keys, and what the tooltip must then say.
 function geometrie(kolik, krok) {
   return async (str, kde, chyby) => {
@@ -31,15 +38,11 @@ function geometrie(kolik, krok) {
       if (krok[2] && (await v_legende(str, krok[2])) !== 1) chyby.push(`${kde}: the legend has no marker of ${krok[2]}`);
       // A phone turned: the page drawn anew at another width keeps the chosen step.
       const w = str.viewport().width;
-      await str.setViewport({ width: w > 700 ? 700 : 640, height: 900 });
-      await str.waitForFunction((w) => document.querySelector("#grafy svg.graf").getAttribute("width") !== String(w),
-                                {}, await str.$eval("#grafy svg.graf", (g) => g.getAttribute("width")));
+      await nova_sirka(str, w > 700 ? 700 : 640);
       if (krok[2] && (await pocet(str, krok[2])) !== 1) chyby.push(`${kde}: drawn anew, the chosen step shows no ${krok[2]}`);
       const znovu = await klavesy(str, []);
       if (!znovu.includes(krok[1])) chyby.push(`${kde}: drawn anew, the tooltip says '${znovu}', not '${krok[1]}'`);
-      await str.setViewport({ width: w, height: 900 });
-      await str.waitForFunction((w) => document.querySelector("#grafy svg.graf").getAttribute("width") !== String(w),
-                                {}, await str.$eval("#grafy svg.graf", (g) => g.getAttribute("width")));
+      await nova_sirka(str, w);
     }
   };
 }
