@@ -60,6 +60,16 @@ const pripady = [
   // f a dense band in the magnified view too; every axis shortened by a power of ten alone.
   { nazev: "siroky_interval", volby: ["--panelu", "4"], vstup: "1\n1e12 2e12\n", zaznam: undefined,
     musi: ["Cisla u os jsou zkracena", "u osy \"x / 10\u00b9\u00b2\" znamena x = "], nesmi: ["10\u00b9\u2075"], lupa: 3 },
+  // Two wide panels: each parabola rises above f's top, and f ends at 1, where it is 0.
+  { nazev: "kruh_2_dilky", volby: ["--funkce", "sqrt(1-x^2)", "--panelu", "2"], vstup: "8\n-1 1\n", zaznam: undefined,
+    musi: ["2 dilky sirky 1", "Zvetseny pohled: dilky 1 az 2 z 2"], nesmi: ["plocha pod osou x"], lupa: 2,
+    over: async (str, kde, chyby) => {
+      const [konec, nula] = await str.evaluate(() => {
+        const g = document.querySelector("#grafy svg.graf");
+        return [Number(g.querySelector("path.funkce").getAttribute("d").split(",").pop()), Number(g.querySelector(".bod").getAttribute("cy"))];
+      });
+      if (Math.abs(konec - nula) > 1) chyby.push(`${kde}: f ends at y = ${konec} px, not at its value 0 (${nula} px)`);
+    } },
   { nazev: "puleni_1e300", volby: [], vstup: "4\n-1e300 1e300\n", zaznam: undefined,
     musi: ["<-1e+300; 1e+300>", "3. Sirka intervalu b_k - a_k v kazdem kroku, na logaritmicke ose"], nesmi: ["se neshoduji s radky souboru"],
     tabulka: ["krok;a_k;b_k;x_k;f(a_k);f(b_k);f(x_k);ponechana polovina", "1;-1e+300;1e+300;0;-7e+300;+7e+300;+3;leva"] },
@@ -98,6 +108,15 @@ async function lupa(str, dilku) {
     const zakryto = [oblouky, ...svg.querySelectorAll(".bod")].filter(pod_f).length;
     return { dilky: svg.getAttribute("data-dilky"), uzly, oblouku, zakryto };
   });
+  // No parabola leaves its plot, in the whole view nor magnified: the axis has room for their tops.
+  const mimo = await str.evaluate(() => [...document.querySelectorAll("#grafy svg.graf path.parabola")].filter((e) => {
+    const ram = e.parentNode, y0 = Number(ram.getAttribute("y")), y1 = y0 + Number(ram.getAttribute("height"));
+    // The points the curves pass, not a Bezier curve's control points.
+    const d = e.getAttribute("d").replace(/Q-?[\d.]+,-?[\d.]+/g, "Q");
+    const y = (d.match(/-?[\d.]+,-?[\d.]+/g) || []).map((b) => Number(b.split(",")[1]));
+    return y.some((v) => v < y0 - 1 || v > y1 + 1);
+  }).length);
+  if (mimo) c.push(`${mimo} of the charts draw a parabola beyond their plot`);
   let s = await stav();
   if (!dilku) return s ? ["a magnified view without a function"] : [];
   if (!s) return ["no magnified view"];
