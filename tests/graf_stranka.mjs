@@ -1,7 +1,7 @@
 // The chart page of a run as a user sees it: pages made by the program, with the run's
 // record and without, loaded offline in headless Chromium at 1280 and 400 px and printed;
 // checks the words the page must and must not say, that no number is spelled out in
-// hundreds of digits, the magnified panels (three nodes and a parabola each, following
+// hundreds of digits, the magnified panels (three nodes and a parabola each, drawn over f, following
 // the keyboard), the table's and the CSV's columns and first rows, that the printout's
 // first page holds the summary and the chart, no script error and no axe-core violation.
 // The screenshots and printouts (PDF, and its pages as PNG where pdftoppm is) stay in
@@ -31,7 +31,8 @@ const pripady = [
     musi: ["f(x) = x*exp(-x)", "Simpsonova metoda", "0.593994 (jak ho vypsal program)", "<0; 2>", "Presna hodnota",
            "0.5939941502902", "Skutecna chyba", "100 dilku", "v ucebnici n = 2N = 200", "Zvetseny pohled: dilky 1 az 3 z 100",
            "Vazeny soucet S (soucet posledniho sloupce) = 178.198245; integral je priblizne h/3 * S = 0.5939941501"],
-    nesmi: ["Funkce neni znama", "Stranka nema zaznam", "od 0 do 2"],
+    // f(0) = 0 and f > 0 after it: no area below the axis, at any width.
+    nesmi: ["Funkce neni znama", "Stranka nema zaznam", "od 0 do 2", "plocha pod osou x"],
     lupa: 3, tabulka: ["i;x_i;f(x_i);vaha w_i;w_i * f(x_i)", "0;0;0;1;0", "1;0.01;0.009900498337;4;0.03960199335", "2;0.02;0.01960397347;2;0.03920794693"],
     csv: ["i;x_i;f(x_i);vaha w_i;w_i * f(x_i)", "0;0;0;1;0", "1;0,01;0,009900498337;4;0,03960199335"], radku: 201,
     tisk: ["0.593994 (jak ho vypsal program)", "Funkce f(x) = x*exp(-x), jeji hodnoty"] },
@@ -56,6 +57,19 @@ const pripady = [
   { nazev: "integral_100_dilku", volby: [], vstup: "1\n0 3.14159265358979\n", zaznam: undefined,
     musi: ["na intervalu <0; 3.14159>: 100 dilku sirky 0.0314159", "Presna hodnota", "dilku N", "n = 2N", "lichobezniku n"],
     nesmi: ["od 0 do"], lupa: 3, radku: 201 },
+  // f a dense band in the magnified view too; every axis shortened by a power of ten alone.
+  { nazev: "siroky_interval", volby: ["--panelu", "4"], vstup: "1\n1e12 2e12\n", zaznam: undefined,
+    musi: ["Cisla u os jsou zkracena", "u osy \"x / 10\u00b9\u00b2\" znamena x = "], nesmi: ["10\u00b9\u2075"], lupa: 3 },
+  // Two wide panels: each parabola rises above f's top, and f ends at 1, where it is 0.
+  { nazev: "kruh_2_dilky", volby: ["--funkce", "sqrt(1-x^2)", "--panelu", "2"], vstup: "8\n-1 1\n", zaznam: undefined,
+    musi: ["2 dilky sirky 1", "Zvetseny pohled: dilky 1 az 2 z 2"], nesmi: ["plocha pod osou x"], lupa: 2,
+    over: async (str, kde, chyby) => {
+      const [konec, nula] = await str.evaluate(() => {
+        const g = document.querySelector("#grafy svg.graf");
+        return [Number(g.querySelector("path.funkce").getAttribute("d").split(",").pop()), Number(g.querySelector(".bod").getAttribute("cy"))];
+      });
+      if (Math.abs(konec - nula) > 1) chyby.push(`${kde}: f ends at y = ${konec} px, not at its value 0 (${nula} px)`);
+    } },
   { nazev: "puleni_1e300", volby: [], vstup: "4\n-1e300 1e300\n", zaznam: undefined,
     musi: ["<-1e+300; 1e+300>", "3. Sirka intervalu b_k - a_k v kazdem kroku, na logaritmicke ose"], nesmi: ["se neshoduji s radky souboru"],
     tabulka: ["krok;a_k;b_k;x_k;f(a_k);f(b_k);f(x_k);ponechana polovina", "1;-1e+300;1e+300;0;-7e+300;+7e+300;+3;leva"] },
@@ -88,9 +102,21 @@ async function lupa(str, dilku) {
     const svg = [...document.querySelectorAll("svg.graf")].find((s) => s.hasAttribute("data-dilky"));
     if (!svg) return null;
     const uzly = [...svg.querySelectorAll(".bod")].map((b) => Number(b.getAttribute("data-uzel")));
-    const oblouku = (svg.querySelector("path.parabola").getAttribute("d").match(/M/g) || []).length;
-    return { dilky: svg.getAttribute("data-dilky"), uzly, oblouku };
+    const oblouky = svg.querySelector("path.parabola"), oblouku = (oblouky.getAttribute("d").match(/M/g) || []).length;
+    // Painted in document order: what f covers is lost where f is a dense band.
+    const pod_f = (e) => !(svg.querySelector("path.funkce").compareDocumentPosition(e) & Node.DOCUMENT_POSITION_FOLLOWING);
+    const zakryto = [oblouky, ...svg.querySelectorAll(".bod")].filter(pod_f).length;
+    return { dilky: svg.getAttribute("data-dilky"), uzly, oblouku, zakryto };
   });
+  // No parabola leaves its plot, in the whole view nor magnified: the axis has room for their tops.
+  const mimo = await str.evaluate(() => [...document.querySelectorAll("#grafy svg.graf path.parabola")].filter((e) => {
+    const ram = e.parentNode, y0 = Number(ram.getAttribute("y")), y1 = y0 + Number(ram.getAttribute("height"));
+    // The points the curves pass, not a Bezier curve's control points.
+    const d = e.getAttribute("d").replace(/Q-?[\d.]+,-?[\d.]+/g, "Q");
+    const y = (d.match(/-?[\d.]+,-?[\d.]+/g) || []).map((b) => Number(b.split(",")[1]));
+    return y.some((v) => v < y0 - 1 || v > y1 + 1);
+  }).length);
+  if (mimo) c.push(`${mimo} of the charts draw a parabola beyond their plot`);
   let s = await stav();
   if (!dilku) return s ? ["a magnified view without a function"] : [];
   if (!s) return ["no magnified view"];
@@ -102,6 +128,7 @@ async function lupa(str, dilku) {
     }
     if (s.uzly.length !== 2 * dilku + 1) c.push(`${s.uzly.length} nodes for ${dilku} panels`);
     if (s.oblouku !== dilku) c.push(`${s.oblouku} parabolas for ${dilku} panels`);
+    if (s.zakryto) c.push(`${s.zakryto} of the parabolas and nodes drawn under f`);
   };
   over(s, 1);
   await str.evaluate(() => document.querySelector("svg.graf").focus());

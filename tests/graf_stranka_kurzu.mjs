@@ -1,5 +1,6 @@
 // The cases of the chart page test for the course's methods and the comparisons: each page must
-// draw its geometry, one shape or line per step, and step through it with the keyboard.
+// draw its geometry, one shape or line per step, and step through it with the keyboard, and
+// keep the chosen step when drawn anew at another width.
 // Each case's over(str, kde, chyby) runs on the loaded page, after the words are checked.
 
 // The number of elements a selector finds in the page's charts; the legends' markers,
@@ -12,6 +13,13 @@ async function klavesy(str, klavesy) {
   await str.evaluate(() => document.querySelector("svg.graf").focus());
   for (const k of klavesy) await str.keyboard.press(k);
   return str.$eval("#popis", (e) => e.textContent);
+}
+
+// The window resized, and the page's charts drawn anew for it.
+async function nova_sirka(str, sirka) {
+  const byla = await str.$eval("#grafy svg.graf", (g) => g.getAttribute("width"));
+  await str.setViewport({ width: sirka, height: 900 });
+  await str.waitForFunction((w) => document.querySelector("#grafy svg.graf").getAttribute("width") !== w, {}, byla);
 }
 
 // kolik: [selector, count] the page must draw; krok: keys, and what the tooltip must then say.
@@ -28,6 +36,13 @@ function geometrie(kolik, krok) {
       if (!popis.includes(krok[1])) chyby.push(`${kde}: after ${krok[0].join(" ")} the tooltip says '${popis}', not '${krok[1]}'`);
       if (krok[2] && (await pocet(str, krok[2])) !== 1) chyby.push(`${kde}: the chosen step shows no ${krok[2]}`);
       if (krok[2] && (await v_legende(str, krok[2])) !== 1) chyby.push(`${kde}: the legend has no marker of ${krok[2]}`);
+      // A phone turned: the page drawn anew at another width keeps the chosen step.
+      const w = str.viewport().width;
+      await nova_sirka(str, w > 700 ? 700 : 640);
+      if (krok[2] && (await pocet(str, krok[2])) !== 1) chyby.push(`${kde}: drawn anew, the chosen step shows no ${krok[2]}`);
+      const znovu = await klavesy(str, []);
+      if (!znovu.includes(krok[1])) chyby.push(`${kde}: drawn anew, the tooltip says '${znovu}', not '${krok[1]}'`);
+      await nova_sirka(str, w);
     }
   };
 }

@@ -188,16 +188,21 @@ export function orez(p, rodic) {
 }
 
 // f drawn at every half pixel column of [od, po], clipped to the plot; broken where f
-// has no finite value. Returns its pieces as lists of [x, y] in px.
+// has no finite value. Returns its pieces as lists of [x, y] in px. The ends are f at
+// od and po themselves: a column's x read back from px may fall just outside, where f
+// is not defined (sqrt(1-x^2) past 1) or has the other sign (x*exp(-x) below 0).
 export function krivka(p, f, trida, od, po) {
-  var zacatek = Math.max(p.vlevo, Math.min(p.x(od), p.x(po))), konec = Math.min(p.vpravo, Math.max(p.x(od), p.x(po)));
+  var lo = Math.min(od, po), hi = Math.max(od, po);
+  var zacatek = Math.max(p.vlevo, p.x(lo)), konec = Math.min(p.vpravo, p.x(hi));
   var kusy = [], kus = null, d = "";
-  for (var c = zacatek; c <= konec + 1e-9; c += 0.5) {
-    var y = p.y(f(p.hodnota_x(Math.min(c, konec))));
+  for (var c = zacatek; c < konec + 0.5 - 1e-9; c += 0.5) {   // the last column at konec itself
+    var sloupec = Math.min(c, konec);
+    var x = sloupec === p.x(lo) ? lo : sloupec === p.x(hi) ? hi : Math.max(lo, Math.min(hi, p.hodnota_x(sloupec)));
+    var y = p.y(f(x));
     if (!isFinite(y)) { kus = null; continue; }
     y = Math.max(p.nahore - 1000, Math.min(p.dole + 1000, y));
     if (!kus) { kus = []; kusy.push(kus); }
-    kus.push([Math.min(c, konec), y]);
+    kus.push([sloupec, y]);
   }
   kusy.forEach(function (k) {
     d += "M" + k.map(function (q) { return q[0].toFixed(1) + "," + q[1].toFixed(1); }).join("L");
@@ -212,6 +217,23 @@ export function rozsah_funkce(f, a, b, rozsah_y) {
   for (var i = 0; i <= 2000; i++) {
     var v = f(a + (b - a) * i / 2000);
     if (!isFinite(v)) continue;   // no room for what has no place on the axis
+    if (v < lo) lo = v;
+    if (v > hi) hi = v;
+  }
+  return [lo, hi];
+}
+
+// The room the parabolas of [a, b]'s n panels need beside rozsah_y: each one's vertex,
+// where it lies inside its panel (a parabola through three values passes them by at
+// most an eighth of their spread).
+export function rozsah_parabol(f, a, b, n, rozsah_y) {
+  var lo = rozsah_y[0], hi = rozsah_y[1], h = (b - a) / n, x = a;
+  for (var i = 0; i < n; i++) {
+    var x1 = x + h, y0 = f(x), ym = f((x + x1) / 2), y1 = f(x1), c = y0 - 2 * ym + y1, t = c ? (y0 - y1) / (2 * c) : 2;
+    x = x1;
+    if (!(Math.abs(t) < 1)) continue;
+    var v = ym - (y1 - y0) * (y1 - y0) / (8 * c);
+    if (!isFinite(v)) continue;
     if (v < lo) lo = v;
     if (v > hi) hi = v;
   }

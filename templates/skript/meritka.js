@@ -1,6 +1,7 @@
 // ---- 3. scales and ticks ------------------------------------------------------------
 import { pul_rozdilu } from "./druh.js";
 import { HORNI_INDEX } from "./konstanty.js";
+import { text } from "./text.js";
 
 // The one linear scale: ticks on 1, 2 or 5 times a power of ten; large, small or offset
 // numbers get a shared power of ten and an offset, named once in the axis title.
@@ -56,7 +57,40 @@ export function meritko(lo, hi, pocet, nazev, volby) {
   });
   osa.nazev = nazev_s_meritkem(nazev, posun, q, mocnitel);
   osa.zkracena = posun !== 0 || mocnitel !== 0;
+  osa.zkratka = { nazev: nazev, posun: posun, q: q, mocnitel: mocnitel };
   return osa;
+}
+
+// What a tick label of a shortened axis stands for: "1.5·10¹²", "1·10¹⁵ + 500",
+// "1.00001·10¹⁵ + 2·10³", "3.5 - 1·10¹⁵".
+function vyznam_znacky(z, znacka) {
+  var s = z.mocnitel ? znacka + "\u00b7" + mocnina(z.mocnitel) : znacka;
+  if (!z.posun) return s;
+  var posun = cislo_s_mocninou(Math.abs(z.posun), z.q);
+  if (z.posun < 0) return s + " - " + posun;
+  return s[0] === "-" ? posun + " - " + s.slice(1) : posun + " + " + s;
+}
+
+// The note under the charts: how the shortened axes of the drawn charts read, one
+// example for each form they use, on the first axis of that form and a tick of its own;
+// "" when no axis is shortened.
+export function poznamka_os(grafy) {
+  var vety = [], videno = {};
+  grafy.forEach(function (p) {
+    [p.osa_x, p.osa_y].forEach(function (osa) {
+      var z = osa.zkracena && osa.zkratka, forma = z && Math.sign(z.posun) + "," + (z.mocnitel !== 0);
+      if (!z || videno[forma]) return;
+      // A tick in the middle, not 0 and, where there is one, positive.
+      var nenulove = osa.dilky.filter(function (d) { return Number(d.text) !== 0; });
+      var kladne = nenulove.filter(function (d) { return Number(d.text) > 0; });
+      var vyber = kladne.length ? kladne : nenulove;
+      if (!vyber.length) return;
+      videno[forma] = true;
+      var znacka = vyber[Math.floor((vyber.length - 1) / 2)].text;
+      vety.push(text("graf_zkracena_osa", { znacka: znacka, osa: osa.nazev, nazev: z.nazev, hodnota: vyznam_znacky(z, znacka) }));
+    });
+  });
+  return vety.length ? [text("graf_zkracena_cisla")].concat(vety).join(" ") : "";
 }
 
 // "x", "x / 10^12", "(x - 1.00001*10^15) / 10^3": the tick label is the value of the title.

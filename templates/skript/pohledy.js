@@ -2,7 +2,7 @@
 import { cast_rozliseni, citelne, citelny_text, desetinnych_mist, jako_konzole, jako_soubor, kratce, kroku, meze, na_nejistotu } from "./cisla.js";
 import { pul_rozdilu, rozbor_integrace, rozbor_puleni } from "./druh.js";
 import { CISLOVANYCH, NEJUZSI_PANEL, ROZLISENI } from "./konstanty.js";
-import { bod, body, cara, graf, html, krivka, legenda, orez, parabolky, popisek, prvek, ram_textu, rozsah, rozsah_funkce, uklid_meric } from "./kresleni.js";
+import { bod, body, cara, graf, html, krivka, legenda, orez, parabolky, popisek, prvek, ram_textu, rozsah, rozsah_funkce, rozsah_parabol, uklid_meric } from "./kresleni.js";
 import { kroky_puleni, uzly_simpsonu } from "./metoda.js";
 import { meritko, meritko_logaritmicke } from "./meritka.js";
 import { POHLEDY_KURZU } from "./pohledy_kurzu.js";
@@ -34,6 +34,8 @@ function pohled_integrace(rodic, d, r, sirka) {
   if (f) {   // the whole interval, and room for the curve between the samples
     rx = [Math.min(r.konce.a, r.konce.b), Math.max(r.konce.a, r.konce.b)];
     ry = rozsah_funkce(f, rx[0], rx[1], ry);
+    // Room for the parabolas where panels may be wide enough to get them.
+    if (n * NEJUZSI_PANEL <= sirka && isFinite(r.konce.a) && isFinite(r.konce.b)) ry = rozsah_parabol(f, r.konce.a, r.konce.b, n, ry);
   }
   if (ry[0] > 0 && pul_rozdilu(ry[0], ry[1]) >= ry[1] / 8) ry[0] = 0;      // the area down to zero fits
   if (ry[1] < 0 && pul_rozdilu(ry[0], ry[1]) >= -ry[0] / 8) ry[1] = 0;
@@ -96,6 +98,7 @@ function graf_lupy(rodic, d, r, sirka, cely) {
     for (var i = 2 * od; i <= 2 * (od + m); i++) indexy.push(i);
     var ry = rozsah(indexy, function (i) { return f(uzly[i]); });
     ry = rozsah_funkce(f, lo, hi, ry);
+    for (var k = od; k < od + m; k++) ry = rozsah_parabol(f, uzly[2 * k], uzly[2 * k + 2], 1, ry);
     if (ry[0] > 0 && pul_rozdilu(ry[0], ry[1]) >= ry[1] / 4) ry[0] = 0;
     if (ry[1] < 0 && pul_rozdilu(ry[0], ry[1]) >= -ry[0] / 4) ry[1] = 0;
     var novy = document.createDocumentFragment();
@@ -104,7 +107,7 @@ function graf_lupy(rodic, d, r, sirka, cely) {
                  function (k) { return meritko(ry[0], ry[1], k, "f(x)", { okraj: true, od_nuly: true }); });
     var vrstva = orez(q), nula = q.y(0), stinovano = null, hranice = "";
     var oblouky = [];
-    for (var k = od; k < od + m; k++) {
+    for (k = od; k < od + m; k++) {
       var u0 = uzly[2 * k], um = uzly[2 * k + 1], u1 = uzly[2 * k + 2], y0 = f(u0), ym = f(um), y1 = f(u1);
       hranice += "M" + q.x(u0).toFixed(1) + "," + q.nahore + "V" + q.dole;
       if (!isFinite(y0) || !isFinite(ym) || !isFinite(y1)) continue;
@@ -122,10 +125,11 @@ function graf_lupy(rodic, d, r, sirka, cely) {
     if (stinovat) oblouky.forEach(function (o) { stinovano = plochy(q, o, vrstva, stinovano); });
     prvek("path", { "class": "hranice-dilku", d: hranice }, vrstva);
     if (stinovat) prvek("line", { "class": "nula", x1: q.vlevo, x2: q.vpravo, y1: nula, y2: nula }, vrstva);
+    // The parabolas and nodes over f: where f is a dense band they would vanish under it.
     krivka(q, f, "funkce", lo, hi);
     prvek("path", { "class": "parabola", d: oblouky.map(function (o) {
       return "M" + o.map(function (b) { return b[0].toFixed(1) + "," + b[1].toFixed(1); }).join("L");
-    }).join("") }, vrstva);
+    }).join("") }, orez(q));
     body(q, indexy, function (i) { return uzly[i]; }, function (i) { return f(uzly[i]); }, function (i) {
       return [popis_uzlu(i, n), text("graf_lupa_tip_x", { x: kratce(uzly[i]) }), text("graf_tip_f", { fx: cislo10(f(uzly[i])) }),
               text("graf_lupa_tip_vaha", { i: i, vaha: vaha(i, n) })];
@@ -149,6 +153,7 @@ function graf_lupy(rodic, d, r, sirka, cely) {
     uklid_meric();
     for (var klic in q) lupa[klic] = q[klic];
     lupa.vybrany = 0;
+    misto.dispatchEvent(new Event("prekresleno", { bubbles: true }));
   };
   lupa.ukaz(r.lupa_od || 0);
   return lupa;
@@ -167,18 +172,23 @@ function vaha(i, n) { return i === 0 || i === 2 * n ? 1 : i % 2 ? 4 : 2; }
 function zacatek_text(d, r, i) { return i > 0 ? citelny_text(d.xt(i - 1), d.x[i - 1]) : citelne(r.a); }
 
 // The area between the curve and y = 0, split where the curve crosses zero; in px.
+// A point within the drawing's rounding (0.005 px) of y = 0 lies on it: a sliver of no height
+// (f rounded to just below zero) is no area, and the legend must not name it.
 function plochy(p, body_cary, rodic, uz) {
   var nula = p.y(0), kladna = [], zaporna = [];
   function lichobeznik(x1, y1, x2, y2) {
     return "M" + x1.toFixed(2) + "," + nula.toFixed(2) + "L" + x1.toFixed(2) + "," + y1.toFixed(2) +
            "L" + x2.toFixed(2) + "," + y2.toFixed(2) + "L" + x2.toFixed(2) + "," + nula.toFixed(2) + "Z";
   }
+  function strana(y) { return Math.abs(y - nula) < 0.005 ? 0 : y < nula ? 1 : -1; }
   for (var i = 0; i + 1 < body_cary.length; i++) {
     var x1 = body_cary[i][0], y1 = body_cary[i][1], x2 = body_cary[i + 1][0], y2 = body_cary[i + 1][1];
-    var nad1 = y1 <= nula, nad2 = y2 <= nula;
-    if (nad1 === nad2) {
+    var s1 = strana(y1), s2 = strana(y2), nad1 = s1 + s2 > 0;
+    if (s1 === 0 && s2 === 0) continue;
+    if (s1 * s2 >= 0) {
       (nad1 ? kladna : zaporna).push(lichobeznik(x1, y1, x2, y2));
     } else {
+      nad1 = s1 > 0;
       var xc = x1 + (y1 - nula) / (y1 - y2) * (x2 - x1);
       (nad1 ? kladna : zaporna).push(lichobeznik(x1, y1, xc, nula));
       (nad1 ? zaporna : kladna).push(lichobeznik(xc, nula, x2, y2));

@@ -2,6 +2,7 @@
 import { rozpoznej } from "./druh.js";
 import { ROZMERY } from "./konstanty.js";
 import { html, uklid_meric } from "./kresleni.js";
+import { poznamka_os } from "./meritka.js";
 import { METODA_TVARU, POHLEDY } from "./pohledy.js";
 import { nacti_radky } from "./radky.js";
 import { poznej, souhrn, tabulka_konvergence } from "./souhrn.js";
@@ -43,19 +44,34 @@ export function stranka() {
     var konecnych = d.konecne.length;
     zprava.textContent = konecnych < d.n ? text("graf_pocet_kroku_nekonecne", { n: d.n, nekonecnych: d.n - konecnych })
                                          : text("graf_pocet_kroku", { n: d.n });
-    var nakreslene = [], sirka = 0;
+    var nakreslene = [], sirka = 0, o_osach = null;
+    // How the shortened axes read, again whenever a chart is drawn anew (the magnified view's axes follow its panels).
+    var popis_os = function () {
+      if (!o_osach) return;
+      o_osach.textContent = poznamka_os(nakreslene);
+      o_osach.hidden = !o_osach.textContent;
+    };
     var vykresli = function () {
       var nova = Math.max(ROZMERY.nejuzsi, Math.min(ROZMERY.nejsirsi, Math.floor(grafy.clientWidth)));
       if (nova === sirka) return;
       sirka = nova;
+      // Drawn anew at a new width (a phone turned), each chart keeps the step chosen in it.
+      var vybrane = nakreslene.map(function (p) { return p.vybrany; });
       grafy.textContent = "";
       nakreslene.length = 0;
+      o_osach = null;
       [].push.apply(nakreslene, pohled.kresli(grafy, d, rozbor, sirka));
-      if (nakreslene.some(function (p) { return p.osa_x.zkracena || p.osa_y.zkracena; })) {
-        html("p", text("graf_zkracena_cisla"), grafy);
-      }
+      nakreslene.forEach(function (p, i) {
+        var j = vybrane[i];
+        if (j === undefined || !p.body || j >= p.body.n) return;
+        p.vybrany = j;
+        if (p.pri_vyberu) p.pri_vyberu(j);
+      });
+      o_osach = html("p", null, grafy);
+      popis_os();
       uklid_meric();
     };
+    grafy.addEventListener("prekresleno", popis_os);
     vykresli();
     tooltipy(grafy, nakreslene);
     var cekani = null;

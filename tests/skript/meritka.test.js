@@ -22,6 +22,32 @@ for (const [nazev, lo, hi, pocet, volby, texty, titulek] of pripady) {
   });
 }
 
+test("the note under the charts reads each form of shortened axis the page shows, on its own axis and tick", () => {
+  const osa = (lo, hi, pocet, nazev) => s.meritko(lo, hi, pocet, nazev, {});
+  const uvod = "Cisla u os jsou zkracena: cislo u znacky udava hodnotu vyrazu v nazvu osy.";
+  const pripady = [
+    // name, charts as [x axis, y axis], the examples after the lead sentence
+    ["none shortened", [[osa(0, 10, 5, "x"), osa(0, 1, 5, "f(x)")]], null],
+    ["a power of ten, once for two axes of it", [[osa(1e12, 2e12, 5, "x"), osa(-2e12, 2e12, 5, "f(x)")]],
+     "Znacka 1.4 u osy \"x / 10\u00b9\u00b2\" znamena x = 1.4\u00b710\u00b9\u00b2."],
+    ["an offset", [[osa(1e15, 1e15 + 1000, 2, "x"), osa(0, 1, 5, "f(x)")]],
+     "Znacka 1000 u osy \"x - 1\u00b710\u00b9\u2075\" znamena x = 1\u00b710\u00b9\u2075 + 1000."],
+    ["an offset below its ticks", [[osa(1e15 - 1000, 1e15 - 500, 2, "x"), osa(0, 1, 5, "f(x)")]],
+     "Znacka -1000 u osy \"x - 1\u00b710\u00b9\u2075\" znamena x = 1\u00b710\u00b9\u2075 - 1000."],
+    ["a negative offset", [[osa(-1e15 - 1000, -1e15, 2, "x"), osa(0, 1, 5, "f(x)")]],
+     "Znacka -1000 u osy \"x + 1\u00b710\u00b9\u2075\" znamena x = -1000 - 1\u00b710\u00b9\u2075."],
+    ["an offset and a power", [[osa(1.00001e15, 1.00001e15 + 3e6, 3, "x"), osa(0, 1, 5, "f(x)")]],
+     "Znacka 2 u osy \"(x - 1.00001\u00b710\u00b9\u2075) / 10\u2076\" znamena x = 1.00001\u00b710\u00b9\u2075 + 2\u00b710\u2076."],
+    ["two forms on two charts", [[osa(1e15, 1e15 + 1000, 2, "x"), osa(0, 1, 5, "f(x)")], [osa(0, 1, 5, "x"), osa(0, 3e12, 3, "f(x)")]],
+     "Znacka 1000 u osy \"x - 1\u00b710\u00b9\u2075\" znamena x = 1\u00b710\u00b9\u2075 + 1000. " +
+     "Znacka 2 u osy \"f(x) / 10\u00b9\u00b2\" znamena f(x) = 2\u00b710\u00b9\u00b2."],
+  ];
+  for (const [nazev, grafy, priklady] of pripady) {
+    const poznamka = s.poznamka_os(grafy.map(([x, y]) => ({ osa_x: x, osa_y: y })));
+    assert.equal(poznamka, priklady ? uvod + " " + priklady : "", nazev);
+  }
+});
+
 test("logarithmic scale over whole decades", () => {
   assert.deepEqual(dilky(s.meritko_logaritmicke(0.01, 50, 10, "|f|")), ["0.01", "0.1", "1", "10", "100"]);
   assert.deepEqual(dilky(s.meritko_logaritmicke(1e-300, 1, 4, "|f|")).slice(0, 2), ["10\u207b\u00b3\u2070\u2070", "10\u207b\u00b2\u2070\u2070"]);
