@@ -33,7 +33,7 @@ std::uint64_t vzdalenost(std::uint64_t i, std::uint64_t j) { return i > j ? i - 
 // The last point from x towards the end point k where f is still no finite number:
 // x itself when f is finite right next to it, k when it never becomes finite.
 // hodnota gets f at the first finite point.
-double kraj_mimo(const funkce_x& f, double x, double k, double& hodnota) {
+double kraj_mimo(const funkce_x& funkce, double x, double k, double& hodnota) {
     hodnota = std::nan("");
     if (k == x) return x;
     // Probe from the neighbouring double outwards, then halve between the last
@@ -43,7 +43,7 @@ double kraj_mimo(const funkce_x& f, double x, double k, double& hodnota) {
     bool nalezeno = false;
     while (mimo != cil) {
         std::uint64_t i = vzdalenost(mimo, cil) > krok ? posun(mimo, cil, krok) : cil;
-        double y = f(z_poradi(i));
+        double y = funkce(z_poradi(i));
         if (std::isfinite(y)) {
             uvnitr = i;
             hodnota = y;
@@ -56,7 +56,7 @@ double kraj_mimo(const funkce_x& f, double x, double k, double& hodnota) {
     if (!nalezeno) return k;
     while (vzdalenost(uvnitr, mimo) > 1) {
         std::uint64_t i = posun(mimo, uvnitr, vzdalenost(uvnitr, mimo) / 2);
-        double y = f(z_poradi(i));
+        double y = funkce(z_poradi(i));
         if (std::isfinite(y)) {
             uvnitr = i;
             hodnota = y;
@@ -69,10 +69,10 @@ double kraj_mimo(const funkce_x& f, double x, double k, double& hodnota) {
 
 }  // namespace
 
-misto_mimo rozeber_misto(const funkce_x& f, double x, double fx, double a, double b) {
+misto_mimo rozeber_misto(const funkce_x& funkce, double x, double fx, double a, double b) {
     const double dolni = std::fmin(a, b), horni = std::fmax(a, b);
     double hodnota_vlevo, hodnota_vpravo;
-    misto_mimo m{x, kraj_mimo(f, x, dolni, hodnota_vlevo), kraj_mimo(f, x, horni, hodnota_vpravo),
+    misto_mimo m{x, kraj_mimo(funkce, x, dolni, hodnota_vlevo), kraj_mimo(funkce, x, horni, hodnota_vpravo),
                  druh_mista::nedefinovana, x == a || x == b, false};
     m.bod = m.po - m.od <= 1e-9 * (horni - dolni);
     const bool obrovske = std::fabs(hodnota_vlevo) > hranice_preteceni || std::fabs(hodnota_vpravo) > hranice_preteceni;
@@ -87,7 +87,7 @@ misto_mimo rozeber_misto(const funkce_x& f, double x, double fx, double a, doubl
     return m;
 }
 
-double zaokrouhleni_f(const funkce_x& f, double x) {
+double zaokrouhleni_f(const funkce_x& funkce, double x) {
     if (!std::isfinite(x)) return 0;
     // Steps of 1, 16 and 256 units in the last place: rounding that is flat over a
     // few doubles shows only at the wider steps.
@@ -97,7 +97,7 @@ double zaokrouhleni_f(const funkce_x& f, double x) {
         if (x == 0) krok = 1e-300 * nasobek;
         constexpr int n = 12;
         double y[n];
-        for (int i = 0; i < n; ++i) y[i] = f(x + (i - n / 2) * krok);
+        for (int i = 0; i < n; ++i) y[i] = funkce(x + (i - n / 2) * krok);
         double soucet = 0;
         int pocet = 0;
         for (int i = 0; i + 3 < n; ++i) {

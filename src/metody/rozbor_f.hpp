@@ -22,9 +22,9 @@ struct misto_mimo {
 
 // The stretch where f is not finite around x, found by probing towards both ends
 // and halving to where the values become finite, and what kind of place it is.
-misto_mimo rozeber_misto(const funkce_x& f, double x, double fx, double a, double b);
+misto_mimo rozeber_misto(const funkce_x& funkce, double x, double fx, double a, double b);
 
 // How much rounding the computed values of f carry near x: the spread of its third
 // differences over neighbouring doubles, where the function's own shape is far below
 // them. 0 where f is exactly computed there.
-double zaokrouhleni_f(const funkce_x& f, double x);
+double zaokrouhleni_f(const funkce_x& funkce, double x);
