@@ -10,6 +10,39 @@
 # Or it checks the size of the built folder, as files and gzipped (each file on its
 # own, as a server sends it):
 # cmake -DSLOZKA=build-web/web -DNEJVIC=819200 -DNEJVIC_GZIP=262144 -P web.cmake
+# Or it puts the catalogue's texts into the page's HTML where it holds {{id}}, escaped:
+# cmake -DHTML=web/index.html -DTEXTY_HTML=texty/cs/web_html.json -DTEXTY_WEB=texty/cs/web.json
+#       -DCIL=build-web/web/index.html -P web.cmake
+if(CMAKE_SCRIPT_MODE_FILE AND DEFINED HTML)
+  file(READ "${HTML}" stranka)
+  foreach(soubor IN ITEMS "${TEXTY_HTML}" "${TEXTY_WEB}")
+    file(READ "${soubor}" obsah)
+    string(JSON pocet LENGTH "${obsah}")
+    math(EXPR posledni "${pocet} - 1")
+    foreach(i RANGE ${posledni})
+      string(JSON id MEMBER "${obsah}" ${i})
+      string(FIND "${stranka}" "{{${id}}}" kde)
+      if(kde EQUAL -1)
+        continue()
+      endif()
+      string(JSON veta GET "${obsah}" "${id}")
+      if(veta MATCHES "{[a-z]")
+        message(FATAL_ERROR "${HTML}: {{${id}}} is a sentence with placeholders, which the HTML cannot fill")
+      endif()
+      string(REPLACE "&" "&amp;" veta "${veta}")
+      string(REPLACE "<" "&lt;" veta "${veta}")
+      string(REPLACE ">" "&gt;" veta "${veta}")
+      string(REPLACE "\"" "&quot;" veta "${veta}")
+      string(REPLACE "{{${id}}}" "${veta}" stranka "${stranka}")
+    endforeach()
+  endforeach()
+  string(REGEX MATCH "{{[^}]*}}" zbyva "${stranka}")
+  if(zbyva)
+    message(FATAL_ERROR "${HTML}: the catalogue has no text for ${zbyva}")
+  endif()
+  file(WRITE "${CIL}" "${stranka}")
+  return()
+endif()
 if(CMAKE_SCRIPT_MODE_FILE AND DEFINED TEXTY)
   file(READ "${STRANKA}" skript)
   file(READ "${TEXTY}" texty)
@@ -53,7 +86,7 @@ set(web_slozka ${CMAKE_BINARY_DIR}/web)
 # The linker's numerika.js, before its wasm is packed into the folder's.
 set(web_spojeny ${CMAKE_BINARY_DIR}/web_spojeny)
 find_program(NUMERIKA_NODE NAMES node nodejs REQUIRED)
-set(web_stranka index.html stranka.css)
+set(web_stranka stranka.css)
 
 # The console entry point has nothing to do here.
 set_target_properties(numerika PROPERTIES EXCLUDE_FROM_ALL ON)
@@ -114,6 +147,15 @@ add_custom_command(OUTPUT ${web_slozka}/stranka.js
   DEPENDS ${PROJECT_SOURCE_DIR}/web/stranka.js ${NUMERIKA_SDILENE}/texty_web.js ${PROJECT_SOURCE_DIR}/cmake/web.cmake
   COMMENT "Putting the texts into the page's script")
 list(APPEND web_kopie ${web_slozka}/stranka.js)
+# The page's HTML with its texts from the catalogue.
+set(texty_html ${PROJECT_SOURCE_DIR}/texty/${NUMERIKA_JAZYK}/web_html.json)
+set(texty_webu ${PROJECT_SOURCE_DIR}/texty/${NUMERIKA_JAZYK}/web.json)
+add_custom_command(OUTPUT ${web_slozka}/index.html
+  COMMAND ${CMAKE_COMMAND} -DHTML=${PROJECT_SOURCE_DIR}/web/index.html -DTEXTY_HTML=${texty_html}
+          -DTEXTY_WEB=${texty_webu} -DCIL=${web_slozka}/index.html -P ${PROJECT_SOURCE_DIR}/cmake/web.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/web/index.html ${texty_html} ${texty_webu} ${PROJECT_SOURCE_DIR}/cmake/web.cmake
+  COMMENT "Putting the texts into the page's HTML")
+list(APPEND web_kopie ${web_slozka}/index.html)
 add_custom_target(numerika_web_stranka ALL DEPENDS ${web_kopie})
 add_dependencies(numerika_web_stranka numerika_sdilene)
 
@@ -160,6 +202,13 @@ if(NUMERIKA_SCRIPT)
     PASS_REGULAR_EXPRESSION "0-konec programu:.*Pro ukonceni programu stisknete Enter[.][.][.]"
     TIMEOUT 60)
 endif()
+
+# The page's HTML names only texts the catalogue has.
+add_test(NAME web_html_bez_textu
+         COMMAND sh -c "printf '<p>{{zadny_takovy_text}}</p>' > '${CMAKE_BINARY_DIR}/bez_textu.html' && \
+'${CMAKE_COMMAND}' -DHTML='${CMAKE_BINARY_DIR}/bez_textu.html' -DTEXTY_HTML='${texty_html}' \
+-DTEXTY_WEB='${texty_webu}' -DCIL='${CMAKE_BINARY_DIR}/bez_textu_hotova.html' -P '${PROJECT_SOURCE_DIR}/cmake/web.cmake'")
+set_tests_properties(web_html_bez_textu PROPERTIES PASS_REGULAR_EXPRESSION "no text for[ \n]+[{][{]zadny_takovy_text[}][}]")
 
 # The node version as an ordinary user, whose files the program must take for its own.
 add_test(NAME web_bezny_uzivatel
