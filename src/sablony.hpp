@@ -3,5 +3,5 @@
 
 #include <string_view>
 
-extern const std::string_view vychozi_hlavicka;  // templates/px1.html
+extern const std::string_view vychozi_hlavicka;  // templates/px1.html.in, its texts put in
 extern const std::string_view vychozi_paticka;   // templates/px2.html

@@ -17,11 +17,11 @@ set(pripady
 )
 
 file(REMOVE_RECURSE "${PRACOVNI}")
-file(COPY "${ZDROJ}/templates" DESTINATION "${PRACOVNI}")
+file(COPY "${ZDROJ}/templates" "${ZDROJ}/texty" DESTINATION "${PRACOVNI}")
 
 function(spoj vysledek_var chyby_var)
   execute_process(COMMAND "${CMAKE_COMMAND}" -DZDROJ=${PRACOVNI} -DSLOZKA=${PRACOVNI}/vystup -DSDILENE=${SDILENE}
-                          -P "${ZDROJ}/cmake/spoj_sablonu.cmake"
+                          -DJAZYK=${JAZYK} -P "${ZDROJ}/cmake/spoj_sablonu.cmake"
                   RESULT_VARIABLE vysledek ERROR_VARIABLE chyby OUTPUT_QUIET)
   set(${vysledek_var} "${vysledek}" PARENT_SCOPE)
   set(${chyby_var} "${chyby}" PARENT_SCOPE)
