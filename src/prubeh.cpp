@@ -66,14 +66,17 @@ double prubeh::zmer_cenu(const std::function<void()>& jednotka, hodiny cas) {
     const double zacatek_mereni = cas();
     double nejlevneji = 0;
     for (int kolo = 0; kolo < kol; ++kolo) {
+        // The clock is read after batches of doubling size: a thread's processor clock
+        // is a system call, dearer than a cheap unit, and must not count as its cost.
         const double zacatek = cas();
         double uplynulo = 0;
         int jednotek = 0;
-        do {
-            jednotka();
-            ++jednotek;
+        for (int davka = 1; uplynulo < doba_kola && jednotek < nejvic_v_kole; davka *= 2) {
+            const int ted = std::min(davka, nejvic_v_kole - jednotek);
+            for (int j = 0; j < ted; ++j) jednotka();
+            jednotek += ted;
             uplynulo = cas() - zacatek;
-        } while (uplynulo < doba_kola && jednotek < nejvic_v_kole);
+        }
         const double cena = std::max(uplynulo, 0.0) / jednotek;
         if (kolo == 0 || cena < nejlevneji) nejlevneji = cena;
         if (kolo >= 2 && cas() - zacatek_mereni >= doba_mereni) break;

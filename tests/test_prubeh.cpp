@@ -162,7 +162,7 @@ TEST(prubeh, zmer_cenu) {
     hodiny_testu h;
     int jednotek = 0;
     double cena = prubeh::zmer_cenu([&] { ++jednotek; h.ted += 1e-4; }, h.hodiny());
-    EXPECT_EQ(jednotek, 10);
+    EXPECT_EQ(jednotek, 15);  // batches of 1 and 2 in each of five rounds
     EXPECT_NEAR(cena, 1e-4, 1e-12);
     jednotek = 0;
     EXPECT_EQ(prubeh::zmer_cenu([&] { ++jednotek; }, h.hodiny()), 0.0);
@@ -170,6 +170,10 @@ TEST(prubeh, zmer_cenu) {
     jednotek = 0;
     EXPECT_GT(prubeh::zmer_cenu([&] { ++jednotek; h.ted += 5; }, h.hodiny()), 4.9);
     EXPECT_EQ(jednotek, 1);
+    // Reading the clock is not the unit's cost: a few reads for a round of 200 units.
+    h.precteno = 0;
+    prubeh::zmer_cenu([] {}, h.hodiny());
+    EXPECT_LE(h.precteno, 6 * 9);
 }
 
 // A pause of the whole process while a unit is timed (another process ran) is not the
