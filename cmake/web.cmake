@@ -14,32 +14,9 @@
 # cmake -DHTML=web/index.html -DTEXTY_HTML=texty/cs/web_html.json -DTEXTY_WEB=texty/cs/web.json
 #       -DCIL=build-web/web/index.html -P web.cmake
 if(CMAKE_SCRIPT_MODE_FILE AND DEFINED HTML)
+  include("${CMAKE_CURRENT_LIST_DIR}/texty_v_html.cmake")
   file(READ "${HTML}" stranka)
-  foreach(soubor IN ITEMS "${TEXTY_HTML}" "${TEXTY_WEB}")
-    file(READ "${soubor}" obsah)
-    string(JSON pocet LENGTH "${obsah}")
-    math(EXPR posledni "${pocet} - 1")
-    foreach(i RANGE ${posledni})
-      string(JSON id MEMBER "${obsah}" ${i})
-      string(FIND "${stranka}" "{{${id}}}" kde)
-      if(kde EQUAL -1)
-        continue()
-      endif()
-      string(JSON veta GET "${obsah}" "${id}")
-      if(veta MATCHES "{[a-z]")
-        message(FATAL_ERROR "${HTML}: {{${id}}} is a sentence with placeholders, which the HTML cannot fill")
-      endif()
-      string(REPLACE "&" "&amp;" veta "${veta}")
-      string(REPLACE "<" "&lt;" veta "${veta}")
-      string(REPLACE ">" "&gt;" veta "${veta}")
-      string(REPLACE "\"" "&quot;" veta "${veta}")
-      string(REPLACE "{{${id}}}" "${veta}" stranka "${stranka}")
-    endforeach()
-  endforeach()
-  string(REGEX MATCH "{{[^}]*}}" zbyva "${stranka}")
-  if(zbyva)
-    message(FATAL_ERROR "${HTML}: the catalogue has no text for ${zbyva}")
-  endif()
+  texty_v_html(stranka "${stranka}" "${HTML}" "${TEXTY_HTML}" "${TEXTY_WEB}")
   file(WRITE "${CIL}" "${stranka}")
   return()
 endif()
@@ -154,6 +131,7 @@ add_custom_command(OUTPUT ${web_slozka}/index.html
   COMMAND ${CMAKE_COMMAND} -DHTML=${PROJECT_SOURCE_DIR}/web/index.html -DTEXTY_HTML=${texty_html}
           -DTEXTY_WEB=${texty_webu} -DCIL=${web_slozka}/index.html -P ${PROJECT_SOURCE_DIR}/cmake/web.cmake
   DEPENDS ${PROJECT_SOURCE_DIR}/web/index.html ${texty_html} ${texty_webu} ${PROJECT_SOURCE_DIR}/cmake/web.cmake
+          ${PROJECT_SOURCE_DIR}/cmake/texty_v_html.cmake
   COMMENT "Putting the texts into the page's HTML")
 list(APPEND web_kopie ${web_slozka}/index.html)
 add_custom_target(numerika_web_stranka ALL DEPENDS ${web_kopie})
