@@ -214,7 +214,7 @@ async function sezeni(browser, profil) {
   over(zpravy.some(([, t]) => t.includes("pole Pocet dilku integrace")), "the --panelu advice does not name the field");
   // At a phone's width the chart is below the program, and the line says so.
   await page.setViewport({ width: 400, height: 800 });
-  await page.waitForFunction(() => [...document.querySelectorAll("#prepis .kde-graf")]
+  await page.waitForFunction(() => [...document.querySelectorAll(".kde-graf")]
     .every((e) => e.textContent.includes("pod programem")), { timeout: 10000 })
     .catch(() => over(false, "at 400 px the chart-made line still says where the chart was at 1280 px"));
   await page.setViewport({ width: 1280, height: 900 });

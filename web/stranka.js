@@ -719,7 +719,7 @@
     sirkaRozlozeni = window.innerWidth;
     // "Beside the program" or "below it" follows the layout.
     var veta = kdeJeGraf();
-    document.querySelectorAll("#prepis .kde-graf").forEach(function (kde) {
+    document.querySelectorAll(".kde-graf").forEach(function (kde) {
       var odkaz = kde.querySelector("a");
       kde.textContent = "";
       vlozText(kde, veta, { odkaz: odkaz });
