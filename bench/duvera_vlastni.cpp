@@ -291,6 +291,7 @@ struct pocty_integralu {
 duvera_integralu stav_podle_id(std::string_view id) {
     for (duvera_integralu d : {duvera_integralu::v_poradku, duvera_integralu::odchylka,
                                duvera_integralu::nula_v_zaokrouhleni, duvera_integralu::nula_v_odhadu,
+                               duvera_integralu::licha, duvera_integralu::pol,
                                duvera_integralu::zaokrouhleni})
         if (id_duvery(d) == id) return d;
     return duvera_integralu::nekonecny;

@@ -171,9 +171,20 @@ const pripad_vlastni vlastni[] = {
     // A zero function: every value is rounding.
     {&metoda_simpson, "(1+x)^2-1-2*x-x^2", -1, 1, 10000, 0, "nula_v_zaokrouhleni", false},
     {&metoda_lichobezniky, "(1+x)^2-1-2*x-x^2", -1, 1, 100, 0, "nula_v_zaokrouhleni", false},
-    // Sin over a period whose nodes all fall on its zeros: nothing tells this 0 from
-    // an aliased one.
-    {&metoda_simpson, "sin(x)", 0, 69.115038378975441, 2, 1 - std::cos(69.115038378975441L), "odchylka", true},
+    // Sin over whole periods whose nodes all fall on its zeros, or cancel from panel to
+    // panel: the rules disagree, but f is odd about the midpoint, so the integral is 0.
+    {&metoda_simpson, "sin(x)", 0, 69.115038378975441, 2, 1 - std::cos(69.115038378975441L), "licha", false},
+    {&metoda_lichobezniky, "sin(x)", 0, 6.283185307179586, 1, 1 - std::cos(6.283185307179586L), "licha", false},
+    {&metoda_obdelniky, "sin(x)", 0, 25.132741228718345, 2, 1 - std::cos(25.132741228718345L), "licha", false},
+    {&metoda_lichobezniky, "cbrt(x)", -0.11185899426819347, 0.11185899426819347, 10000, 0, "licha", false},
+    // The same nodes on sin^2, which is not odd: nothing tells the aliased 0 from the
+    // true integral.
+    {&metoda_simpson, "sin(x)^2", 0, 69.115038378975441, 2, 69.115038378975441L / 2, "odchylka", true},
+    // Odd with poles inside: the cancelling halves are no integral.
+    {&metoda_simpson, "tan(x)", -2, 2, 3, NAN, "pol", false},
+    {&metoda_lichobezniky, "tan(x)", -2, 2, 3, NAN, "pol", false},
+    {&metoda_simpson, "x/(x^2-1)", -3, 3, 7, NAN, "pol", false},
+    {&metoda_obdelniky, "1/x", -2, 2, 3, NAN, "pol", false},
     // A pole inside: whatever the number, it is not to be trusted.
     {&metoda_simpson, "1/(x-0.3)", -1, 2, 100, NAN, "odchylka", true},
 };

@@ -22,12 +22,21 @@ posudek_integrace posud_pravidlo(pravidlo p, const funkce_x& f, double a, double
     // holds: it shrinks 4 times when the panels are halved, and the midpoint rule's is
     // -1/2 of the trapezoid rule's.
     const bool lichobezniky_ = p == &lichobezniky;
-    const double dvojnasobek = p(f, a, b, panelu * 2, bez_kroku).integral;
-    const double jine = (lichobezniky_ ? obdelniky : lichobezniky)(f, a, b, panelu, bez_kroku).integral;
+    const vysledek_pravidla v_dvojnasobku = p(f, a, b, panelu * 2, bez_kroku);
+    const vysledek_pravidla v_jineho = (lichobezniky_ ? obdelniky : lichobezniky)(f, a, b, panelu, bez_kroku);
+    const double dvojnasobek = v_dvojnasobku.integral, jine = v_jineho.integral;
+    // How large f is, from every rule's nodes: those of one rule may all lie on zeros
+    // of f (sin over whole periods).
+    double meritko = std::fmax(v.velikost, std::fmax(v_dvojnasobku.velikost, v_jineho.velikost));
     double odhady[3] = {(s - dvojnasobek) * 4 / 3, lichobezniky_ ? (s - jine) * 2 / 3 : (s - jine) / 3, 0};
     int pocet = 2;
     const bool s_polovinou = panelu % 2 == 0;
-    const double polovina = s_polovinou ? p(f, a, b, panelu / 2, bez_kroku).integral : 0;
+    double polovina = 0;
+    if (s_polovinou) {
+        const vysledek_pravidla v_poloviny = p(f, a, b, panelu / 2, bez_kroku);
+        polovina = v_poloviny.integral;
+        meritko = std::fmax(meritko, v_poloviny.velikost);
+    }
     if (s_polovinou) odhady[pocet++] = (polovina - s) / 3;
     double odhad = 0, nejmensi = HUGE_VAL;
     bool souhlasi = true;
@@ -53,13 +62,15 @@ posudek_integrace posud_pravidlo(pravidlo p, const funkce_x& f, double a, double
         else if (odhad >= hranice_daleko * std::fabs(s))
             odhad = std::fmax(odhad, std::fabs(s) + odhad);
     }
-    return posudek_z_odhadu(s, odhad, zaokrouhleni, v.velikost);
+    return posudek_z_odhadu(s, odhad, zaokrouhleni, v.velikost, meritko);
 }
 
 vysledek_metody spust_pravidlo(pravidlo p, const funkce_x& f, const zadani_metody& z, const krok_metody& krok) {
     const double a = z.body[0], b = z.body[1];
     vysledek_pravidla v = p(f, a, b, z.panelu, krok);
-    posudek_integrace posudek = nula_hodnot(f, a, b, v.integral, posud_pravidlo(p, f, a, b, z.panelu, v));
+    posudek_integrace posudek = bez_polu(
+        f, a, b,
+        licha_funkce(f, a, b, v.integral, nula_hodnot(f, a, b, v.integral, posud_pravidlo(p, f, a, b, z.panelu, v))));
     vysledek_metody r;
     r.hodnota = v.integral;
     r.konec_a = v.konec;

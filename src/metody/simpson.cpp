@@ -30,6 +30,10 @@ double nahodna_cast(int i) {
 // Simpson's own error.
 const double lobattuv_bod = 1 / std::sqrt(20.0);
 
+// Pairs of probes an odd function is recognised by.
+constexpr int dvojic_lichosti = 32;
+constexpr int bodu_lichosti = 2 * dvojic_lichosti;
+
 }  // namespace
 
 vysledek_integrace simpson(const funkce_x& funkce, double a, double b, int panelu, const krok_metody& krok) {
@@ -45,6 +49,9 @@ vysledek_integrace simpson(const funkce_x& funkce, double a, double b, int panel
     // Two-point Gauss nodes lie at the midpoint +- this part of the panel's width.
     const double gaussuv_bod = 0.5 / std::sqrt(3.0);
     double polovina = 0, dvojnasobek = 0, gauss = 0, lobatto = 0, velikost = 0, uzly = 0;
+    // The same sums of magnitudes for the other rules: where every node of the rule
+    // lies on a zero of f (sin over whole periods), theirs still tell how large f is.
+    double velikost_dvojnasobku = 0, velikost_gausse = 0, velikost_lobatta = 0;
     double zacatek_dvojice = a, f_zacatku_dvojice = 0;
     // The panels' ends are reached by adding h again and again, as the step rows
     // show them; rounding may carry that sum past b, where f need not be defined
@@ -81,16 +88,24 @@ vysledek_integrace simpson(const funkce_x& funkce, double a, double b, int panel
         // are exact for a panel this narrow.
         double mimo_stred = ((stred - a) - (x1 - stred)) / 2;
         if (mimo_stred != 0) uzly += std::fabs(4 * k * (f1 - fa) / (x1 - a) * mimo_stred);
-        dvojnasobek += k / 2 * (fa + 4 * fv((a + stred) / 2) + 2 * fm + 4 * fv((stred + x1) / 2) + f1);
+        const double q1 = fv((a + stred) / 2), q3 = fv((stred + x1) / 2);
+        dvojnasobek += k / 2 * (fa + 4 * q1 + 2 * fm + 4 * q3 + f1);
         double odstup = (x1 - a) * gaussuv_bod;
-        gauss += (x1 - a) / 2 * (fv(stred - odstup) + fv(stred + odstup));
+        const double g1 = fv(stred - odstup), g2 = fv(stred + odstup);
+        gauss += (x1 - a) / 2 * (g1 + g2);
         // The inner nodes move by up to a tenth around the Lobatto points, at random
         // panel by panel; the weights keep the rule exact for cubics at each position.
         double d = lobattuv_bod * (0.9 + 0.2 * nahodna_cast(i));
         double vaha_uvnitr = 1 / (3 - 12 * d * d);
         double posun_uzlu = (x1 - a) * d;
-        lobatto += (x1 - a) * ((0.5 - vaha_uvnitr) * (fa + f1) +
-                               vaha_uvnitr * (fv(stred - posun_uzlu) + fv(stred + posun_uzlu)));
+        const double l1 = fv(stred - posun_uzlu), l2 = fv(stred + posun_uzlu);
+        lobatto += (x1 - a) * ((0.5 - vaha_uvnitr) * (fa + f1) + vaha_uvnitr * (l1 + l2));
+        velikost_dvojnasobku +=
+            std::fabs(k) / 2 * (std::fabs(fa) + 4 * std::fabs(q1) + 2 * std::fabs(fm) + 4 * std::fabs(q3) + std::fabs(f1));
+        velikost_gausse += std::fabs(x1 - a) / 2 * (std::fabs(g1) + std::fabs(g2));
+        // Both weights are positive for every position of the inner nodes.
+        velikost_lobatta += std::fabs(x1 - a) * ((0.5 - vaha_uvnitr) * (std::fabs(fa) + std::fabs(f1)) +
+                                                 vaha_uvnitr * (std::fabs(l1) + std::fabs(l2)));
         // Two neighbouring panels make one panel of the halved rule, with the shared
         // end as its midpoint.
         if (i % 2 == 0) {
@@ -107,7 +122,8 @@ vysledek_integrace simpson(const funkce_x& funkce, double a, double b, int panel
         krok(konec_radku, fa);
     }
     if (panelu % 2 != 0) polovina = std::numeric_limits<double>::quiet_NaN();
-    return {soucet, a, polovina, dvojnasobek, gauss, lobatto, velikost, uzly, x_mimo, f_mimo};
+    const double meritko = std::fmax(std::fmax(velikost, velikost_dvojnasobku), std::fmax(velikost_gausse, velikost_lobatta));
+    return {soucet, a, polovina, dvojnasobek, gauss, lobatto, velikost, meritko, uzly, x_mimo, f_mimo};
 }
 
 posudek_integrace posud_integral(const vysledek_integrace& v, int panelu) {
@@ -157,7 +173,7 @@ posudek_integrace posud_integral(const vysledek_integrace& v, int panelu) {
         else if (rozpeti >= hranice_daleko * std::fabs(s))
             odhad = std::fmax(odhad, std::fabs(s) + rozpeti);
     }
-    return posudek_z_odhadu(s, odhad + v.uzly, zaokrouhleni, v.velikost);
+    return posudek_z_odhadu(s, odhad + v.uzly, zaokrouhleni, v.velikost, v.meritko);
 }
 
 double odhad_z_rychlosti(double polovina_minus_s, double s_minus_dvojnasobek, double rad) {
@@ -172,7 +188,7 @@ double odhad_z_rychlosti(double polovina_minus_s, double s_minus_dvojnasobek, do
     return std::fabs(s_minus_dvojnasobek) * pomer / (pomer - 1);
 }
 
-posudek_integrace posudek_z_odhadu(double s, double odhad, double zaokrouhleni, double velikost) {
+posudek_integrace posudek_z_odhadu(double s, double odhad, double zaokrouhleni, double velikost, double meritko) {
     // The other rules round too: what is below a few rounding bounds says nothing.
     const double sum = 4 * zaokrouhleni;
     const double mez = hranice_duvery * std::fabs(s);
@@ -182,6 +198,11 @@ posudek_integrace posudek_z_odhadu(double s, double odhad, double zaokrouhleni, 
         // integral still makes it a good 0.
         if (std::fabs(s) <= odhad && std::fabs(s) <= hranice_duvery * velikost && odhad < hranice_poplachu * velikost)
             return {duvera_integralu::nula_v_odhadu, odhad, velikost};
+        // Where the rule's own nodes all lie on zeros of f, only the other rules' nodes
+        // tell its size, and nodes in phase with f can make every rule's result small:
+        // there only an estimate far below that size makes the result a good 0.
+        if (std::fabs(s) <= odhad && odhad < hranice_duvery * meritko)
+            return {duvera_integralu::nula_v_odhadu, odhad, meritko};
         return {duvera_integralu::odchylka, odhad, velikost};
     }
     if (zaokrouhleni > 0 && std::fabs(s) <= zaokrouhleni)
@@ -206,6 +227,80 @@ posudek_integrace nula_hodnot(const funkce_x& funkce, double a, double b, double
     if (!(p.velikost <= 4 * rozsah)) return p;
     return {duvera_integralu::nula_v_zaokrouhleni, std::fmax(std::fmax(p.chyba, std::fabs(s)), p.velikost + rozsah),
             p.velikost};
+}
+
+double pol_funkce(const funkce_x& funkce, double a, double b) {
+    const double od = std::fmin(a, b), po = std::fmax(a, b);
+    if (!(std::isfinite(od) && std::isfinite(po) && od < po)) return std::nan("");
+    // Probes at hashed places; the largest |f| among them lies nearest a pole, if any.
+    constexpr int bodu = 64;
+    double x[bodu], nejvetsi = -1, x_nejvetsi = od;
+    for (int i = 0; i < bodu; ++i) {
+        x[i] = od + (po - od) * nahodna_cast(104729 + i);
+        const double y = std::fabs(funkce(x[i]));
+        if (std::isnan(y)) continue;
+        if (y > nejvetsi) nejvetsi = y, x_nejvetsi = x[i];
+    }
+    if (!(nejvetsi > 0)) return std::nan("");
+    // The peak lies between the probes on either side: a golden-section search for it.
+    double l = od, r = po;
+    for (double xi : x) {
+        if (xi < x_nejvetsi) l = std::fmax(l, xi);
+        if (xi > x_nejvetsi) r = std::fmin(r, xi);
+    }
+    const double zlato = (std::sqrt(5.0) - 1) / 2;
+    auto velikost = [&](double t) {
+        const double y = std::fabs(funkce(t));
+        return std::isnan(y) ? -1.0 : y;
+    };
+    double c = r - zlato * (r - l), d = l + zlato * (r - l), fc = velikost(c), fd = velikost(d);
+    for (int i = 0; i < 80 && c < d; ++i) {
+        if (std::isinf(fc) || std::isinf(fd)) break;
+        if (fc > fd) {
+            r = d, d = c, fd = fc, c = r - zlato * (r - l), fc = velikost(c);
+        } else {
+            l = c, c = d, fc = fd, d = l + zlato * (r - l), fd = velikost(d);
+        }
+    }
+    // A finite peak stays near the probes' largest value; 1/x grows there by about
+    // 1e12, and an integrable 1/sqrt(|x|) by about 1e6, which is left alone.
+    const double vrchol = std::fmax(fc, fd);
+    if (!(vrchol > 1e8 * nejvetsi)) return std::nan("");
+    // Near 0 the search goes on to tiny doubles that say no more than 0 does.
+    const double pol = fc > fd ? c : d;
+    return std::fabs(pol) < 1e-12 * (po - od) ? 0.0 : pol;
+}
+
+posudek_integrace bez_polu(const funkce_x& funkce, double a, double b, const posudek_integrace& p) {
+    const bool nula = p.stav == duvera_integralu::nula_v_odhadu || p.stav == duvera_integralu::nula_v_zaokrouhleni ||
+                      p.stav == duvera_integralu::licha;
+    if (!nula) return p;
+    const double x = pol_funkce(funkce, a, b);
+    if (std::isnan(x)) return p;
+    return {duvera_integralu::pol, HUGE_VAL, p.velikost, x};
+}
+
+posudek_integrace licha_funkce(const funkce_x& funkce, double a, double b, double s, const posudek_integrace& p) {
+    if (p.stav != duvera_integralu::odchylka) return p;
+    const double stred = stred_useku(a, b), pul = stred - a;
+    if (!(std::isfinite(stred) && pul != 0)) return p;
+    // Pairs at hashed parts of the half-width, which no panel width resonates with.
+    // A pole, odd as 1/x or tan, is left to bez_polu.
+    double nejvetsi = 0, nesoumernost = 0;
+    for (int j = 0; j < dvojic_lichosti; ++j) {
+        const double t = pul * (0.02 + 0.96 * nahodna_cast(7919 + j));
+        const double vpravo = funkce(stred + t), vlevo = funkce(stred - t);
+        if (!std::isfinite(vpravo) || !std::isfinite(vlevo)) return p;
+        nesoumernost = std::fmax(nesoumernost, std::fabs(vpravo + vlevo));
+        nejvetsi = std::fmax(nejvetsi, std::fmax(std::fabs(vpravo), std::fabs(vlevo)));
+    }
+    if (!(nejvetsi > 0)) return p;
+    // The ends of each pair are rounded apart by an ulp of m: sin(m + t) + sin(m - t)
+    // is then about 2 ulp(m) times the slope, far below this.
+    if (!(nesoumernost <= 1e-9 * nejvetsi)) return p;
+    // The integral is the half-width's integral of f(m + t) + f(m - t): at most the
+    // largest of those sums times the half-width from 0.
+    return {duvera_integralu::licha, std::fabs(s) + nesoumernost * std::fabs(pul), p.velikost};
 }
 
 zavaznost_chyby zavaznost(const posudek_integrace& p, double integral) {
@@ -233,6 +328,8 @@ std::string_view id_duvery(duvera_integralu stav) {
     case duvera_integralu::odchylka: return "odchylka";
     case duvera_integralu::nula_v_zaokrouhleni: return "nula_v_zaokrouhleni";
     case duvera_integralu::nula_v_odhadu: return "nula_v_odhadu";
+    case duvera_integralu::licha: return "licha";
+    case duvera_integralu::pol: return "pol";
     case duvera_integralu::zaokrouhleni: return "zaokrouhleni";
     case duvera_integralu::nekonecny: break;
     }
@@ -260,6 +357,10 @@ std::vector<veta> zpravy_duvery(const posudek_integrace& p, double integral) {
         return {vypln(texty::simpson_nula, {{"chyba", chyba}})};
     case duvera_integralu::nula_v_odhadu:
         return {vypln(texty::simpson_nula_v_odhadu, {{"chyba", chyba}, {"velikost", cislo_odhadu(p.velikost)}})};
+    case duvera_integralu::licha:
+        return {vypln(texty::simpson_licha, {{"chyba", chyba}, {"bodu", std::to_string(bodu_lichosti)}})};
+    case duvera_integralu::pol:
+        return {vypln(texty::simpson_pol, {{"x", cislo_g(p.x_polu)}})};
     case duvera_integralu::zaokrouhleni:
         return {vypln(texty::simpson_zaokrouhleni, {{"chyba", chyba}})};
     case duvera_integralu::nekonecny:
@@ -302,7 +403,9 @@ veta veta_mista(const funkce_x& funkce, const vysledek_integrace& v, double a, d
 vysledek_metody spust_simpson(const funkce_x& funkce, const zadani_metody& z, const krok_metody& krok) {
     const double a = z.body[0], b = z.body[1];
     vysledek_integrace v = simpson(funkce, a, b, z.panelu, krok);
-    posudek_integrace p = nula_hodnot(funkce, a, b, v.integral, posud_integral(v, z.panelu));
+    posudek_integrace p = bez_polu(
+        funkce, a, b,
+        licha_funkce(funkce, a, b, v.integral, nula_hodnot(funkce, a, b, v.integral, posud_integral(v, z.panelu))));
     vysledek_metody r;
     r.hodnota = v.integral;
     r.konec_a = v.konec;

@@ -18,6 +18,8 @@ struct vysledek_integrace {
     double lobatto;      // four-point rule on the ends and two nodes at irrational, varying
                          // parts of each panel, which no regular grid shares
     double velikost;     // the sum of the magnitudes of the terms added up
+    double meritko;      // the largest such sum of any of these rules: about the integral of
+                         // |f| even where the rule's own nodes all lie on zeros of f
     double uzly;         // what the midpoints' rounding to doubles may add to the error
     double x_mimo;       // the first node where f was no finite number, nan when none was
     double f_mimo;       // f there
@@ -34,6 +36,10 @@ enum class duvera_integralu {
     nula_v_zaokrouhleni, // the result is smaller than the rounding in it: zero, within rounding
     nula_v_odhadu,       // the result is smaller than the estimated error, and that is small
                          // against the integral of |f|: zero, within the estimate
+    licha,               // f is odd about the interval's midpoint at every probe: the exact
+                         // integral is 0, and the result is off by its own size
+    pol,                 // the result looked like 0, or f odd, but f grows without bound at
+                         // a point inside: the integral need not exist
     zaokrouhleni,        // the rounding may be a noticeable part of the result
     nekonecny,           // the result is no finite number
 };
@@ -42,6 +48,7 @@ struct posudek_integrace {
     duvera_integralu stav;
     double chyba;         // the estimated error, or the rounding bound in the two rounding states
     double velikost = 0;  // the sum of the magnitudes of the terms: about the integral of |f|
+    double x_polu = 0;    // where f grows without bound, for pol
 };
 
 // Relative error above which a result is reported as uncertain.
@@ -66,8 +73,9 @@ posudek_integrace posud_integral(const vysledek_integrace& v, int panelu);
 double odhad_z_rychlosti(double polovina_minus_s, double s_minus_dvojnasobek, double rad);
 
 // What an estimate of the error and a bound on the rounding say of a result s whose
-// terms have magnitudes summing to velikost: the assessment every rule shares.
-posudek_integrace posudek_z_odhadu(double s, double odhad, double zaokrouhleni, double velikost);
+// terms have magnitudes summing to velikost, and the largest such sum of the rules
+// that checked it, meritko: the assessment every rule shares.
+posudek_integrace posudek_z_odhadu(double s, double odhad, double zaokrouhleni, double velikost, double meritko);
 
 enum class zavaznost_chyby {
     mala,         // the estimate is below hranice_poplachu of the result: some digits hold
@@ -86,6 +94,20 @@ int platne_cislice(const posudek_integrace& p, double integral);
 // f's own rounding (a zero written as (1+x)^2-1-2x-x^2), no rule can tell the integral
 // from 0: it is 0 within rounding, up to the integral of |f| and that rounding. Else p.
 posudek_integrace nula_hodnot(const funkce_x& funkce, double a, double b, double s, const posudek_integrace& p);
+
+// Where a result s is called into doubt but f is odd about the interval's midpoint m,
+// f(m + t) = -f(m - t) at pairs of probes to within far less than f's size there, the
+// positive and negative parts cancel: the exact integral is 0 (where it exists, which
+// bez_polu asks), and s is off by |s| and what the probes' asymmetry allows. Else p.
+posudek_integrace licha_funkce(const funkce_x& funkce, double a, double b, double s, const posudek_integrace& p);
+
+// A point of [a, b] near which |f| grows without bound (a pole), found by a search for
+// the peak of |f| from the largest of a few probes; nan where that peak stays finite.
+double pol_funkce(const funkce_x& funkce, double a, double b);
+
+// A result called 0 (within the estimate, the rounding, or by symmetry) where f has a
+// pole inside: no zero can be claimed, the integral need not exist. Else p.
+posudek_integrace bez_polu(const funkce_x& funkce, double a, double b, const posudek_integrace& p);
 
 // The status's id for the run's record.
 std::string_view id_duvery(duvera_integralu stav);
