@@ -312,7 +312,8 @@ void integraly(const metoda& metoda_, long pripadu, std::mt19937_64& g) {
             integral_pripad c = r.vyber(g);
             int panelu = panelu_nahodne(g);
             vyraz f = preloz(c.vyraz);
-            funkce_x fx = [&f](double x) { return f(x); };
+            // As the program passes it: the expression itself, which the claims can read.
+            const funkce_x fx = f;
             // The method's run as the menu has it, with every check it makes.
             zadani_metody z;
             z.body[0] = c.a, z.body[1] = c.b, z.panelu = panelu;
@@ -331,10 +332,11 @@ void integraly(const metoda& metoda_, long pripadu, std::mt19937_64& g) {
             ++p.pripadu;
             const bool radek = o.stav != duvera_integralu::v_poradku;
             if (!c.primitivni) {
-                // Any number is off; only a line that says it may be far off is true.
+                // Any number is off; only a line that says it may be far off, or that
+                // names the pole, is true.
                 if (!radek) ++p.spatne_bez_radku;
                 if (radek) ++p.varovani;
-                if (!poplach(o, v.integral)) {
+                if (!poplach(o, v.integral) && o.stav != duvera_integralu::pol) {
                     ++p.podcenene;
                     if (p.priklad.empty()) p.priklad = popis;
                 }
@@ -628,7 +630,8 @@ void koreny(long pripadu, std::mt19937_64& g) {
             koren_pripad c = r.vyber(g);
             if (g() % 4 == 0) std::swap(c.a, c.b);
             vyraz f = preloz(c.vyraz);
-            funkce_x fx = [&f](double x) { return f(x); };
+            // As the program passes it: the expression itself, which the claims can read.
+            const funkce_x fx = f;
             zadani_metody z;
             z.body[0] = c.a, z.body[1] = c.b;
             z.presnost = jeden_z(g, r.presnosti);

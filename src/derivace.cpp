@@ -2,6 +2,7 @@
 #include "derivace.hpp"
 
 #include <cmath>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -121,6 +122,117 @@ hodnota_a_derivace derivace(const vyraz& v, double x) {
         }
     }
     return {z.back().f, z.back().df};
+}
+
+namespace {
+
+struct s_chybou {
+    double f, chyba;  // the computed value, and a bound on its distance from the exact one
+};
+
+// A unit roundoff: + - * / and sqrt round to nearest; the elementary functions and
+// powers, correctly rounded or the C library's, are given a whole unit in the last
+// place.
+constexpr double u = std::numeric_limits<double>::epsilon() / 2;
+constexpr double ulp_funkce = 2 * u;
+
+// An error e of the argument u0 moved through a function whose derivative there is
+// d: first order, doubled for the curvature over [u0 - e, u0 + e]; a derivative that
+// is no number (|u| at 0, sqrt at 0) gives no bound unless e is 0.
+double preneseno(double d, double e) {
+    if (e == 0) return 0;
+    const double p = 2 * std::fabs(d) * e;
+    return std::isnan(p) ? HUGE_VAL : p;
+}
+
+}  // namespace
+
+double hranice_zaokrouhleni(const vyraz& v, double x) {
+    std::vector<s_chybou> z;
+    z.reserve(v.hloubka() + 1);
+    auto vrch = [&z]() -> s_chybou& { return z.back(); };
+    auto vezmi = [&z]() {
+        s_chybou d = z.back();
+        z.pop_back();
+        return d;
+    };
+    // A constant that is a whole number is exact; another was rounded when read.
+    auto konstanta = [](double c) { return s_chybou{c, std::floor(c) == c ? 0 : u * std::fabs(c)}; };
+    auto soucet = [](double h, double ea, double eb) { return s_chybou{h, ea + eb + u * std::fabs(h)}; };
+    auto soucin = [](double a, double ea, double b, double eb) {
+        const double h = a * b;
+        return s_chybou{h, std::fabs(a) * eb + std::fabs(b) * ea + ea * eb + u * std::fabs(h)};
+    };
+    auto podil = [](double a, double ea, double b, double eb) {
+        const double h = a / b;
+        if (!(std::fabs(b) > eb)) return s_chybou{h, HUGE_VAL};
+        return s_chybou{h, (ea + std::fabs(h) * eb) / (std::fabs(b) - eb) + u * std::fabs(h)};
+    };
+    auto mocnina_s_chybou = [](s_chybou a, s_chybou b) {
+        const double h = mocnina(a.f, b.f);
+        double e = ulp_funkce * std::fabs(h);
+        if (a.chyba != 0) e += preneseno(b.f * mocnina(a.f, b.f - 1), a.chyba);
+        if (b.chyba != 0) e += preneseno(h * prirozeny_logaritmus(std::fabs(a.f)), b.chyba);
+        return s_chybou{h, e};
+    };
+    // The same operations in the same order as the expression's own evaluation.
+    for (const vyraz::instrukce& i : v.program()) {
+        switch (i.kod) {
+        case operace::cislo: z.push_back(konstanta(i.cislo)); break;
+        case operace::promenna: z.push_back({x, 0}); break;
+        case operace::plus: { s_chybou b = vezmi(); vrch() = soucet(vrch().f + b.f, vrch().chyba, b.chyba); break; }
+        case operace::minus: { s_chybou b = vezmi(); vrch() = soucet(vrch().f - b.f, vrch().chyba, b.chyba); break; }
+        case operace::krat: { s_chybou b = vezmi(); vrch() = soucin(vrch().f, vrch().chyba, b.f, b.chyba); break; }
+        case operace::deleno: { s_chybou b = vezmi(); vrch() = podil(vrch().f, vrch().chyba, b.f, b.chyba); break; }
+        case operace::mocnina: { s_chybou b = vezmi(); vrch() = mocnina_s_chybou(vrch(), b); break; }
+        case operace::plus_x: vrch() = soucet(vrch().f + x, vrch().chyba, 0); break;
+        case operace::minus_x: vrch() = soucet(vrch().f - x, vrch().chyba, 0); break;
+        case operace::krat_x: vrch() = soucin(vrch().f, vrch().chyba, x, 0); break;
+        case operace::deleno_x: vrch() = podil(vrch().f, vrch().chyba, x, 0); break;
+        case operace::plus_c: {
+            const s_chybou c = konstanta(i.cislo);
+            vrch() = soucet(vrch().f + c.f, vrch().chyba, c.chyba);
+            break;
+        }
+        case operace::minus_c: {
+            const s_chybou c = konstanta(i.cislo);
+            vrch() = soucet(vrch().f - c.f, vrch().chyba, c.chyba);
+            break;
+        }
+        case operace::krat_c: {
+            const s_chybou c = konstanta(i.cislo);
+            vrch() = soucin(vrch().f, vrch().chyba, c.f, c.chyba);
+            break;
+        }
+        case operace::deleno_c: {
+            const s_chybou c = konstanta(i.cislo);
+            vrch() = podil(vrch().f, vrch().chyba, c.f, c.chyba);
+            break;
+        }
+        case operace::zaporne: vrch().f = -vrch().f; break;
+        case operace::na_druhou:
+        case operace::na_treti:
+        case operace::na_konstantu: {
+            const double n = i.kod == operace::na_druhou ? 2.0 : i.kod == operace::na_treti ? 3.0 : i.cislo;
+            vrch() = mocnina_s_chybou(vrch(), {n, 0});
+            break;
+        }
+        case operace::funkce: {
+            s_chybou a = vrch();
+            const double h = i.funkce(a.f);
+            // |u| moves by no more than u does.
+            const double d = nazev_funkce_vyrazu(i.funkce) == "abs" ? 1 : derivace_funkce_gramatiky(i.funkce, a.f, h, 1);
+            vrch() = {h, preneseno(d, a.chyba) + ulp_funkce * std::fabs(h)};
+            break;
+        }
+        }
+    }
+    return z.back().chyba;
+}
+
+double hranice_zaokrouhleni(const funkce_x& f, double x) {
+    const vyraz* v = f.target<vyraz>();
+    return v ? hranice_zaokrouhleni(*v, x) : 0;
 }
 
 std::optional<funkce_s_derivaci> derivace_funkce(const funkce_x& f) {

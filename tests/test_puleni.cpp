@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "kroky.hpp"
 #include "pomocne.hpp"
 #include "program.hpp"
+#include "vyraz.hpp"
 
 namespace {
 
@@ -456,6 +458,35 @@ TEST(puleni_slova, tvrzeni_o_korenech) {
     EXPECT_DOUBLE_EQ(stred_intervalu(1.7e308, 1.6e308), 1.65e308);
     EXPECT_EQ(stred_intervalu(-1.7e308, 1.7e308), 0);
     EXPECT_EQ(stred_intervalu(2, 5), 3.5);
+}
+
+// The expanded (x-1)^3 computes to 0 over a stretch around 1.0000027 and is up to 8.9e-16
+// off further out, which its values near there do not show as noise: the interval a
+// claim names is where the expression's own rounding bound is beyond reach, and holds
+// the root 1.
+TEST(puleni_slova, interval_korene_s_hranici_zaokrouhleni_vyrazu) {
+    struct pripad {
+        double a, b, presnost, sirka;
+    };
+    const pripad pripady[] = {
+        {0.545529397120319, 1.3130885427129582, 0, 1e-300},
+        {-0.39822941039745108, 1.2743467044831056, 0, 1e-12},
+        {-0.50032077284724408, 1.1745686743661674, 1e-300, 0},
+        {0, 1.7, 1e-20, 0},
+    };
+    const vyraz f = *preloz_vyraz("x^3-3*x^2+3*x-1").funkce;
+    const std::regex interval("koren lezi v intervalu <([^;]+); ([^>]+)>");
+    for (const pripad& c : pripady) {
+        zadani_metody z;
+        z.body[0] = c.a, z.body[1] = c.b, z.presnost = c.presnost, z.sirka = c.sirka;
+        vysledek_metody v = metoda_puleni.spust(f, z, [](double, double) {});
+        std::string vse;
+        for (const std::string& zprava : v.zpravy) vse += zprava + "\n";
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(vse, m, interval)) << vse;
+        EXPECT_LE(std::strtod(m[1].str().c_str(), nullptr), 1.0) << vse;
+        EXPECT_GE(std::strtod(m[2].str().c_str(), nullptr), 1.0) << vse;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "cisla.hpp"
+#include "derivace.hpp"
 #include "rozbor_f.hpp"
 #include "texty_jazyka.hpp"
 
@@ -132,7 +133,8 @@ bool opacna_znamenka(double u, double v) { return (u < 0 && v > 0) || (u > 0 && 
 // From x outwards (smer -1 or 1), the nearest point where the computed f is beyond
 // mez with the sign znamenko: past it, the exact f keeps that sign too. Steps double
 // from one unit in the last place, at most up to hranice; nan when none was found.
-double za_zaokrouhlenim(const funkce_x& funkce, double x, int smer, double mez, double znamenko, double hranice) {
+double za_zaokrouhlenim(const funkce_x& funkce, double x, int smer, double mez, double znamenko, double hranice,
+                        bool s_hranici) {
     double d = 0;
     // From the smallest spacing up to the whole range of double takes about 2100 steps.
     for (int i = 0; i < 2200; ++i) {
@@ -142,20 +144,30 @@ double za_zaokrouhlenim(const funkce_x& funkce, double x, int smer, double mez, 
         if (smer * (y - hranice) > 0) y = hranice;
         double fy = funkce(y);
         if (std::isnan(fy)) return std::nan("");
-        if (std::fabs(fy) > mez) return fy * znamenko > 0 ? y : std::nan("");
+        if (std::fabs(fy) > std::fmax(mez, s_hranici ? hranice_zaokrouhleni(funkce, y) : 0))
+            return fy * znamenko > 0 ? y : std::nan("");
         if (y == hranice) return std::nan("");
     }
     return std::nan("");
 }
 
 // Rounding of f around x as the claims use it: a few times the measured spread, and
-// never below what rounding the values themselves carry.
-double mez_zaokrouhleni(const funkce_x& funkce, double x, double fp, double fq) {
+// never below what rounding the values themselves carry. With s_hranici never below
+// the bound that the expression's own operations give either.
+double mez_zaokrouhleni(const funkce_x& funkce, double x, double fp, double fq, bool s_hranici) {
     double sigma = zaokrouhleni_f(funkce, x);
-    double mez = 6 * sigma;
+    double mez = std::fmax(6 * sigma, s_hranici ? hranice_zaokrouhleni(funkce, x) : 0);
     double hodnoty = std::fmin(std::fabs(fp), std::fabs(fq));
     if (std::isfinite(hodnoty)) mez = std::fmax(mez, 4 * std::numeric_limits<double>::epsilon() * hodnoty);
     return mez;
+}
+
+// The spread is measured over about 3000 doubles around x: a claim that reaches
+// further leans on rounding it did not see, which need not look like noise (the
+// expanded (x-1)^3 is 0 over a stretch near 1 and 4 units of 1e-16 off further out).
+// There the expression's own bound decides.
+bool dal_nez_mereni(double x, double od, double po) {
+    return po - od > 4096 * (std::nextafter(std::fabs(x), HUGE_VAL) - std::fabs(x));
 }
 
 }  // namespace
@@ -203,16 +215,20 @@ tvrzeni_korene over_zmenu_znamenka(const funkce_x& funkce, double p, double fp, 
     }
     // The exact f has the computed sign wherever the computed |f| is beyond its
     // rounding: the root lies between the nearest such points.
-    const double mez = mez_zaokrouhleni(funkce, p, fp, fq);
     const double dolni = std::fmin(a0, b0), horni = std::fmax(a0, b0);
-    double od = p, po = q;
-    if (!(std::fabs(fp) > mez)) {
-        double y = za_zaokrouhlenim(funkce, p, -1, mez, fp, dolni);
-        od = std::isnan(y) ? dolni : y;
-    }
-    if (!(std::fabs(fq) > mez)) {
-        double y = za_zaokrouhlenim(funkce, q, 1, mez, fq, horni);
-        po = std::isnan(y) ? horni : y;
+    double mez = 0, od = p, po = q;
+    for (bool s_hranici : {false, true}) {
+        mez = mez_zaokrouhleni(funkce, p, fp, fq, s_hranici);
+        od = p, po = q;
+        if (!(std::fabs(fp) > mez)) {
+            double y = za_zaokrouhlenim(funkce, p, -1, mez, fp, dolni, s_hranici);
+            od = std::isnan(y) ? dolni : y;
+        }
+        if (!(std::fabs(fq) > mez)) {
+            double y = za_zaokrouhlenim(funkce, q, 1, mez, fq, horni, s_hranici);
+            po = std::isnan(y) ? horni : y;
+        }
+        if (!dal_nez_mereni(p, od, po)) break;
     }
     // Within the bracket the search named, the bracket itself is the better bound.
     if (od >= p0 && po <= q0) return {druh_tvrzeni::koren, p0, q0, p, 0, p0, q0};
@@ -221,23 +237,27 @@ tvrzeni_korene over_zmenu_znamenka(const funkce_x& funkce, double p, double fp, 
 
 tvrzeni_korene over_nulu(const funkce_x& funkce, double x) {
     const interval_korene okoli = okoli_nuly(x);
-    const double mez = mez_zaokrouhleni(funkce, x, funkce(okoli.od), funkce(okoli.po));
     // The sides: the first values beyond the rounding, within a few thousandths of x.
     const double dosah = std::fmax(std::fabs(x) * 1e-3, 1e-3);
-    double vlevo = std::nan(""), vpravo = std::nan(""), f_vlevo = 0, f_vpravo = 0;
-    for (int smer : {-1, 1}) {
-        double d = 0;
-        for (int i = 0; i < 2200 && d <= dosah; ++i) {
-            double y = i == 0 ? std::nextafter(x, smer * HUGE_VAL) : x + smer * d;
-            d = i == 0 ? std::fabs(y - x) * 2 : d * 2;
-            double fy = funkce(y);
-            if (std::isnan(fy)) break;
-            if (std::fabs(fy) > mez) {
-                (smer < 0 ? vlevo : vpravo) = y;
-                (smer < 0 ? f_vlevo : f_vpravo) = fy;
-                break;
+    double mez = 0, vlevo = std::nan(""), vpravo = std::nan(""), f_vlevo = 0, f_vpravo = 0;
+    for (bool s_hranici : {false, true}) {
+        mez = mez_zaokrouhleni(funkce, x, funkce(okoli.od), funkce(okoli.po), s_hranici);
+        vlevo = vpravo = std::nan("");
+        for (int smer : {-1, 1}) {
+            double d = 0;
+            for (int i = 0; i < 2200 && d <= dosah; ++i) {
+                double y = i == 0 ? std::nextafter(x, smer * HUGE_VAL) : x + smer * d;
+                d = i == 0 ? std::fabs(y - x) * 2 : d * 2;
+                double fy = funkce(y);
+                if (std::isnan(fy)) break;
+                if (std::fabs(fy) > std::fmax(mez, s_hranici ? hranice_zaokrouhleni(funkce, y) : 0)) {
+                    (smer < 0 ? vlevo : vpravo) = y;
+                    (smer < 0 ? f_vlevo : f_vpravo) = fy;
+                    break;
+                }
             }
         }
+        if (!std::isnan(vlevo) && !std::isnan(vpravo) && !dal_nez_mereni(x, vlevo, vpravo)) break;
     }
     if (!std::isnan(vlevo) && !std::isnan(vpravo) && opacna_znamenka(f_vlevo, f_vpravo)) {
         const bool tesne = vlevo >= okoli.od && vpravo <= okoli.po;
