@@ -185,6 +185,10 @@ const pripad_vlastni vlastni[] = {
     {&metoda_lichobezniky, "tan(x)", -2, 2, 3, NAN, "pol", false},
     {&metoda_simpson, "x/(x^2-1)", -3, 3, 7, NAN, "pol", false},
     {&metoda_obdelniky, "1/x", -2, 2, 3, NAN, "pol", false},
+    // A kink that none of a single panel's nodes lands on: the rule on more panels
+    // sees it.
+    {&metoda_simpson, "abs(x^2-0.4887727671674883)", -9.4695983157540589, 7.8324148591387948, 1,
+     435.6754925232291309192719L, "odchylka", false},
     // A pole inside: whatever the number, it is not to be trusted.
     {&metoda_simpson, "1/(x-0.3)", -1, 2, 100, NAN, "odchylka", true},
 };

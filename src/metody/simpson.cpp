@@ -400,12 +400,29 @@ veta veta_mista(const funkce_x& funkce, const vysledek_integrace& v, double a, d
     return vypln(texty::simpson_nekonecny);
 }
 
+// With few panels the checks sample f at a few points only, and a kink or a bump
+// between them passes unseen: the rule on panely_kontroly times the panels looks
+// between them, and where it disagrees far beyond the estimate, that difference is
+// the estimate.
+constexpr int panely_kontroly = 16;
+
+posudek_integrace s_jemnejsimi_dilky(const funkce_x& funkce, double a, double b, int panelu,
+                                     const vysledek_integrace& v) {
+    const posudek_integrace p = posud_integral(v, panelu);
+    if (panelu >= panely_kontroly || p.stav == duvera_integralu::nekonecny) return p;
+    const double jemne = simpson(funkce, a, b, panelu * panely_kontroly, [](double, double) {}).integral;
+    const double rozdil = std::fabs(v.integral - jemne);
+    if (!(rozdil > 4 * p.chyba && rozdil > hranice_duvery * std::fabs(v.integral))) return p;
+    return {duvera_integralu::odchylka, rozdil, p.velikost};
+}
+
 vysledek_metody spust_simpson(const funkce_x& funkce, const zadani_metody& z, const krok_metody& krok) {
     const double a = z.body[0], b = z.body[1];
     vysledek_integrace v = simpson(funkce, a, b, z.panelu, krok);
     posudek_integrace p = bez_polu(
         funkce, a, b,
-        licha_funkce(funkce, a, b, v.integral, nula_hodnot(funkce, a, b, v.integral, posud_integral(v, z.panelu))));
+        licha_funkce(funkce, a, b, v.integral,
+                     nula_hodnot(funkce, a, b, v.integral, s_jemnejsimi_dilky(funkce, a, b, z.panelu, v))));
     vysledek_metody r;
     r.hodnota = v.integral;
     r.konec_a = v.konec;
