@@ -1,0 +1,170 @@
+// The fast paths of the accurate asin, acos and atan: double-double arithmetic with an
+// error bound and Ziv's test, as in matematika_rychle.hpp (its notation: e = 2^-53), and
+// a "don't know" that sends the caller to the 128-bit path. All three come down to
+// atan of a double-double t in [0, 1 + 2^-8]:
+//   atan x = pi/2 - atan(1/x) above 1;
+//   asin x = atan(x / sqrt(1 - x^2)) up to 0.7071, pi/2 - atan(sqrt(1 - x^2) / x) above;
+//   acos x = pi/2 - asin x there, atan(sqrt(1 - x^2) / x) above 0.7071, pi minus that
+//   below -0.7071.
+// Each of these atan is within 2^-68 of its value (bound stated as 2^-66), and the
+// pi/2 or pi it is taken from adds 2^-100; where it is, the result is at least pi/2 - 0.8,
+// so the relative bound of every result is about 2^-66.
+// tests/test_presne_oblouky.cpp measures the actual error against 128-bit values.
+#pragma once
+
+#include <cmath>
+
+#include "matematika_oblouky_tabulky.hpp"
+#include "matematika_rychle.hpp"
+
+namespace presne::rychle {
+
+// atan(t.h + t.l) for 0 <= t.h <= 1 + 2^-8, |t.l| <= ulp(t.h)/2. Relative error at most
+// 2^-68 beyond what t's own error brings (d atan/dt <= 1); stated as 2^-66, and 2^-1000
+// absolutely for a subnormal t (acos of a tiny x), whose products lose up to 2^-1070.
+//   c = i/128 nearest t.h (t.h*128 is exact), u = (t - c)/(1 + tc), so that
+//   atan t = atan c + atan u, |u| <= |t.h - c| + |t.l| <= 2^-8 + 2^-52.
+//   t.h - c is exact (Sterbenz: c >= 1/128 and |t.h - c| <= 1/256, so t.h is within a
+//   factor 2 of c), the sum with t.l too (soucet). t.h*c exact (soucin), 1 + t.h*c
+//   exact (soucet); the rest, t.l*c and the sum of the low parts (<= 2^-51.2), off by
+//   <= 2^-103.2: the denominator (>= 1) is off by <= 2^-102.5 of itself, and the
+//   quotient (podil, 2^-100) by <= 2^-99.7 of u. For i = 0, u = t.
+//   atan u = u.h + u.l (1 - q) + p with q = u.h^2 and p = u.h q (-1/3 + q/5 - q^2/7 +
+//   q^3/9) in doubles: q <= 2^-16, |p| <= 2^-17.58 |u|. The series' tail u^11/11
+//   <= 2^-83.4 |u|; -1/3 rounded by 2^-55, times q: 2^-71 |u|; Horner's roundings: the
+//   bracket by e of itself (its inner terms are below 2^-14 of it), q, q*bracket and
+//   u.h*that by e each: <= 4e |p| <= 2^-68.58 |u|. u.l (1 - q) in place of
+//   u.l/(1 + u^2): <= 2^-84 |u|. Sum <= 2^-68.2 |u|.
+//   atan c from the table (off by <= 2^-106 of itself) plus u.h exact (soucet), plus p
+//   exact (rychly_soucet: |p| < 2^-25 is below the first sum, >= 2^-8.01 for i >= 1 and
+//   >= |u.h| for i = 0); the low parts (<= 2^-50.5 of the result) add three roundings,
+//   <= 2^-102 of it. For i >= 1 the result is at least atan(1/256) >= 2^-8.01 >=
+//   |u| / 1.002, for i = 0 at least |u| (1 - u^2/3): relative error <= 2^-68.
+inline odhad atan_jadro(dvojite t) {
+    double k = nejblizsi_cele(t.h * 128);
+    int i = static_cast<int>(k);
+    const dvojice_tabulky& a = atan_i128[i];
+    dvojite u = t;
+    if (i != 0) {
+        double c = k * 0x1p-7;
+        dvojite n = soucet(t.h - c, t.l);
+        dvojite p = soucin(t.h, c);
+        dvojite s = soucet(1, p.h);
+        u = podil(n, {s.h, s.l + (p.l + t.l * c)});
+    }
+    double q = u.h * u.h;
+    double p = u.h * (q * (-1.0 / 3 + q * (1.0 / 5 + q * (-1.0 / 7 + q * (1.0 / 9)))));
+    dvojite v = soucet(a.h, u.h);
+    dvojite v2 = rychly_soucet(v.h, p);
+    double l = v.l + v2.l + (a.l + (u.l - u.l * q));
+    return {v2.h, l, absolutne(v2.h) * 0x1p-66 + 0x1p-1000};
+}
+
+// P + z v for P = pi/2 or pi, z = +1 or -1 and 0 <= v.h <= 0.8: P.h + z v.h exact
+// (soucet), P off by <= 2^-106 of itself, the low parts' two roundings <= 2^-103.
+inline odhad pi_plus(const dvojice_tabulky& pi, double z, const odhad& v) {
+    dvojite w = soucet(pi.h, z * v.h);
+    return {w.h, w.l + (pi.l + z * v.l), v.chyba + 0x1p-100};
+}
+
+// sqrt(d.h + d.l) for 2^-60 <= d.h, |d.l| <= ulp(d.h): r = sqrt(d.h) correctly rounded
+// (IEEE), r^2 exact (ctverec), d.h - r^2.h exact (Sterbenz: within 2^-51.9 of d.h),
+// the other two roundings of the numerator (<= 2^-51 d.h) and the division's add
+// <= 2^-103.5 r; the first-order step leaves (d - r^2)^2 / (8 r^3) <= 2^-105 r. Relative
+// error <= 2^-102 beyond d's own halved.
+inline dvojite odmocnina(dvojite d) {
+    double r = std::sqrt(d.h);
+    dvojite r2 = ctverec(r);
+    return rychly_soucet(r, (((d.h - r2.h) - r2.l) + d.l) / (2 * r));
+}
+
+// 1 - a^2 for 0 <= a < 1, relative error <= 2^-104: a^2 = s.h + s.l exactly (ctverec),
+// 1 - s.h exactly as j.h + j.l (soucet). When s.h >= 1/2, j.l = 0 and j.h is exact
+// (Sterbenz), so j.l - s.l is exact and so is the whole; otherwise the result exceeds
+// 1/2 - 2^-53 and j.l - s.l (<= 2^-52) rounds by <= 2^-105.
+inline dvojite jedna_minus_ctverec(double a) {
+    dvojite s = ctverec(a);
+    dvojite j = soucet(1, -s.h);
+    return soucet(j.h, j.l - s.l);
+}
+
+// a / sqrt(1 - a^2) for a <= 0.7071 (at most 0.99999), and sqrt(1 - a^2) / a above
+// (at most 1.00002), for 0 <= a < 1: relative error <= 2^-104 + 2^-102 + 2^-100, below
+// 2^-99.5; with a subnormal a the quotient (podil) loses up to 2^-1070 absolutely.
+constexpr double hranice_asin = 0.7071;
+
+inline dvojite tangenta_asin(double a) {
+    dvojite s = odmocnina(jedna_minus_ctverec(a));
+    return a <= hranice_asin ? podil({a, 0}, s) : podil(s, {a, 0});
+}
+
+// asin a for 2^-27 <= a < 1.
+inline odhad asin_dd(double a) {
+    odhad v = atan_jadro(tangenta_asin(a));
+    return a <= hranice_asin ? v : pi_plus(pi_pul, -1, v);
+}
+
+// acos x for |x| < 1.
+inline odhad acos_dd(double x) {
+    double a = absolutne(x);
+    odhad v = atan_jadro(tangenta_asin(a));
+    if (a <= hranice_asin) return pi_plus(pi_pul, x < 0 ? 1 : -1, v);
+    return x < 0 ? pi_plus(pi_cele, -1, v) : v;
+}
+
+// atan a for 2^-27 <= a < 2^54: above 1 from 1/a (prevracene, relative error <= 2^-100).
+inline odhad atan_dd(double a) {
+    if (a <= 1) return atan_jadro({a, 0});
+    return pi_plus(pi_pul, -1, atan_jadro(prevracene({a, 0})));
+}
+
+// The functions, as in matematika_rychle.hpp: true and the correctly rounded y, or false
+// for the 128-bit path (NaN, |x| > 1 for asin and acos, the rare hard cases).
+//
+// Below 2^-27 (subnormals and zeros of either sign included) asin x and atan x round to
+// x: |asin x - x| <= |x|^3/6 and |atan x - x| <= |x|^3/3 are below 2^-54 |x|/1.5, under
+// half the gap to either neighbour of x (at least 2^-54 |x|, or 2^-1075 among the
+// subnormals, where the difference is far smaller), and never a tie, as neither
+// function takes a rational value at a rational x other than 0.
+// pi/2 and pi round to pi_pul.h and pi_cele.h: their rests are below half an ulp.
+inline bool atan(double x, double& y) {
+    double a = absolutne(x);
+    if (!(a >= 0x1p-27)) {
+        if (a != a) return false;
+        y = x;
+        return true;
+    }
+    if (a >= 0x1p54) {
+        // pi/2 - 1/a < atan a < pi/2, and 1/a <= 2^-54 is less than pi/2's rest
+        // (2^-53.8), which is below half an ulp of pi_pul.h (2^-53): rounds to pi_pul.h.
+        y = pi_pul.h;
+    } else if (!zaokrouhli(atan_dd(a), y)) {
+        return false;
+    }
+    if (x < 0) y = -y;
+    return true;
+}
+
+inline bool asin(double x, double& y) {
+    double a = absolutne(x);
+    if (!(a >= 0x1p-27)) {
+        if (a != a) return false;
+        y = x;
+        return true;
+    }
+    if (a == 1) {
+        y = pi_pul.h;
+    } else if (!(a < 1) || !zaokrouhli(asin_dd(a), y)) {
+        return false;
+    }
+    if (x < 0) y = -y;
+    return true;
+}
+
+inline bool acos(double x, double& y) {
+    if (x == 1) return y = 0, true;
+    if (x == -1) return y = pi_cele.h, true;
+    return absolutne(x) < 1 && zaokrouhli(acos_dd(x), y);
+}
+
+}  // namespace presne::rychle
