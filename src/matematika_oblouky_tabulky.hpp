@@ -4,7 +4,7 @@
 
 #include "matematika_tabulky.hpp"
 
-namespace presne::rychle {
+namespace presne::rychle::oblouky {
 
 // atan(i/128), i = 0..128
 inline constexpr dvojice_tabulky atan_i128[129] = {
@@ -141,4 +141,4 @@ inline constexpr dvojice_tabulky atan_i128[129] = {
 inline constexpr dvojice_tabulky pi_pul = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
 inline constexpr dvojice_tabulky pi_cele = {0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
 
-}  // namespace presne::rychle
+}  // namespace presne::rychle::oblouky

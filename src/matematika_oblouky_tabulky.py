@@ -19,7 +19,7 @@ print("// The table of the fast asin, acos and atan, each value as a double and 
 print("// Written by src/matematika_oblouky_tabulky.py (mpmath, 300 bits). Do not edit; run the script.")
 print("#pragma once\n")
 print('#include "matematika_tabulky.hpp"\n')
-print("namespace presne::rychle {\n")
+print("namespace presne::rychle::oblouky {\n")
 print("// atan(i/128), i = 0..128")
 print("inline constexpr dvojice_tabulky atan_i128[129] = {")
 for i in range(129):
@@ -27,4 +27,4 @@ for i in range(129):
 print("};")
 print("inline constexpr dvojice_tabulky pi_pul = %s;" % dvojice(pi / 2))
 print("inline constexpr dvojice_tabulky pi_cele = %s;" % dvojice(pi))
-print("\n}  // namespace presne::rychle")
+print("\n}  // namespace presne::rychle::oblouky")

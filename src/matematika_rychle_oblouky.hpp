@@ -1,56 +1,78 @@
 // The fast paths of the accurate asin, acos and atan: double-double arithmetic with an
 // error bound and Ziv's test, as in matematika_rychle.hpp (its notation: e = 2^-53), and
 // a "don't know" that sends the caller to the 128-bit path. All three come down to
-// atan of a double-double t in [0, 1 + 2^-8]:
+// atan of a quotient t of double-doubles, 0 <= t <= 1 + 2^-8:
 //   atan x = pi/2 - atan(1/x) above 1;
 //   asin x = atan(x / sqrt(1 - x^2)) up to 0.7071, pi/2 - atan(sqrt(1 - x^2) / x) above;
 //   acos x = pi/2 - asin x there, atan(sqrt(1 - x^2) / x) above 0.7071, pi minus that
 //   below -0.7071.
-// Each of these atan is within 2^-68 of its value (bound stated as 2^-66), and the
-// pi/2 or pi it is taken from adds 2^-100; where it is, the result is at least pi/2 - 0.8,
-// so the relative bound of every result is about 2^-66.
+// Each of these atan is within 2^-68 of its value (the bound handed on says 2^-66), and
+// the pi/2 or pi it is taken from adds 2^-100; the result is then at least pi/2 - 0.8,
+// so every result's bound is about 2^-66 of it.
 // tests/test_presne_oblouky.cpp measures the actual error against 128-bit values.
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 #include "matematika_oblouky_tabulky.hpp"
 #include "matematika_rychle.hpp"
 
-namespace presne::rychle {
+namespace presne::rychle::oblouky {
 
-// atan(t.h + t.l) for 0 <= t.h <= 1 + 2^-8, |t.l| <= ulp(t.h)/2. Relative error at most
-// 2^-68 beyond what t's own error brings (d atan/dt <= 1); stated as 2^-66, and 2^-1000
-// absolutely for a subnormal t (acos of a tiny x), whose products lose up to 2^-1070.
-//   c = i/128 nearest t.h (t.h*128 is exact), u = (t - c)/(1 + tc), so that
-//   atan t = atan c + atan u, |u| <= |t.h - c| + |t.l| <= 2^-8 + 2^-52.
-//   t.h - c is exact (Sterbenz: c >= 1/128 and |t.h - c| <= 1/256, so t.h is within a
-//   factor 2 of c), the sum with t.l too (soucet). t.h*c exact (soucin), 1 + t.h*c
-//   exact (soucet); the rest, t.l*c and the sum of the low parts (<= 2^-51.2), off by
-//   <= 2^-103.2: the denominator (>= 1) is off by <= 2^-102.5 of itself, and the
-//   quotient (podil, 2^-100) by <= 2^-99.7 of u. For i = 0, u = t.
+// n/d for double-doubles with |l| <= ulp(h) and d.h normal, with one division: y = 1/d.h,
+// q = n.h y (within 2^-52 of n.h/d.h), q d.h exact (soucin), n.h - q d.h exact (Sterbenz),
+// the other three roundings of the remainder (<= 2^-51 |n|) <= 2^-102 |n|; the remainder
+// times y, in place of over d, adds <= 2^-103 + 2^-104 of q. Relative error <= 2^-101.
+inline dvojite deleni(dvojite n, dvojite d) {
+    double y = 1 / d.h;
+    double q = n.h * y;
+    dvojite p = soucin(q, d.h);
+    double zbytek = (((n.h - p.h) - p.l) + n.l) - q * d.l;
+    return rychly_soucet(q, zbytek * y);
+}
+
+// atan(n/d) for double-doubles n >= 0 and d > 0 (|l| <= ulp(h)), t = n/d <= 1 + 2^-8, and
+// t0 = t within 2^-51 of itself. Relative error at most 2^-68 beyond what n's and d's own
+// errors bring (d atan/dt <= 1); stated as 2^-66, and 2^-1000 absolutely for a
+// subnormal t (acos of a tiny x), whose products lose up to 2^-1070.
+//   c = i/128 nearest t0, |t - c| <= 2^-8 + 2^-50.9; u = (t - c)/(1 + tc) = (n - cd)/(d + cn),
+//   so that atan t = atan c + atan u, |u| <= 2^-8 (1 + 2^-42). For i = 0, u = n/d.
+//   n - cd: c d.h exact (soucin), n.h minus it exact (soucet); the low parts' four
+//   roundings (they sum to below 6e |n|, as cd <= 2.0001 n) <= 2^-101.4 |n|, which is
+//   <= 2^-101.3 of d + cn. d + cn: c n.h exact, its sum with d.h exact, the low parts'
+//   four roundings <= 2^-102 of d + cn. With the division (2^-101): u is off by
+//   <= 2^-100.4 |u| + 2^-101.3. Its parts are left as they come, u.h within 2^-51 of u
+//   and |u.l| <= 2^-50.9 |u|.
 //   atan u = u.h + u.l (1 - q) + p with q = u.h^2 and p = u.h q (-1/3 + q/5 - q^2/7 +
-//   q^3/9) in doubles: q <= 2^-16, |p| <= 2^-17.58 |u|. The series' tail u^11/11
-//   <= 2^-83.4 |u|; -1/3 rounded by 2^-55, times q: 2^-71 |u|; Horner's roundings: the
-//   bracket by e of itself (its inner terms are below 2^-14 of it), q, q*bracket and
-//   u.h*that by e each: <= 4e |p| <= 2^-68.58 |u|. u.l (1 - q) in place of
-//   u.l/(1 + u^2): <= 2^-84 |u|. Sum <= 2^-68.2 |u|.
+//   q^3/9) in doubles: q <= 2^-16 (1 + 2^-40), |p| <= 2^-17.58 |u|. The series' tail
+//   u^11/11 <= 2^-83.4 |u|; -1/3 rounded by 2^-55, times q: 2^-71 |u|; Horner's
+//   roundings: the bracket by e of itself (its inner terms are below 2^-14 of it), q,
+//   q*bracket and u.h*that by e each: <= 4e |p| <= 2^-68.58 |u|. u.l (1 - q) in place of
+//   u.l/(1 + u^2) and the series at u.h in place of u: <= 2^-83 |u|. Sum <= 2^-68.2 |u|.
 //   atan c from the table (off by <= 2^-106 of itself) plus u.h exact (soucet), plus p
 //   exact (rychly_soucet: |p| < 2^-25 is below the first sum, >= 2^-8.01 for i >= 1 and
 //   >= |u.h| for i = 0); the low parts (<= 2^-50.5 of the result) add three roundings,
-//   <= 2^-102 of it. For i >= 1 the result is at least atan(1/256) >= 2^-8.01 >=
-//   |u| / 1.002, for i = 0 at least |u| (1 - u^2/3): relative error <= 2^-68.
-inline odhad atan_jadro(dvojite t) {
-    double k = nejblizsi_cele(t.h * 128);
+//   <= 2^-102 of it. For i >= 1 (t0 > 1/256) the result is at least atan(t) >= 2^-8.01
+//   >= |u| / 1.003, for i = 0 at least |u| (1 - u^2/3): relative error <= 2^-68.
+inline odhad atan_podilu(dvojite n, dvojite d, double t0) {
+    double k = nejblizsi_cele(t0 * 128);
     int i = static_cast<int>(k);
     const dvojice_tabulky& a = atan_i128[i];
-    dvojite u = t;
-    if (i != 0) {
+    dvojite u;
+    if (i == 0) {
+        u = deleni(n, d);
+    } else {
         double c = k * 0x1p-7;
-        dvojite n = soucet(t.h - c, t.l);
-        dvojite p = soucin(t.h, c);
-        dvojite s = soucet(1, p.h);
-        u = podil(n, {s.h, s.l + (p.l + t.l * c)});
+        dvojite cd = soucin(c, d.h), cn = soucin(c, n.h);
+        dvojite citatel = soucet(n.h, -cd.h), jmenovatel = soucet(d.h, cn.h);
+        citatel = soucet(citatel.h, citatel.l + ((n.l - cd.l) - c * d.l));
+        jmenovatel = rychly_soucet(jmenovatel.h, jmenovatel.l + ((d.l + cn.l) + c * n.l));
+        // deleni without its last sum, so that the series need not wait for the remainder
+        double y = 1 / jmenovatel.h;
+        u.h = citatel.h * y;
+        dvojite p = soucin(u.h, jmenovatel.h);
+        u.l = ((((citatel.h - p.h) - p.l) + citatel.l) - u.h * jmenovatel.l) * y;
     }
     double q = u.h * u.h;
     double p = u.h * (q * (-1.0 / 3 + q * (1.0 / 5 + q * (-1.0 / 7 + q * (1.0 / 9)))));
@@ -67,13 +89,12 @@ inline odhad pi_plus(const dvojice_tabulky& pi, double z, const odhad& v) {
     return {w.h, w.l + (pi.l + z * v.l), v.chyba + 0x1p-100};
 }
 
-// sqrt(d.h + d.l) for 2^-60 <= d.h, |d.l| <= ulp(d.h): r = sqrt(d.h) correctly rounded
-// (IEEE), r^2 exact (ctverec), d.h - r^2.h exact (Sterbenz: within 2^-51.9 of d.h),
-// the other two roundings of the numerator (<= 2^-51 d.h) and the division's add
+// sqrt(d.h + d.l) from r = sqrt(d.h) (IEEE rounds it correctly), for 2^-60 <= d.h,
+// |d.l| <= ulp(d.h): r^2 exact (ctverec), d.h - r^2.h exact (Sterbenz: within 2^-51.9 of
+// d.h), the other two roundings of the numerator (<= 2^-51 d.h) and the division's add
 // <= 2^-103.5 r; the first-order step leaves (d - r^2)^2 / (8 r^3) <= 2^-105 r. Relative
 // error <= 2^-102 beyond d's own halved.
-inline dvojite odmocnina(dvojite d) {
-    double r = std::sqrt(d.h);
+inline dvojite odmocnina(dvojite d, double r) {
     dvojite r2 = ctverec(r);
     return rychly_soucet(r, (((d.h - r2.h) - r2.l) + d.l) / (2 * r));
 }
@@ -88,46 +109,59 @@ inline dvojite jedna_minus_ctverec(double a) {
     return soucet(j.h, j.l - s.l);
 }
 
-// a / sqrt(1 - a^2) for a <= 0.7071 (at most 0.99999), and sqrt(1 - a^2) / a above
-// (at most 1.00002), for 0 <= a < 1: relative error <= 2^-104 + 2^-102 + 2^-100, below
-// 2^-99.5; with a subnormal a the quotient (podil) loses up to 2^-1070 absolutely.
+// asin a = atan(a / sqrt(1 - a^2)) for a <= 0.7071 (the quotient at most 0.99999), and
+// pi/2 - atan(sqrt(1 - a^2) / a) above (the quotient at most 1.00002), for 0 <= a < 1:
+// the square root off by <= 2^-102 + 2^-105 of itself, the quotient by <= 2^-101.9.
+// The first guess of the quotient is taken with r = sqrt(d.h) (within 2^-52.4 of the
+// square root), so that it need not wait for the root's second part.
 constexpr double hranice_asin = 0.7071;
 
-inline dvojite tangenta_asin(double a) {
-    dvojite s = odmocnina(jedna_minus_ctverec(a));
-    return a <= hranice_asin ? podil({a, 0}, s) : podil(s, {a, 0});
+inline odhad atan_tangenty_asin(double a) {
+    dvojite d = jedna_minus_ctverec(a);
+    double r = std::sqrt(d.h);
+    dvojite s = odmocnina(d, r);
+    if (a <= hranice_asin) return atan_podilu({a, 0}, s, a / r);
+    return atan_podilu(s, {a, 0}, r / a);
 }
 
 // asin a for 2^-27 <= a < 1.
 inline odhad asin_dd(double a) {
-    odhad v = atan_jadro(tangenta_asin(a));
+    odhad v = atan_tangenty_asin(a);
     return a <= hranice_asin ? v : pi_plus(pi_pul, -1, v);
 }
 
 // acos x for |x| < 1.
 inline odhad acos_dd(double x) {
     double a = absolutne(x);
-    odhad v = atan_jadro(tangenta_asin(a));
+    odhad v = atan_tangenty_asin(a);
     if (a <= hranice_asin) return pi_plus(pi_pul, x < 0 ? 1 : -1, v);
     return x < 0 ? pi_plus(pi_cele, -1, v) : v;
 }
 
-// atan a for 2^-27 <= a < 2^54: above 1 from 1/a (prevracene, relative error <= 2^-100).
+// atan a for 2^-27 <= a < 2^54: above 1 as pi/2 - atan(1/a).
 inline odhad atan_dd(double a) {
-    if (a <= 1) return atan_jadro({a, 0});
-    return pi_plus(pi_pul, -1, atan_jadro(prevracene({a, 0})));
+    if (a <= 1) return atan_podilu({a, 0}, {1, 0}, a);
+    return pi_plus(pi_pul, -1, atan_podilu({1, 0}, {a, 0}, 1 / a));
 }
+
+constexpr std::uint64_t znamenko = std::uint64_t{1} << 63;
+
+}  // namespace presne::rychle::oblouky
+
+namespace presne::rychle {
 
 // The functions, as in matematika_rychle.hpp: true and the correctly rounded y, or false
 // for the 128-bit path (NaN, |x| > 1 for asin and acos, the rare hard cases).
 //
 // Below 2^-27 (subnormals and zeros of either sign included) asin x and atan x round to
-// x: |asin x - x| <= |x|^3/6 and |atan x - x| <= |x|^3/3 are below 2^-54 |x|/1.5, under
+// x: |asin x - x| <= |x|^3/6 and |atan x - x| <= |x|^3/3 are below 2^-54 |x| / 3, under
 // half the gap to either neighbour of x (at least 2^-54 |x|, or 2^-1075 among the
 // subnormals, where the difference is far smaller), and never a tie, as neither
 // function takes a rational value at a rational x other than 0.
 // pi/2 and pi round to pi_pul.h and pi_cele.h: their rests are below half an ulp.
+// The sign of x is put on |y| (>= 0) by its bit, without a branch.
 inline bool atan(double x, double& y) {
+    using namespace oblouky;
     double a = absolutne(x);
     if (!(a >= 0x1p-27)) {
         if (a != a) return false;
@@ -141,11 +175,12 @@ inline bool atan(double x, double& y) {
     } else if (!zaokrouhli(atan_dd(a), y)) {
         return false;
     }
-    if (x < 0) y = -y;
+    y = z_bitu(bity(y) | (bity(x) & znamenko));
     return true;
 }
 
 inline bool asin(double x, double& y) {
+    using namespace oblouky;
     double a = absolutne(x);
     if (!(a >= 0x1p-27)) {
         if (a != a) return false;
@@ -157,11 +192,12 @@ inline bool asin(double x, double& y) {
     } else if (!(a < 1) || !zaokrouhli(asin_dd(a), y)) {
         return false;
     }
-    if (x < 0) y = -y;
+    y = z_bitu(bity(y) | (bity(x) & znamenko));
     return true;
 }
 
 inline bool acos(double x, double& y) {
+    using namespace oblouky;
     if (x == 1) return y = 0, true;
     if (x == -1) return y = pi_cele.h, true;
     return absolutne(x) < 1 && zaokrouhli(acos_dd(x), y);

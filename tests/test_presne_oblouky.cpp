@@ -46,7 +46,7 @@ double argument_asin(std::mt19937_64& n) {
         case 0: return nahodne(n, -1, 1);
         case 1: return se_znamenkem(n, 1 - logaritmicky(n, -53, -1));
         case 2: return se_znamenkem(n, logaritmicky(n, -60, 0));
-        case 3: return se_znamenkem(n, vedle(n, presne::rychle::hranice_asin));
+        case 3: return se_znamenkem(n, vedle(n, presne::rychle::oblouky::hranice_asin));
         default: return se_znamenkem(n, logaritmicky(n, -1075, -20));
     }
 }
@@ -78,13 +78,13 @@ struct funkce {
 const funkce funkce_tabulky[] = {
     {"asin", presne::asin, presne::rychle::asin, asinq,
      [](double x) { return std::fabs(x) >= 0x1p-27 && std::fabs(x) < 1; },
-     [](double x) { odhad v = presne::rychle::asin_dd(std::fabs(x)); return x < 0 ? odhad{-v.h, -v.l, v.chyba} : v; },
+     [](double x) { odhad v = presne::rychle::oblouky::asin_dd(std::fabs(x)); return x < 0 ? odhad{-v.h, -v.l, v.chyba} : v; },
      argument_asin},
     {"acos", presne::acos, presne::rychle::acos, acosq, [](double x) { return std::fabs(x) < 1; },
-     presne::rychle::acos_dd, argument_asin},
+     presne::rychle::oblouky::acos_dd, argument_asin},
     {"atan", presne::atan, presne::rychle::atan, atanq,
      [](double x) { return std::fabs(x) >= 0x1p-27 && std::fabs(x) < 0x1p54; },
-     [](double x) { odhad v = presne::rychle::atan_dd(std::fabs(x)); return x < 0 ? odhad{-v.h, -v.l, v.chyba} : v; },
+     [](double x) { odhad v = presne::rychle::oblouky::atan_dd(std::fabs(x)); return x < 0 ? odhad{-v.h, -v.l, v.chyba} : v; },
      argument_atan},
 };
 
