@@ -6,9 +6,9 @@
 //   asin x = atan(x / sqrt(1 - x^2)) up to 0.7071, pi/2 - atan(sqrt(1 - x^2) / x) above;
 //   acos x = pi/2 - asin x there, atan(sqrt(1 - x^2) / x) above 0.7071, pi minus that
 //   below -0.7071.
-// Each of these atan is within 2^-68 of its value (the bound handed on says 2^-66), and
-// the pi/2 or pi it is taken from adds 2^-100; the result is then at least pi/2 - 0.8,
-// so every result's bound is about 2^-66 of it.
+// Each of these atan is within 2^-66.3 of its value (the bound handed on says 2^-64),
+// and the pi/2 or pi it is taken from adds 2^-100 of the result, which is then at least
+// pi/2 - 0.8: every result's bound is about 2^-64 of it.
 // tests/test_presne_oblouky.cpp measures the actual error against 128-bit values.
 #pragma once
 
@@ -20,73 +20,64 @@
 
 namespace presne::rychle::oblouky {
 
-// n/d for double-doubles with |l| <= ulp(h) and d.h normal, with one division: y = 1/d.h,
-// q = n.h y (within 2^-52 of n.h/d.h), q d.h exact (soucin), n.h - q d.h exact (Sterbenz),
-// the other three roundings of the remainder (<= 2^-51 |n|) <= 2^-102 |n|; the remainder
-// times y, in place of over d, adds <= 2^-103 + 2^-104 of q. Relative error <= 2^-101.
-inline dvojite deleni(dvojite n, dvojite d) {
-    double y = 1 / d.h;
-    double q = n.h * y;
-    dvojite p = soucin(q, d.h);
-    double zbytek = (((n.h - p.h) - p.l) + n.l) - q * d.l;
-    return rychly_soucet(q, zbytek * y);
-}
-
-// atan(n/d) for double-doubles n >= 0 and d > 0 (|l| <= ulp(h)), t = n/d <= 1 + 2^-8, and
-// t0 = t within 2^-51 of itself. Relative error at most 2^-68 beyond what n's and d's own
-// errors bring (d atan/dt <= 1); stated as 2^-66, and 2^-1000 absolutely for a
-// subnormal t (acos of a tiny x), whose products lose up to 2^-1070.
-//   c = i/128 nearest t0, |t - c| <= 2^-8 + 2^-50.9; u = (t - c)/(1 + tc) = (n - cd)/(d + cn),
-//   so that atan t = atan c + atan u, |u| <= 2^-8 (1 + 2^-42). For i = 0, u = n/d.
+// atan(n/d) for double-doubles n >= 0 and d > 0 (|l| <= ulp(h), d.h >= 1/2), t = n/d
+// <= 1 + 2^-8, and t0 = t within 2^-51 of itself. Relative error at most 2^-66.3 beyond
+// what n's and d's own errors bring (d atan/dt <= 1); stated as 2^-64, and 2^-1000
+// absolutely for a subnormal t (acos of a tiny x), whose products lose up to 2^-1070.
+//   c = i/64 nearest t0, |t - c| <= 2^-7 + 2^-50.9; u = (t - c)/(1 + tc) = (n - cd)/(d + cn),
+//   so that atan t = atan c + atan u, |u| <= 2^-7 (1 + 2^-43). For i = 0, c = 0: u = n/d.
 //   n - cd: c d.h exact (soucin), n.h minus it exact (soucet); the low parts' four
 //   roundings (they sum to below 6e |n|, as cd <= 2.0001 n) <= 2^-101.4 |n|, which is
 //   <= 2^-101.3 of d + cn. d + cn: c n.h exact, its sum with d.h exact, the low parts'
-//   four roundings <= 2^-102 of d + cn. With the division (2^-101): u is off by
-//   <= 2^-100.4 |u| + 2^-101.3. Its parts are left as they come, u.h within 2^-51 of u
-//   and |u.l| <= 2^-50.9 |u|.
+//   four roundings <= 2^-102 of d + cn.
+//   The quotient with one division: y = 1/den.h, u.h = num.h y (within 2^-52 of
+//   num.h/den.h, and of u within 2^-51), u.h den.h exact (soucin), num.h minus it exact
+//   (Sterbenz), the remainder's other three roundings (it is below 2^-51 num)
+//   <= 2^-102 num; times y in place of over den: <= 2^-103 + 2^-104 of u. So u.h + u.l
+//   is off by <= 2^-100.4 |u| + 2^-101.3, and |u.l| <= 2^-50.9 |u|; the two are left as
+//   they come, so that the series need not wait for the remainder.
 //   atan u = u.h + u.l (1 - q) + p with q = u.h^2 and p = u.h q (-1/3 + q/5 - q^2/7 +
-//   q^3/9) in doubles: q <= 2^-16 (1 + 2^-40), |p| <= 2^-17.58 |u|. The series' tail
-//   u^11/11 <= 2^-83.4 |u|; -1/3 rounded by 2^-55, times q: 2^-71 |u|; Horner's
-//   roundings: the bracket by e of itself (its inner terms are below 2^-14 of it), q,
-//   q*bracket and u.h*that by e each: <= 4e |p| <= 2^-68.58 |u|. u.l (1 - q) in place of
-//   u.l/(1 + u^2) and the series at u.h in place of u: <= 2^-83 |u|. Sum <= 2^-68.2 |u|.
-//   atan c from the table (off by <= 2^-106 of itself) plus u.h exact (soucet), plus p
-//   exact (rychly_soucet: |p| < 2^-25 is below the first sum, >= 2^-8.01 for i >= 1 and
-//   >= |u.h| for i = 0); the low parts (<= 2^-50.5 of the result) add three roundings,
-//   <= 2^-102 of it. For i >= 1 (t0 > 1/256) the result is at least atan(t) >= 2^-8.01
-//   >= |u| / 1.003, for i = 0 at least |u| (1 - u^2/3): relative error <= 2^-68.
+//   q^3/9 - q^4/11) in doubles: q <= 2^-14 (1 + 2^-40), |p| <= 2^-15.58 |u|. The series'
+//   tail u^13/13 <= 2^-87.7 |u|; -1/3 rounded by 2^-55, times q: 2^-69 |u|; Horner's
+//   roundings: the bracket by e (1 + 2^-12) of itself (its inner terms are below
+//   2^-14.7 of it), q, q*bracket and u.h*that by e each: <= 4.01e |p| <= 2^-66.58 |u|.
+//   u.l (1 - q) in place of u.l/(1 + u^2), which also takes the series at u.h in place
+//   of u: <= 2^-78 |u|. Sum <= 2^-66.33 |u|.
+//   atan c from the table (off by <= 2^-76.9 of itself, at most 2 atan t) plus u.h
+//   exact (soucet), plus p exact (rychly_soucet: |p| < 2^-22 is below the first sum,
+//   >= 2^-7.01 for i >= 1 and >= |u.h| for i = 0); the low parts (<= 2^-50.5 of the
+//   result) add three roundings, <= 2^-102 of it. For i >= 1 (t0 > 1/128) the result is
+//   at least atan(t) >= 2^-7.0001 >= |u| / 1.0001, for i = 0 at least |u| (1 - u^2/3):
+//   relative error <= 2^-66.33 (1.0001) + 2^-75.9 + 2^-94 <= 2^-66.3.
 inline odhad atan_podilu(dvojite n, dvojite d, double t0) {
-    double k = nejblizsi_cele(t0 * 128);
-    int i = static_cast<int>(k);
-    const dvojice_tabulky& a = atan_i128[i];
-    dvojite u;
-    if (i == 0) {
-        u = deleni(n, d);
-    } else {
-        double c = k * 0x1p-7;
-        dvojite cd = soucin(c, d.h), cn = soucin(c, n.h);
-        dvojite citatel = soucet(n.h, -cd.h), jmenovatel = soucet(d.h, cn.h);
-        citatel = soucet(citatel.h, citatel.l + ((n.l - cd.l) - c * d.l));
-        jmenovatel = rychly_soucet(jmenovatel.h, jmenovatel.l + ((d.l + cn.l) + c * n.l));
-        // deleni without its last sum, so that the series need not wait for the remainder
-        double y = 1 / jmenovatel.h;
-        u.h = citatel.h * y;
-        dvojite p = soucin(u.h, jmenovatel.h);
-        u.l = ((((citatel.h - p.h) - p.l) + citatel.l) - u.h * jmenovatel.l) * y;
-    }
-    double q = u.h * u.h;
-    double p = u.h * (q * (-1.0 / 3 + q * (1.0 / 5 + q * (-1.0 / 7 + q * (1.0 / 9)))));
-    dvojite v = soucet(a.h, u.h);
+    double c = nejblizsi_cele(t0 * 64);
+    int i = static_cast<int>(c);
+    c *= 0x1p-6;
+    dvojite cd = soucin(c, d.h), cn = soucin(c, n.h);
+    dvojite citatel = soucet(n.h, -cd.h), jmenovatel = soucet(d.h, cn.h);
+    citatel = soucet(citatel.h, citatel.l + ((n.l - cd.l) - c * d.l));
+    jmenovatel = rychly_soucet(jmenovatel.h, jmenovatel.l + ((d.l + cn.l) + c * n.l));
+    double y = 1 / jmenovatel.h;
+    double uh = citatel.h * y;
+    dvojite zpet = soucin(uh, jmenovatel.h);
+    double ul = ((((citatel.h - zpet.h) - zpet.l) + citatel.l) - uh * jmenovatel.l) * y;
+    double q = uh * uh;
+    double p = uh * (q * (-1.0 / 3 + q * (1.0 / 5 + q * (-1.0 / 7 + q * (1.0 / 9 + q * (-1.0 / 11))))));
+    dvojite v = soucet(atan_i64[i], uh);
     dvojite v2 = rychly_soucet(v.h, p);
-    double l = v.l + v2.l + (a.l + (u.l - u.l * q));
-    return {v2.h, l, absolutne(v2.h) * 0x1p-66 + 0x1p-1000};
+    double l = v.l + v2.l + (static_cast<double>(atan_i64_zbytek[i]) + (ul - ul * q));
+    return {v2.h, l, absolutne(v2.h) * 0x1p-64 + 0x1p-1000};
 }
 
-// P + z v for P = pi/2 or pi, z = +1 or -1 and 0 <= v.h <= 0.8: P.h + z v.h exact
-// (soucet), P off by <= 2^-106 of itself, the low parts' two roundings <= 2^-103.
+inline constexpr dvojice_tabulky nasobky_pi_pul[3] = {{0, 0}, pi_pul, pi_cele};
+
+// P + z v for P = 0, pi/2 or pi, z = +1 or -1 and 0 <= v.h <= 0.8: P.h + z v.h exact
+// (soucet). For P = 0 the rest is exact too; otherwise the result is at least 0.78, P is
+// off by <= 2^-106 of itself and the low parts' two roundings by <= 2^-103: together
+// below 2^-100 of the result.
 inline odhad pi_plus(const dvojice_tabulky& pi, double z, const odhad& v) {
     dvojite w = soucet(pi.h, z * v.h);
-    return {w.h, w.l + (pi.l + z * v.l), v.chyba + 0x1p-100};
+    return {w.h, w.l + (pi.l + z * v.l), v.chyba + absolutne(w.h) * 0x1p-100};
 }
 
 // sqrt(d.h + d.l) from r = sqrt(d.h) (IEEE rounds it correctly), for 2^-60 <= d.h,
@@ -116,32 +107,33 @@ inline dvojite jedna_minus_ctverec(double a) {
 // square root), so that it need not wait for the root's second part.
 constexpr double hranice_asin = 0.7071;
 
-inline odhad atan_tangenty_asin(double a) {
+// asin |x| (kosinus false; the caller gives the sign) or acos x (true), for |x| < 1
+// and, for asin, 2^-27 <= |x|.
+inline odhad oblouk_dd(double x, bool kosinus) {
+    double a = absolutne(x);
     dvojite d = jedna_minus_ctverec(a);
     double r = std::sqrt(d.h);
     dvojite s = odmocnina(d, r);
-    if (a <= hranice_asin) return atan_podilu({a, 0}, s, a / r);
-    return atan_podilu(s, {a, 0}, r / a);
-}
-
-// asin a for 2^-27 <= a < 1.
-inline odhad asin_dd(double a) {
-    odhad v = atan_tangenty_asin(a);
-    return a <= hranice_asin ? v : pi_plus(pi_pul, -1, v);
-}
-
-// acos x for |x| < 1.
-inline odhad acos_dd(double x) {
-    double a = absolutne(x);
-    odhad v = atan_tangenty_asin(a);
-    if (a <= hranice_asin) return pi_plus(pi_pul, x < 0 ? 1 : -1, v);
-    return x < 0 ? pi_plus(pi_cele, -1, v) : v;
+    bool tangenta = a <= hranice_asin;
+    odhad v = atan_podilu(tangenta ? dvojite{a, 0} : s, tangenta ? s : dvojite{a, 0},
+                          (tangenta ? a : r) / (tangenta ? r : a));
+    // k pi/2 + z v, chosen without branches on the sign
+    int k;
+    double z;
+    if (!kosinus) {
+        k = tangenta ? 0 : 1, z = tangenta ? 1 : -1;
+    } else {
+        bool zaporne = x < 0;
+        k = tangenta ? 1 : zaporne ? 2 : 0, z = tangenta == zaporne ? 1 : -1;
+    }
+    return pi_plus(nasobky_pi_pul[k], z, v);
 }
 
 // atan a for 2^-27 <= a < 2^54: above 1 as pi/2 - atan(1/a).
 inline odhad atan_dd(double a) {
-    if (a <= 1) return atan_podilu({a, 0}, {1, 0}, a);
-    return pi_plus(pi_pul, -1, atan_podilu({1, 0}, {a, 0}, 1 / a));
+    bool velke = a > 1;
+    odhad v = atan_podilu({velke ? 1 : a, 0}, {velke ? a : 1, 0}, velke ? 1 / a : a);
+    return pi_plus(nasobky_pi_pul[velke], velke ? -1 : 1, v);
 }
 
 constexpr std::uint64_t znamenko = std::uint64_t{1} << 63;
@@ -189,7 +181,7 @@ inline bool asin(double x, double& y) {
     }
     if (a == 1) {
         y = pi_pul.h;
-    } else if (!(a < 1) || !zaokrouhli(asin_dd(a), y)) {
+    } else if (!(a < 1) || !zaokrouhli(oblouk_dd(a, false), y)) {
         return false;
     }
     y = z_bitu(bity(y) | (bity(x) & znamenko));
@@ -200,7 +192,7 @@ inline bool acos(double x, double& y) {
     using namespace oblouky;
     if (x == 1) return y = 0, true;
     if (x == -1) return y = pi_cele.h, true;
-    return absolutne(x) < 1 && zaokrouhli(acos_dd(x), y);
+    return absolutne(x) < 1 && zaokrouhli(oblouk_dd(x, true), y);
 }
 
 }  // namespace presne::rychle

@@ -78,10 +78,10 @@ struct funkce {
 const funkce funkce_tabulky[] = {
     {"asin", presne::asin, presne::rychle::asin, asinq,
      [](double x) { return std::fabs(x) >= 0x1p-27 && std::fabs(x) < 1; },
-     [](double x) { odhad v = presne::rychle::oblouky::asin_dd(std::fabs(x)); return x < 0 ? odhad{-v.h, -v.l, v.chyba} : v; },
+     [](double x) { odhad v = presne::rychle::oblouky::oblouk_dd(std::fabs(x), false); return x < 0 ? odhad{-v.h, -v.l, v.chyba} : v; },
      argument_asin},
     {"acos", presne::acos, presne::rychle::acos, acosq, [](double x) { return std::fabs(x) < 1; },
-     presne::rychle::oblouky::acos_dd, argument_asin},
+     [](double x) { return presne::rychle::oblouky::oblouk_dd(x, true); }, argument_asin},
     {"atan", presne::atan, presne::rychle::atan, atanq,
      [](double x) { return std::fabs(x) >= 0x1p-27 && std::fabs(x) < 0x1p54; },
      [](double x) { odhad v = presne::rychle::oblouky::atan_dd(std::fabs(x)); return x < 0 ? odhad{-v.h, -v.l, v.chyba} : v; },
