@@ -16,6 +16,7 @@
 
 #include "matematika.hpp"
 #include "matematika_rychle.hpp"
+#include "matematika_rychle_oblouky.hpp"
 
 namespace {
 
@@ -48,11 +49,11 @@ const funkce tabulka[] = {
      [](double x, double, double& y) { return presne::rychle::tan(x, y); }, {-10, 10, true, false},
      {6, 22, false, true}},
     {"asin", [](double x, double) { return std::asin(x); }, [](double x, double) { return presne::asin(x); },
-     nullptr, {-1, 1, true, false}, {-1, 1, true, false}},
+     [](double x, double, double& y) { return presne::rychle::asin(x, y); }, {-1, 1, true, false}, {-1, 1, true, false}},
     {"acos", [](double x, double) { return std::acos(x); }, [](double x, double) { return presne::acos(x); },
-     nullptr, {-1, 1, true, false}, {-1, 1, true, false}},
+     [](double x, double, double& y) { return presne::rychle::acos(x, y); }, {-1, 1, true, false}, {-1, 1, true, false}},
     {"atan", [](double x, double) { return std::atan(x); }, [](double x, double) { return presne::atan(x); },
-     nullptr, {-10, 10, true, false}, {6, 22, false, true}},
+     [](double x, double, double& y) { return presne::rychle::atan(x, y); }, {-10, 10, true, false}, {6, 22, false, true}},
     {"sinh", [](double x, double) { return std::sinh(x); }, [](double x, double) { return presne::sinh(x); },
      [](double x, double, double& y) { return presne::rychle::sinh(x, y); }, {-5, 5, true, false},
      {-700, 700, true, false}},

@@ -1,5 +1,5 @@
 # Tests of a cross-built numerika under CMake's cross-compiling emulator (Wine): the
-# number formats and the accurate sin and pow on the target, and every recorded session
+# number formats and the accurate functions on the target, and every recorded session
 # byte for byte.
 enable_testing()
 
@@ -28,6 +28,11 @@ if(NUMERIKA_MA_QUADMATH)
   add_test(NAME presne_funkce COMMAND test_presne)
   set_tests_properties(presne_funkce PROPERTIES ENVIRONMENT "${wine_prostredi}"
                                                 FIXTURES_REQUIRED wine)
+  add_executable(test_presne_oblouky ${PROJECT_SOURCE_DIR}/tests/test_presne_oblouky.cpp)
+  target_link_libraries(test_presne_oblouky PRIVATE numerika_presne)
+  add_test(NAME presne_oblouky COMMAND test_presne_oblouky)
+  set_tests_properties(presne_oblouky PROPERTIES ENVIRONMENT "${wine_prostredi}"
+                                                 FIXTURES_REQUIRED wine)
 endif()
 
 include(${PROJECT_SOURCE_DIR}/cmake/relace_testy.cmake)

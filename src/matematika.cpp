@@ -6,6 +6,7 @@
 #include <quadmath.h>
 
 #include "matematika_128.hpp"
+#include "matematika_rychle_oblouky.hpp"
 
 namespace presne {
 
@@ -23,9 +24,18 @@ double tan(double x) {
     if (double y; rychle::tan(x, y)) return y;
     return static_cast<double>(tanq(x));
 }
-double asin(double x) { return static_cast<double>(asinq(x)); }
-double acos(double x) { return static_cast<double>(acosq(x)); }
-double atan(double x) { return static_cast<double>(atanq(x)); }
+double asin(double x) {
+    if (double y; rychle::asin(x, y)) return y;
+    return static_cast<double>(asinq(x));
+}
+double acos(double x) {
+    if (double y; rychle::acos(x, y)) return y;
+    return static_cast<double>(acosq(x));
+}
+double atan(double x) {
+    if (double y; rychle::atan(x, y)) return y;
+    return static_cast<double>(atanq(x));
+}
 double sinh(double x) { return jadro::sinh_d<ctyrnasobna>(x); }
 double cosh(double x) { return jadro::cosh_d<ctyrnasobna>(x); }
 double tanh(double x) { return jadro::tanh_d<ctyrnasobna>(x); }

@@ -7,6 +7,7 @@
 
 #include "matematika.hpp"
 #include "matematika_128.hpp"
+#include "matematika_rychle_oblouky.hpp"
 
 static_assert(std::numeric_limits<long double>::digits == 113,
               "the accurate functions need a 128-bit long double");
@@ -25,9 +26,18 @@ double tan(double x) {
     if (double y; rychle::tan(x, y)) return y;
     return static_cast<double>(std::tan(static_cast<long double>(x)));
 }
-double asin(double x) { return static_cast<double>(std::asin(static_cast<long double>(x))); }
-double acos(double x) { return static_cast<double>(std::acos(static_cast<long double>(x))); }
-double atan(double x) { return static_cast<double>(std::atan(static_cast<long double>(x))); }
+double asin(double x) {
+    if (double y; rychle::asin(x, y)) return y;
+    return static_cast<double>(std::asin(static_cast<long double>(x)));
+}
+double acos(double x) {
+    if (double y; rychle::acos(x, y)) return y;
+    return static_cast<double>(std::acos(static_cast<long double>(x)));
+}
+double atan(double x) {
+    if (double y; rychle::atan(x, y)) return y;
+    return static_cast<double>(std::atan(static_cast<long double>(x)));
+}
 double sinh(double x) { return jadro::sinh_d<long double>(x); }
 double cosh(double x) { return jadro::cosh_d<long double>(x); }
 double tanh(double x) { return jadro::tanh_d<long double>(x); }
