@@ -52,11 +52,90 @@ char* zapis_text(char* kam, std::string_view text) {
     return kam + text.size();
 }
 
+// The rows' numbers below this size are written by zapis_kratke_cislo.
+constexpr std::uint64_t mocnina_deseti(int n) { return n == 0 ? 1 : 10 * mocnina_deseti(n - 1); }
+constexpr bool kratka_cesta = desetinna_mista_kroku <= 9;
+constexpr std::uint64_t jednotka_mist = mocnina_deseti(kratka_cesta ? desetinna_mista_kroku : 0);
+// 2^63 units of the last decimal, so that the rounded number fits in 63 bits.
+constexpr double mez_kratke_cesty = 9223372036854775808.0 / static_cast<double>(jednotka_mist);
+
+constexpr char dvojice_cislic[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// n in exactly `cislic` digits, leading zeros included.
+char* zapis_cislice(char* kam, std::uint64_t n, int cislic) {
+    char* konec = kam + cislic;
+    char* k = konec;
+    for (; cislic >= 2; cislic -= 2, n /= 100) {
+        k -= 2;
+        std::memcpy(k, dvojice_cislic + 2 * (n % 100), 2);
+    }
+    if (cislic) *--k = static_cast<char>('0' + n % 10);
+    return konec;
+}
+
+int pocet_cislic(std::uint64_t n) {
+    int cislic = 1;
+    for (; n >= 100; n /= 100) cislic += 2;
+    return cislic + (n >= 10);
+}
+
+// A finite x with |x| < mez_kratke_cesty, the digits exactly those of to_chars and
+// printf: the binary value m * 2^-s rounded once to the decimals, a tie to the even
+// last digit. m * 10^d needs up to 83 bits: a pair of 64-bit words, the same on every
+// platform, not a compiler's 128-bit type.
+char* zapis_kratke_cislo(char* kam, double x) {
+    std::uint64_t bity;
+    std::memcpy(&bity, &x, sizeof bity);
+    if (bity >> 63) *kam++ = '-';
+    const int exponent = static_cast<int>((bity >> 52) & 0x7ff);
+    std::uint64_t m = bity & ((std::uint64_t{1} << 52) - 1);
+    if (exponent) m |= std::uint64_t{1} << 52;
+    // x = m * 2^-s; below the bound s > 0, since m * 2^0 >= 2^52 for a normal x.
+    const int s = 1075 - (exponent ? exponent : 1);
+    // v = m * 10^d as hi * 2^64 + lo.
+    const std::uint64_t spodni = (m & 0xffffffffu) * jednotka_mist, horni = (m >> 32) * jednotka_mist;
+    std::uint64_t lo = spodni + (horni << 32);
+    std::uint64_t hi = (horni >> 32) + (lo < spodni);
+    std::uint64_t n = 0;
+    // v < 2^83: past s = 85, v / 2^s is below a quarter and rounds to 0.
+    if (s <= 85) {
+        // n = v >> s; the rest compared with half of 2^s.
+        bool nad_pul, pul;
+        if (s < 64) {
+            n = (lo >> s) | (hi << (64 - s));
+            const std::uint64_t zbytek = lo & ((std::uint64_t{1} << s) - 1), polovina = std::uint64_t{1} << (s - 1);
+            nad_pul = zbytek > polovina, pul = zbytek == polovina;
+        } else {
+            const int t = s - 64;
+            n = hi >> t;
+            const std::uint64_t zbytek = t ? hi & ((std::uint64_t{1} << t) - 1) : 0;
+            if (t == 0) {
+                nad_pul = lo > std::uint64_t{1} << 63, pul = lo == std::uint64_t{1} << 63;
+            } else {
+                const std::uint64_t polovina = std::uint64_t{1} << (t - 1);
+                nad_pul = zbytek > polovina || (zbytek == polovina && lo != 0);
+                pul = zbytek == polovina && lo == 0;
+            }
+        }
+        if (nad_pul || (pul && (n & 1))) ++n;
+    }
+    const std::uint64_t cele = n / jednotka_mist;
+    kam = zapis_cislice(kam, cele, pocet_cislic(cele));
+    if (desetinna_mista_kroku == 0) return kam;
+    *kam++ = '.';
+    return zapis_cislice(kam, n % jednotka_mist, desetinna_mista_kroku);
+}
+
 // Not finite: the same words on every system, whatever its library would write
-// ("-nan(ind)", "1.#INF"). The digits as cislo_pevne writes them.
+// ("-nan(ind)", "1.#INF"). The digits as cislo_pevne writes them; the numbers rows
+// mostly hold by a short way of this file's own, the same digits several times faster.
 char* zapis_cislo(char* kam, double x) {
     if (std::isnan(x)) return zapis_text(kam, std::signbit(x) ? "-nan" : "nan");
     if (std::isinf(x)) return zapis_text(kam, x < 0 ? "-inf" : "inf");
+    if (kratka_cesta && std::fabs(x) < mez_kratke_cesty) return zapis_kratke_cislo(kam, x);
 #ifdef __cpp_lib_to_chars
     return std::to_chars(kam, kam + nejdelsi_cislo, x, std::chars_format::fixed, desetinna_mista_kroku).ptr;
 #else
