@@ -266,19 +266,17 @@ void soubor_kroku::vyprazdni() {
         plno_ = 0;
         return;
     }
-    // FNV-1a waits on one product per byte: the loop stays as small as it can.
-    constexpr std::uint64_t prvocislo = 1099511628211ULL;
-    std::uint64_t h = otisk_, n = plno_;
-    const unsigned char* b = reinterpret_cast<const unsigned char*>(buffer_.data());
+    std::string_view blok(buffer_.data(), plno_);
     if (platforma::konec_radku == "\r\n") {
-        for (std::size_t i = 0; i < plno_; ++i) {
-            if (b[i] == '\n') h = (h ^ '\r') * prvocislo, ++n;
-            h = (h ^ b[i]) * prvocislo;
+        s_cr_.clear();
+        for (char c : blok) {
+            if (c == '\n') s_cr_.push_back('\r');
+            s_cr_.push_back(c);
         }
-    } else {
-        for (std::size_t i = 0; i < plno_; ++i) h = (h ^ b[i]) * prvocislo;
+        blok = std::string_view(s_cr_.data(), s_cr_.size());
     }
-    otisk_ = h, velikost_ += n;
+    hash_.pridej(blok);
+    velikost_ += blok.size();
     plno_ = 0;
 }
 

@@ -158,10 +158,10 @@ TEST(radky_kroku, kontrola_po_kusech) {
     }
 }
 
-std::uint64_t fnv1a(std::string_view bajty) {
-    std::uint64_t h = 14695981039346656037ULL;
-    for (char c : bajty) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    return h;
+std::uint64_t hash_celku(std::string_view bajty) {
+    hash_bajtu h;
+    h.pridej(bajty);
+    return h.hodnota();
 }
 
 using soubor_kroku_na_disku = v_ciste_slozce;
@@ -174,7 +174,7 @@ TEST_F(soubor_kroku_na_disku, radky_otisk_a_velikost) {
     {
         soubor_kroku kroky(chyby);
         EXPECT_EQ(kroky.velikost(), 0u);
-        EXPECT_EQ(kroky.otisk(), fnv1a(""));
+        EXPECT_EQ(kroky.otisk(), hash_celku(""));
         std::mt19937_64 nahoda(3);
         for (int i = 0; i < 120000; ++i) {
             double x = i * 1e-3, y = static_cast<double>(nahoda() % 1000000) * (i % 3 ? 1e-4 : -1e9);
@@ -187,7 +187,7 @@ TEST_F(soubor_kroku_na_disku, radky_otisk_a_velikost) {
         ASSERT_GT(soubor.size(), std::size_t{2} << 20);
         EXPECT_EQ(soubor, ocekavane);
         EXPECT_EQ(kroky.velikost(), soubor.size());
-        EXPECT_EQ(kroky.otisk(), fnv1a(soubor));
+        EXPECT_EQ(kroky.otisk(), hash_celku(soubor));
     }
     EXPECT_EQ(chyby.str(), "");
 }
