@@ -26,10 +26,12 @@ static_assert(nejdelsi_radek >= std::string_view("],[ ,\r").size() + 2 * nejdels
 // Where a number as cislo_kroku writes it ends, or npos.
 std::size_t cislo(std::string_view s, std::size_t i) {
     if (i < s.size() && s[i] == '-') ++i;
-    for (std::string_view slovo : {"inf", "nan"})
-        if (s.substr(i, slovo.size()) == slovo) return i + slovo.size();
     auto cislice = [&](std::size_t j) { return j < s.size() && s[j] >= '0' && s[j] <= '9'; };
-    if (!cislice(i)) return std::string_view::npos;
+    if (!cislice(i)) {
+        for (std::string_view slovo : {"inf", "nan"})
+            if (s.substr(i, slovo.size()) == slovo) return i + slovo.size();
+        return std::string_view::npos;
+    }
     // No leading zero: the point follows a lone 0.
     std::size_t zacatek = i;
     if (s[i++] != '0')

@@ -12,11 +12,12 @@
 
 namespace {
 
-// Little-endian whatever the processor, so that every build gets the same value.
+// Little-endian whatever the processor, so that every build gets the same value;
+// written out, as compilers make it one load.
 std::uint64_t precti_slovo(const unsigned char* b) {
-    std::uint64_t w = 0;
-    for (int i = 7; i >= 0; --i) w = (w << 8) | b[i];
-    return w;
+    return std::uint64_t{b[0]} | std::uint64_t{b[1]} << 8 | std::uint64_t{b[2]} << 16 | std::uint64_t{b[3]} << 24 |
+           std::uint64_t{b[4]} << 32 | std::uint64_t{b[5]} << 40 | std::uint64_t{b[6]} << 48 |
+           std::uint64_t{b[7]} << 56;
 }
 
 }  // namespace
