@@ -66,8 +66,11 @@ constexpr char dvojice_cislic[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// n in exactly `cislic` digits, leading zeros included.
-char* zapis_cislice(char* kam, std::uint64_t n, int cislic) {
+// n in exactly `cislic` digits, leading zeros included. In 32 bits where n fits: a
+// 64-bit division costs far more than a 32-bit one in WebAssembly, which has no
+// 64-bit multiply-high for the compiler to divide by.
+template <typename cele_cislo>
+char* zapis_cislice(char* kam, cele_cislo n, int cislic) {
     char* konec = kam + cislic;
     char* k = konec;
     for (; cislic >= 2; cislic -= 2, n /= 100) {
@@ -78,7 +81,8 @@ char* zapis_cislice(char* kam, std::uint64_t n, int cislic) {
     return konec;
 }
 
-int pocet_cislic(std::uint64_t n) {
+template <typename cele_cislo>
+int pocet_cislic(cele_cislo n) {
     int cislic = 1;
     for (; n >= 100; n /= 100) cislic += 2;
     return cislic + (n >= 10);
@@ -124,11 +128,23 @@ char* zapis_kratke_cislo(char* kam, double x) {
         }
         if (nad_pul || (pul && (n & 1))) ++n;
     }
-    const std::uint64_t cele = n / jednotka_mist;
-    kam = zapis_cislice(kam, cele, pocet_cislic(cele));
+    std::uint64_t cele;
+    std::uint32_t zlomek;
+    if (n <= UINT32_MAX) {
+        const auto n32 = static_cast<std::uint32_t>(n), jednotka32 = static_cast<std::uint32_t>(jednotka_mist);
+        cele = n32 / jednotka32, zlomek = n32 % jednotka32;
+    } else {
+        cele = n / jednotka_mist, zlomek = static_cast<std::uint32_t>(n % jednotka_mist);
+    }
+    if (cele <= UINT32_MAX) {
+        const auto c = static_cast<std::uint32_t>(cele);
+        kam = zapis_cislice(kam, c, pocet_cislic(c));
+    } else {
+        kam = zapis_cislice(kam, cele, pocet_cislic(cele));
+    }
     if (desetinna_mista_kroku == 0) return kam;
     *kam++ = '.';
-    return zapis_cislice(kam, n % jednotka_mist, desetinna_mista_kroku);
+    return zapis_cislice(kam, zlomek, desetinna_mista_kroku);
 }
 
 // Not finite: the same words on every system, whatever its library would write
@@ -221,16 +237,19 @@ bool kontrola_kroku::konec() const {
 }
 
 bool kontrola_kroku::posledni_radek(std::string_view radek) const {
-    return cislo_radku_ > 1 && bez_cr(radek) == "]";
+    std::string_view s = bez_cr(radek);
+    return cislo_radku_ > 1 && s.size() == 1 && s[0] == ']';
 }
 
+// Character by character: a step file of a million rows is checked here.
 bool kontrola_kroku::radek_v_poradku(std::string_view radek) const {
     std::string_view s = bez_cr(radek);
+    auto dvojice = [&](std::size_t i, char a, char b) { return i + 1 < s.size() && s[i] == a && s[i + 1] == b; };
     std::size_t i = cislo_radku_ == 1 ? 0 : 1;
     if (i == 1 && (s.empty() || s[0] != ']')) return false;
-    if (s.substr(i, 2) != ",[") return false;
+    if (!dvojice(i, ',', '[')) return false;
     i = cislo(s, i + 2);
-    if (i == std::string_view::npos || s.substr(i, 2) != " ,") return false;
+    if (i == std::string_view::npos || !dvojice(i, ' ', ',')) return false;
     i = cislo(s, i + 2);
     return i == s.size();
 }
