@@ -144,6 +144,19 @@ char* zapis_kratke_cislo(char* kam, double x) {
     }
     if (desetinna_mista_kroku == 0) return kam;
     *kam++ = '.';
+    if constexpr (desetinna_mista_kroku == 6) {
+        // The six digits in pairs without a division (James Anhalt's way): zlomek / 10^4
+        // as a fixed-point number with 32 fraction bits, whose integer part is a pair;
+        // the fraction times 100 gives the next. With 2^32 / 10^4 rounded up, the
+        // fraction errs by under 6.3e-5 for every zlomek < 10^6: never a whole 10^-4,
+        // so no pair is carried into (all 10^6 were checked).
+        std::uint64_t f = std::uint64_t{zlomek} * ((std::uint64_t{1} << 32) / 10000 + 1);
+        for (int par = 0; par < 3; ++par, kam += 2) {
+            std::memcpy(kam, dvojice_cislic + 2 * (f >> 32), 2);
+            f = (f & 0xffffffffu) * 100;
+        }
+        return kam;
+    }
     return zapis_cislice(kam, zlomek, desetinna_mista_kroku);
 }
 
