@@ -20,9 +20,12 @@ cas() {  # FOLDER INPUT COMMAND...: user+sys seconds, appended to FOLDER/casy
   local kde=$1; shift
   python3 "$koren/bench/cas_procesu.py" "$kde" "$@" >> "$kde/casy"
 }
-souhrn() {  # NAME FILE: min/median/max of its times
-  sort -g "$2" | awk -v j="$1" '{ t[NR] = $1 } END {
-    printf "%-44s min %.3f  median %.3f  max %.3f s (%d runs)\n", j, t[1], t[int((NR + 1) / 2)], t[NR], NR }'
+median() { sort -g "$1" | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }'; }
+souhrn() {  # NAME FILE [BASE_FILE]: min/median/max of its times, and its median over BASE_FILE's
+  local pomer=""
+  [ -z "${3:-}" ] || pomer=$(awk -v a="$(median "$2")" -v b="$(median "$3")" 'BEGIN { printf "  %.2fx the plain loop", a / b }')
+  sort -g "$2" | awk -v j="$1" -v p="$pomer" '{ t[NR] = $1 } END {
+    printf "%-44s min %.3f  median %.3f  max %.3f s (%d runs)%s\n", j, t[1], t[int((NR + 1) / 2)], t[NR], NR, p }'
 }
 
 mkdir "$slozka/plain"
@@ -41,7 +44,7 @@ for ((i = 0; i < behu; i++)); do
 done
 souhrn "plain loop" "$slozka/plain/casy"
 for ((p = 1; p <= $#; p++)); do
-  souhrn "${!p}" "$slozka/$p/casy"
+  souhrn "${!p}" "$slozka/$p/casy" "$slozka/plain/casy"
   souhrn "${!p} chart page" "$slozka/$p/graf/casy"
   if cmp -s "$slozka/$p/pomoc.txt" "$slozka/plain/pomoc.txt"; then echo "  same step rows"; else echo "  step rows differ"; fi
   if cmp -s "$slozka/$p/graf/graf.html" "$slozka/1/graf/graf.html"; then echo "  same chart page as $1"
