@@ -55,7 +55,7 @@ bool zapis_text(std::string_view text, novy_soubor& cil) {
 // size is streamed, never held in memory. The step data file is checked on its way,
 // and its size and hash taken.
 bool zapis_dil(const dil_grafu& dil, novy_soubor& cil, std::ostream& chyby,
-               kontrola_kroku* kontrola = nullptr, otisk_souboru* otisk = nullptr) {
+               kontrola_kroku* kontrola = nullptr, hash_bajtu* hash = nullptr, std::uint64_t* velikost = nullptr) {
     if (!dil.soubor) return zapis_text(dil.vestaveny, cil);
     if (!kontrola) platforma::zkopiruj_v_jadru(dil.soubor.get(), cil.soubor());
     auto vadny_radek = [&] {
@@ -68,10 +68,7 @@ bool zapis_dil(const dil_grafu& dil, novy_soubor& cil, std::ostream& chyby,
     while ((precteno = std::fread(buffer, 1, sizeof buffer, dil.soubor.get())) > 0) {
         std::string_view kus(buffer, precteno);
         if (kontrola && !kontrola->pridej(kus)) return vadny_radek();
-        if (otisk) {
-            otisk->hash = pridej_do_hashe(otisk->hash, kus);
-            otisk->velikost += kus.size();
-        }
+        if (hash) hash->pridej(kus), *velikost += kus.size();
         if (!zapis_text(kus, cil)) return false;
     }
     if (std::ferror(dil.soubor.get())) {
@@ -134,11 +131,12 @@ void sestav_graf(std::ostream& chyby, const zaznam_vypoctu* zaznam, const std::s
     if (!graf) return;
     bez_bufferu(graf.soubor());
     kontrola_kroku kontrola;
+    hash_bajtu hash;
     otisk_souboru videny;
-    videny.hash = zacatek_hashe;
-    if (zapis_dil(hlavicka, graf, chyby) && zapis_text(radek_hlavicky(), graf) &&
-        zapis_dil(kroky, graf, chyby, &kontrola, &videny) && zapis_paticku(paticka, graf, chyby, zaznam, videny) &&
-        graf.dokonci()) {
+    bool hotovo = zapis_dil(hlavicka, graf, chyby) && zapis_text(radek_hlavicky(), graf) &&
+                  zapis_dil(kroky, graf, chyby, &kontrola, &hash, &videny.velikost);
+    videny.hash = hash.hodnota();
+    if (hotovo && zapis_paticku(paticka, graf, chyby, zaznam, videny) && graf.dokonci()) {
         // The full path in the system's own form, for the user to open.
         std::error_code chyba_slozky;
         std::filesystem::path slozka = std::filesystem::current_path(chyba_slozky);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sdilene.hpp"
+#include "zaznam.hpp"
 
 constexpr const char* soubor_kroku_jmeno = "pomoc.txt";
 
@@ -82,9 +83,9 @@ public:
     bool zavri();
 
     // Of the bytes written to the file so far, as they are on the disk (with the
-    // carriage returns a Windows text file gets): their FNV-1a 64-bit hash and
-    // their number. Rows still in the buffer are not yet written.
-    std::uint64_t otisk() const { return otisk_; }
+    // carriage returns a Windows text file gets): their hash_bajtu and their
+    // number. Rows still in the buffer are not yet written.
+    std::uint64_t otisk() const { return hash_.hodnota(); }
     std::uint64_t velikost() const { return velikost_; }
 
 private:
@@ -93,6 +94,7 @@ private:
     std::unique_ptr<novy_soubor> soubor_;
     std::vector<char> buffer_;
     std::size_t plno_ = 0;
-    std::uint64_t otisk_ = 14695981039346656037ULL;
+    hash_bajtu hash_;
+    std::vector<char> s_cr_;  // a block as a Windows text file holds it
     std::uint64_t velikost_ = 0;
 };

@@ -1,19 +1,55 @@
 // The run's record, and how a step data file is recognised again.
 #include "zaznam.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "cisla.hpp"
 
-std::uint64_t pridej_do_hashe(std::uint64_t h, std::string_view bajty) {
-    for (unsigned char c : bajty) {
-        h ^= c;
-        h *= 1099511628211u;
+namespace {
+
+// Little-endian whatever the processor, so that every build gets the same value;
+// written out, as compilers make it one load.
+std::uint64_t precti_slovo(const unsigned char* b) {
+    return std::uint64_t{b[0]} | std::uint64_t{b[1]} << 8 | std::uint64_t{b[2]} << 16 | std::uint64_t{b[3]} << 24 |
+           std::uint64_t{b[4]} << 32 | std::uint64_t{b[5]} << 40 | std::uint64_t{b[6]} << 48 |
+           std::uint64_t{b[7]} << 56;
+}
+
+}  // namespace
+
+void hash_bajtu::pridej(std::string_view bajty) {
+    const unsigned char* b = reinterpret_cast<const unsigned char*>(bajty.data());
+    std::size_t n = bajty.size();
+    std::size_t v_zbytku = static_cast<std::size_t>(delka_ % 8);
+    delka_ += n;
+    if (v_zbytku) {
+        std::size_t doplnit = std::min(n, 8 - v_zbytku);
+        std::memcpy(zbytek_ + v_zbytku, b, doplnit);
+        b += doplnit, n -= doplnit;
+        if (v_zbytku + doplnit < 8) return;
+        slovo(precti_slovo(zbytek_));
     }
-    return h;
+    for (; n >= 8; b += 8, n -= 8) slovo(precti_slovo(b));
+    std::memcpy(zbytek_, b, n);
+}
+
+std::uint64_t hash_bajtu::hodnota() const {
+    std::uint64_t h = h_;
+    std::size_t v_zbytku = static_cast<std::size_t>(delka_ % 8);
+    if (v_zbytku) {
+        unsigned char posledni[8] = {};
+        std::memcpy(posledni, zbytek_, v_zbytku);
+        h = promichej(h ^ precti_slovo(posledni));
+    }
+    // The length tells apart files that differ only by trailing zero bytes.
+    h = promichej(h ^ delka_);
+    h = (h ^ (h >> 32)) * 0xD6E8FEB86659FD93u;
+    return h ^ (h >> 32);
 }
 
 std::optional<long long> cas_zmeny(const char* jmeno) {

@@ -36,9 +36,25 @@ struct zaznam_vypoctu {
     std::optional<otisk_souboru> soubor;  // the step data file, when it was written whole
 };
 
-// FNV-1a over bytes, continued from h.
-constexpr std::uint64_t zacatek_hashe = 14695981039346656037u;
-std::uint64_t pridej_do_hashe(std::uint64_t h, std::string_view bajty);
+// A 64-bit hash of bytes given in pieces of any size: the same value however they
+// are cut. Eight bytes at a time, a few times faster than a byte at a time, since a
+// step file of a million rows is hashed when written and again when joined.
+class hash_bajtu {
+public:
+    void pridej(std::string_view bajty);
+    std::uint64_t hodnota() const;
+
+private:
+    void slovo(std::uint64_t w) { h_ = promichej(h_ ^ w); }
+    static std::uint64_t promichej(std::uint64_t h) {
+        h *= 0x9E3779B97F4A7C15u;
+        return h ^ (h >> 29);
+    }
+
+    std::uint64_t h_ = 0x243F6A8885A308D3u;
+    std::uint64_t delka_ = 0;
+    unsigned char zbytek_[8] = {};  // the bytes after the last whole word
+};
 
 // A file just written, with the size and hash of what was written and its time now;
 // nothing when its time cannot be read.

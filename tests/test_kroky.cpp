@@ -84,6 +84,31 @@ TEST(radky_kroku, zapsane_projdou_kontrolou) {
     }
 }
 
+// The numbers rows mostly hold (below about 9.2e12) take a short way of the writer's
+// own: its digits are printf's, at the bound, at exact ties of the last decimal
+// (k / 2^7 has seven decimals, rounded to the even sixth), next to them, near 0 and
+// at every scale.
+TEST(radky_kroku, kratka_cesta_jako_printf) {
+    std::vector<double> cisla = {0.0000005,        0.0000015,         0.0078125,           -0.0078125,
+                                 0.9999995,        9.9999995,         999999.9999995,      0.5,
+                                 1e-7,             4.9999999999e-7,   DBL_TRUE_MIN,        DBL_MIN,
+                                 9223372036854.0,  9223372036854.775, 9223372036854.7754,  -9223372036854.7754,
+                                 8796093022208.0,  123456789012.5,    4503599627370495.5 / 1024};
+    const double mez = 9223372036854775808.0 / 1e6;
+    for (double x : {mez, -mez}) cisla.insert(cisla.end(), {x, std::nextafter(x, 0.0), std::nextafter(std::nextafter(x, 0.0), 0.0)});
+    for (int k = -2000; k <= 2000; ++k) {
+        double tie = k / 128.0 + 1e6 * k;
+        cisla.insert(cisla.end(), {k / 128.0, tie, std::nextafter(tie, HUGE_VAL), std::nextafter(tie, -HUGE_VAL)});
+    }
+    std::mt19937_64 nahoda(41);
+    for (int i = 0; i < 200000; ++i) {
+        double x = std::ldexp(static_cast<double>(nahoda() >> 11) * 0x1p-53, static_cast<int>(nahoda() % 100) - 56);
+        double tie = (static_cast<double>(nahoda() % 20000000) + 0.5) * 1e-6;
+        cisla.insert(cisla.end(), {i % 2 ? -x : x, tie, std::nextafter(tie, HUGE_VAL), std::nextafter(tie, 0.0)});
+    }
+    for (double x : cisla) ASSERT_EQ(cislo_kroku(x), printf_f(x)) << std::hexfloat << x;
+}
+
 // A line longer than any row is refused as soon as it is that long, not kept in
 // memory until its end.
 TEST(radky_kroku, dlouhy_radek_odmitne_hned) {
@@ -133,10 +158,10 @@ TEST(radky_kroku, kontrola_po_kusech) {
     }
 }
 
-std::uint64_t fnv1a(std::string_view bajty) {
-    std::uint64_t h = 14695981039346656037ULL;
-    for (char c : bajty) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    return h;
+std::uint64_t hash_celku(std::string_view bajty) {
+    hash_bajtu h;
+    h.pridej(bajty);
+    return h.hodnota();
 }
 
 using soubor_kroku_na_disku = v_ciste_slozce;
@@ -149,7 +174,7 @@ TEST_F(soubor_kroku_na_disku, radky_otisk_a_velikost) {
     {
         soubor_kroku kroky(chyby);
         EXPECT_EQ(kroky.velikost(), 0u);
-        EXPECT_EQ(kroky.otisk(), fnv1a(""));
+        EXPECT_EQ(kroky.otisk(), hash_celku(""));
         std::mt19937_64 nahoda(3);
         for (int i = 0; i < 120000; ++i) {
             double x = i * 1e-3, y = static_cast<double>(nahoda() % 1000000) * (i % 3 ? 1e-4 : -1e9);
@@ -162,7 +187,7 @@ TEST_F(soubor_kroku_na_disku, radky_otisk_a_velikost) {
         ASSERT_GT(soubor.size(), std::size_t{2} << 20);
         EXPECT_EQ(soubor, ocekavane);
         EXPECT_EQ(kroky.velikost(), soubor.size());
-        EXPECT_EQ(kroky.otisk(), fnv1a(soubor));
+        EXPECT_EQ(kroky.otisk(), hash_celku(soubor));
     }
     EXPECT_EQ(chyby.str(), "");
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "katalog.hpp"
 #include "kroky.hpp"
@@ -170,6 +171,33 @@ TEST(zaznam_json, retezce_a_cisla) {
         std::string j = zaznam_json(z);
         EXPECT_NE(j.find(c.ocekavane), std::string::npos) << c.nazev << ": " << j;
         EXPECT_EQ(j.find('<'), std::string::npos) << c.nazev;
+    }
+}
+
+// The writer hashes the step file in its blocks, the chart join in its own: the value
+// must not depend on where the pieces end, and must tell apart files that differ.
+TEST(hash_bajtu, po_kusech_stejny_a_rozlisi_soubory) {
+    std::string text;
+    for (int i = 0; i < 1000; ++i) text += static_cast<char>((i * 37) % 251);
+    auto hash = [](std::string_view s, std::size_t kus) {
+        hash_bajtu h;
+        for (std::size_t i = 0; i < s.size(); i += kus) h.pridej(s.substr(i, kus));
+        return h.hodnota();
+    };
+    const std::uint64_t cely = hash(text, text.size());
+    for (std::size_t kus : {1, 2, 3, 7, 8, 9, 15, 16, 17, 64, 999})
+        EXPECT_EQ(hash(text, kus), cely) << "in pieces of " << kus;
+    std::vector<std::string> jine = {"", std::string(1, '\0'), std::string(8, '\0'), std::string(9, '\0'),
+                                     text.substr(1), text + '\0', text.substr(0, 999) + '\0'};
+    for (std::size_t i : {0, 1, 7, 8, 500, 999}) {
+        jine.push_back(text);
+        jine.back()[i] = static_cast<char>(jine.back()[i] ^ 1);
+    }
+    std::vector<std::uint64_t> hodnoty = {cely};
+    for (const std::string& s : jine) {
+        std::uint64_t h = hash(s, s.size());
+        for (std::uint64_t d : hodnoty) EXPECT_NE(h, d) << s.size();
+        hodnoty.push_back(h);
     }
 }
 

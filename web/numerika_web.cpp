@@ -4,7 +4,9 @@
 // byte for byte; in the page the input line and the transcript.
 #include <emscripten.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <istream>
@@ -178,8 +180,7 @@ public:
         if (chyba) return;
         std::filesystem::create_directories(nahledy, chyba);
         const std::filesystem::path kopie = std::filesystem::path(nahledy) / soubor_kroku_jmeno;
-        std::filesystem::copy_file(soubor_kroku_jmeno, kopie, std::filesystem::copy_options::overwrite_existing, chyba);
-        if (chyba) return;
+        if (!zkopiruj(soubor_kroku_jmeno, kopie.c_str(), st)) return;
         // The copy has a time of its own: the record names the file it was copied from,
         // whose bytes the join then checks in the copy.
         std::optional<zaznam_vypoctu> z = zaznam_;
@@ -199,6 +200,34 @@ public:
     }
 
 private:
+    // The file whole, in one read and one write, with its permissions: the page's
+    // memory file system then makes the copy in one piece, where a copy in pieces
+    // grows it again and again (and the library's copy_file goes a byte at a time,
+    // most of the time a large chart took).
+    static bool zkopiruj(const char* odkud, const char* kam, const struct stat& st) {
+        std::string obsah(static_cast<std::size_t>(st.st_size), '\0');
+        int vstup = open(odkud, O_RDONLY);
+        if (vstup < 0) return false;
+        std::size_t precteno = 0;
+        while (precteno < obsah.size()) {
+            ssize_t n = read(vstup, obsah.data() + precteno, obsah.size() - precteno);
+            if (n <= 0) break;
+            precteno += static_cast<std::size_t>(n);
+        }
+        close(vstup);
+        if (precteno != obsah.size()) return false;
+        int vystup = open(kam, O_WRONLY | O_CREAT | O_TRUNC, st.st_mode & 0777);
+        if (vystup < 0) return false;
+        fchmod(vystup, st.st_mode & 0777);  // a copy left by an earlier run
+        std::size_t zapsano = 0;
+        while (zapsano < obsah.size()) {
+            ssize_t n = write(vystup, obsah.data() + zapsano, obsah.size() - zapsano);
+            if (n <= 0) break;
+            zapsano += static_cast<std::size_t>(n);
+        }
+        return close(vystup) == 0 && zapsano == obsah.size();
+    }
+
     static constexpr const char* nahledy = "/numerika-nahled";
     struct stat posledni_ {};
     std::optional<zaznam_vypoctu> zaznam_;
