@@ -75,8 +75,8 @@ set_target_properties(numerika_web PROPERTIES
   SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY ${web_spojeny})
 # Optimised across the sources at link time: smaller code, the same results.
-target_compile_options(numerika_jadro PRIVATE -flto)
-target_compile_options(numerika_web PRIVATE -flto)
+target_compile_options(numerika_jadro PRIVATE -flto -Oz)
+target_compile_options(numerika_web PRIVATE -flto -Oz)
 target_link_options(numerika_web PRIVATE
   -flto
   # The page waits for a line in the middle of the menu code. Only the functions that
