@@ -203,7 +203,12 @@ int main(int argc, char** argv) {
                     std::printf("  off without a line: typ %d on [%.17g, %.17g], %d panels: %.6g for %.6g\n", typ, a,
                                 b, panelu, v.integral, static_cast<double>(I));
                 }
-                if (spravne && poplach) ++p.spravne_s_poplachem;
+                if (spravne && poplach) {
+                    ++p.spravne_s_poplachem;
+                    if (std::getenv("VSE"))
+                        std::printf("  right, alarmed: typ %d on [%.17g, %.17g], %d panels: %.17g for %.17g, est %.2g\n",
+                                    typ, a, b, panelu, v.integral, static_cast<double>(I), o.chyba);
+                }
                 if (spravne && radek) ++p.spravne_s_radkem;
                 if (radek && o.stav != duvera_integralu::nula_v_zaokrouhleni) {
                     ++p.varovani;
