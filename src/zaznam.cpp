@@ -104,7 +104,8 @@ std::string zaznam_json(const zaznam_vypoctu& z) {
     }
     j += ",\"vysledek\":" + cislo(z.vysledek) + ",\"vysledek_text\":" + retezec(z.vysledek_text) +
          ",\"stav\":" + retezec(z.stav);
-    if (z.odhad_chyby >= 0) j += ",\"odhad_chyby\":" + cislo(z.odhad_chyby);
+    // An infinite estimate is none: the page would show it as "Infinity".
+    if (z.odhad_chyby >= 0 && std::isfinite(z.odhad_chyby)) j += ",\"odhad_chyby\":" + cislo(z.odhad_chyby);
     if (z.druh != "integrace") j += ",\"konec_a\":" + cislo(z.konec_a) + ",\"konec_b\":" + cislo(z.konec_b);
     j += ",\"kroku\":" + std::to_string(z.kroku) + "}";
     return j;

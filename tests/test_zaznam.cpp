@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "katalog.hpp"
@@ -171,6 +172,19 @@ TEST(zaznam_json, retezce_a_cisla) {
         std::string j = zaznam_json(z);
         EXPECT_NE(j.find(c.ocekavane), std::string::npos) << c.nazev << ": " << j;
         EXPECT_EQ(j.find('<'), std::string::npos) << c.nazev;
+    }
+}
+
+// An error estimate that is infinite is none: the record leaves it out, as it does
+// where there is none at all.
+TEST(zaznam_json, nekonecny_odhad_chyby_neni_odhad) {
+    const std::pair<double, bool> pripady[] = {{0.25, true}, {0, true}, {-1, false}, {HUGE_VAL, false}};
+    for (const auto& [odhad, ma] : pripady) {
+        zaznam_vypoctu z;
+        z.metoda = "simpson";
+        z.druh = "integrace";
+        z.odhad_chyby = odhad;
+        EXPECT_EQ(zaznam_json(z).find("\"odhad_chyby\"") != std::string::npos, ma) << odhad;
     }
 }
 
