@@ -78,8 +78,12 @@ vysledek_integrace simpson(const funkce_x& funkce, double a, double b, int panel
         f_konce = f1;
         double t = fa + fm * 4;
         // The other rules' nodes of a panel a few doubles wide may round past its ends.
-        const double od = std::fmin(a, x1), po = std::fmax(a, x1);
-        auto fv = [&](double x) { return vycisli(std::fmin(std::fmax(x, od), po)); };
+        // fmin and fmax are calls to the C library, dear in this loop: comparisons
+        // decide where they give the same, and the calls keep what they do with equal
+        // values and zeros' signs.
+        const double od = a < x1 ? a : x1 < a ? x1 : std::fmin(a, x1);
+        const double po = a < x1 ? x1 : x1 < a ? a : std::fmax(a, x1);
+        auto fv = [&](double x) { return vycisli(od < x && x < po ? x : std::fmin(std::fmax(x, od), po)); };
         soucet = soucet + (f1 + t) * k;
 
         velikost += std::fabs(k) * (std::fabs(fa) + 4 * std::fabs(fm) + std::fabs(f1));
