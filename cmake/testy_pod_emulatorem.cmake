@@ -31,8 +31,13 @@ if(NUMERIKA_MA_QUADMATH)
   add_executable(test_presne_oblouky ${PROJECT_SOURCE_DIR}/tests/test_presne_oblouky.cpp)
   target_link_libraries(test_presne_oblouky PRIVATE numerika_presne)
   add_test(NAME presne_oblouky COMMAND test_presne_oblouky)
+  add_executable(test_presne_odmocnina ${PROJECT_SOURCE_DIR}/tests/test_presne_odmocnina.cpp)
+  target_link_libraries(test_presne_odmocnina PRIVATE numerika_presne)
+  add_test(NAME presne_odmocnina COMMAND test_presne_odmocnina)
   set_tests_properties(presne_oblouky PROPERTIES ENVIRONMENT "${wine_prostredi}"
                                                  FIXTURES_REQUIRED wine)
+  set_tests_properties(presne_odmocnina PROPERTIES ENVIRONMENT "${wine_prostredi}"
+                                                   FIXTURES_REQUIRED wine)
 endif()
 
 include(${PROJECT_SOURCE_DIR}/cmake/relace_testy.cmake)

@@ -6,6 +6,7 @@
 #include <quadmath.h>
 
 #include "matematika_128.hpp"
+#include "matematika_rychle_odmocnina.hpp"
 #include "matematika_rychle_oblouky.hpp"
 
 namespace presne {
@@ -43,5 +44,10 @@ double exp(double x) { return jadro::exp_d<ctyrnasobna>(x); }
 double log(double x) { return jadro::log_d<ctyrnasobna>(x); }
 double log10(double x) { return jadro::log10_d<ctyrnasobna>(x); }
 double pow(double x, double n) { return jadro::pow_d<ctyrnasobna>(x, n); }
+
+double cbrt(double x) {
+    if (double y; rychle::cbrt(x, y)) return y;
+    return static_cast<double>(cbrtq(x));
+}
 
 }  // namespace presne

@@ -25,6 +25,7 @@ double exp(double x);
 double log(double x);  // natural
 double log10(double x);
 double pow(double x, double n);
+double cbrt(double x);
 }  // namespace presne
 
 #if NUMERIKA_PRESNA_MATEMATIKA
@@ -40,6 +41,7 @@ inline double hyperbolicky_tangens(double x) { return presne::tanh(x); }
 inline double exponenciala(double x) { return presne::exp(x); }
 inline double prirozeny_logaritmus(double x) { return presne::log(x); }
 inline double dekadicky_logaritmus(double x) { return presne::log10(x); }
+inline double treti_odmocnina(double x) { return presne::cbrt(x); }
 // x * x is the square correctly rounded: one IEEE product (and pow's special values).
 inline double mocnina(double x, double n) { return n == 2.0 ? x * x : presne::pow(x, n); }
 #else
@@ -57,6 +59,7 @@ inline double hyperbolicky_tangens(double x) { return std::tanh(x); }
 inline double exponenciala(double x) { return std::exp(x); }
 inline double prirozeny_logaritmus(double x) { return std::log(x); }
 inline double dekadicky_logaritmus(double x) { return std::log10(x); }
+inline double treti_odmocnina(double x) { return std::cbrt(x); }
 inline double mocnina(double x, double n) { return std::pow(x, n); }
 #endif
 // IEEE rounds these exactly on every system.

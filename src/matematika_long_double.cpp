@@ -7,6 +7,7 @@
 
 #include "matematika.hpp"
 #include "matematika_128.hpp"
+#include "matematika_rychle_odmocnina.hpp"
 #include "matematika_rychle_oblouky.hpp"
 
 static_assert(std::numeric_limits<long double>::digits == 113,
@@ -45,5 +46,10 @@ double exp(double x) { return jadro::exp_d<long double>(x); }
 double log(double x) { return jadro::log_d<long double>(x); }
 double log10(double x) { return jadro::log10_d<long double>(x); }
 double pow(double x, double n) { return jadro::pow_d<long double>(x, n); }
+
+double cbrt(double x) {
+    if (double y; rychle::cbrt(x, y)) return y;
+    return static_cast<double>(std::cbrt(static_cast<long double>(x)));
+}
 
 }  // namespace presne

@@ -33,7 +33,7 @@ double f_exp(double x) { return exponenciala(x); }
 double f_ln(double x) { return prirozeny_logaritmus(x); }
 double f_log(double x) { return dekadicky_logaritmus(x); }
 double f_sqrt(double x) { return odmocnina(x); }
-double f_cbrt(double x) { return std::cbrt(x); }
+double f_cbrt(double x) { return treti_odmocnina(x); }
 double f_abs(double x) { return absolutni_hodnota(x); }
 }  // namespace gramatika
 
