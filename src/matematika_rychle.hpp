@@ -95,6 +95,98 @@ inline double nejblizsi_cele(double x) {
     return (x + posun) - posun;
 }
 
+// The first attempts: plain doubles with a larger table and a short polynomial, good
+// to 2^-66 (exp) and 2^-68 (ln); where their test cannot decide, the double-double
+// paths below try again. The quadratic and higher terms are rounded as doubles, so
+// these bounds are some 2^-4 looser than the double-double ones, which sends about one
+// evaluation in a thousand on to the second attempt, and saves most exact products.
+
+// e^(x + xl) for -707 <= x <= 709 and |xl| <= 2^-43 (the rest of a double-double);
+// relative error at most 2^-66, plus 2^-1072 where the lower part is subnormal.
+//   x = k ln2/128 + r, k = 128 m + j: e^x = 2^m * T * e^r with T = 2^(j/128) from the
+//   table as h + l (h = h1 + h2, 26 bits each). k is the nearest integer to
+//   x*128/ln2 rounded: |k| < 2^17, |r| <= (1/2 + 2^-35) ln2/128 + 2^-43 < 2^-8.52.
+//   r1 = x - k*L1 is exact: k*L1 has 17 + 36 bits, and for k != 0, |x| > 2^-9, so x
+//   and k*L1 are multiples of 2^-61 and |r1| < 2^-8 fits in 53 bits. c = xl - k*L2
+//   is off by <= 2^-81, L1 + L2 from ln2/128 by 2^-99 (times |k|): r1 + c is within
+//   2^-80 of the true r.
+//   T e^r = T.h + T.h (r1 + c) + T.h p + T.l (1 + r) + T.l p, p = e^r - 1 - r.
+//   T.h r1 exactly: r1 = r1h + r1l, r1h a multiple of 2^-35 below 2^-8 (27 bits), so
+//   h1 r1h and h2 r1h are exact; T.h (r1l + c) (<= 2^-28.1) is off by <= 2^-80.
+//   p = r^2/2 + ... + r^6/720 at r = r1 + c rounded (off by <= 2^-61.5; |p'| <= 2^-8.5:
+//   <= 2^-70.05 of T), its tail <= 2^-72; in doubles with one rounding at the 1/2
+//   level, relative error <= 3e, 2^-69.47 of T (|p| <= 2^-18.06).
+//   T.h p rounds by <= 2^-71.05 of T, the last sum by as much, T.l p is left out
+//   (<= 2^-71.05), the small sums before it (<= 2^-28 of T) add <= 2^-79.
+//   In all <= 2^-67.95 of T, and as a share of the result (>= 0.997 T) and of h;
+//   stated as 2^-66.
+inline odhad exp_prvni(double x, double xl) {
+    constexpr double posun = 0x1.8p52, posun_r = 0x1.8p17;
+    double kd = (x * krat_128_lomeno_ln2 + posun) - posun;
+    std::int64_t k = static_cast<std::int64_t>(kd);
+    unsigned j = static_cast<unsigned>(k) & 127u;
+    double r1 = x - kd * ln2_128_vysoko;
+    double c = xl - kd * ln2_128_nizko;
+    double r = r1 + c;
+    double r2 = r * r;
+    double w = r * (1.0 / 6) + r2 * ((1.0 / 24 + r * (1.0 / 120)) + r2 * (1.0 / 720));
+    double p = r2 * (0.5 + w);
+    const mocnina_dvou_128& t = dve_na_j128[j];
+    double r1h = (r1 + posun_r) - posun_r;
+    double r1l = r1 - r1h;
+    dvojite s = rychly_soucet(t.h, t.h1 * r1h);
+    double lo = (s.l + (t.h2 * r1h + (t.l + (t.h * (r1l + c) + t.l * r)))) + t.h * p;
+    double dva_na_m = dve_na(static_cast<int>((k - static_cast<std::int64_t>(j)) / 128));
+    double h = s.h * dva_na_m;
+    return {h, lo * dva_na_m, absolutne(h) * 0x1p-66 + 0x1p-1072};
+}
+
+// Whether x is within [1 - 2^-9, 1 + 2^-8), where ln x is left to log_dd: there the
+// table's term and ln(1 + z) would cancel.
+inline bool log_u_jedne(double x) {
+    return bity(x) - bity(1 - 0x1p-9) < bity(1 + 0x1p-8) - bity(1 - 0x1p-9);
+}
+
+// ln x for a positive normal x outside [1 - 2^-9, 1 + 2^-8), |ln x| >= 2^-9.01: absolute
+// error at most 2^-68; h + l normalised (|l| <= ulp(h)/2).
+//   x = 2^e m, m in [0.6875, 1.375), in one of 256 intervals by m's leading bits; inv
+//   from the table (20 bits), within 2^-9.0028 of 1/m relatively, and T = -ln(inv) as
+//   h + l (|T.h| < 0.375). ln x = e ln2 + T + ln(1 + z), z = m inv - 1.
+//   z exactly as z_a + z_b: m = m_hi + m_lo with m_hi m's first 33 bits, so m_hi inv
+//   (53 bits) and m_lo inv (40 bits) are exact, and m_hi inv - 1 too (Sterbenz);
+//   |z| <= 2^-9.0028, 0 <= z_b < 2^-31.4.
+//   ln(1 + z) = z + q, q = -z^2/2 + ... + z^7/7 at zz = z_a + z_b rounded (off by
+//   <= 2^-62; |q'| <= 2^-9: <= 2^-71), its tail <= 2^-75; in doubles with one rounding
+//   at the 1/2 level, relative error <= 4e (|q| <= 2^-19): <= 2^-70.
+//   e*ln2_vysoko exact (42 bits, |e| <= 1024); e ln2 + T.h and then + z_a are exact
+//   (fast sums: |e ln2| > 0.69 > |T.h|; for e = 0 the table asserts |T.h| > |z_a|).
+//   The small terms (<= 2^-30.6 together) add <= 2^-81, the last sum with q <= 2^-72.
+//   In all <= 2^-69.17, stated as 2^-68.
+inline odhad log_prvni(double x) {
+    std::uint64_t ix = bity(x);
+    std::uint64_t u = ix - 0x3fe6000000000000ULL + (1024ULL << 52);
+    int e = static_cast<int>(u >> 52) - 1024;
+    const logaritmus_256& t = ln_256[(u >> 44) & 255];
+    std::uint64_t im = ix - (static_cast<std::uint64_t>(static_cast<std::int64_t>(e)) << 52);
+    double m = z_bitu(im);
+    double m_hi = z_bitu(im & ~0xfffffULL);
+    double m_lo = m - m_hi;
+    double za = m_hi * t.inv - 1;
+    double zb = m_lo * t.inv;
+    double z = za + zb;
+    double z2 = z * z;
+    double w = z * (1.0 / 3) + z2 * ((-1.0 / 4 + z * (1.0 / 5)) + z2 * (-1.0 / 6 + z * (1.0 / 7)));
+    double q = z2 * (-0.5 + w);
+    double de = e;
+    dvojite a = rychly_soucet(de * ln2_vysoko, t.h);
+    dvojite v = rychly_soucet(a.h, za);
+    double lo = (v.l + (a.l + (zb + (t.l + de * ln2_nizko)))) + q;
+    dvojite n = rychly_soucet(v.h, lo);
+    return {n.h, n.l, 0x1p-68};
+}
+
+// The second attempts, in double-double, good to 2^-70 or better.
+
 // e^(x.h + x.l) for -707 <= x.h <= 709 and |x.l| <= 2^-40: the result stays normal;
 // below -665 its lower part may not, and is then off by up to 2^-1075 more (stated
 // as 2^-1072).
@@ -281,19 +373,33 @@ inline odhad na_treti_dd(double x) {
     return {v.h, v.l, absolutne(v.h) * 0x1p-102};
 }
 
-// y ln x for x positive and normal, with its bound.
-inline odhad y_ln_x(double x, double y) {
-    odhad l = log_dd(x);
+// y times a logarithm l with |l.l| <= 2 ulp(l.h), with the bound: y l.h exact (soucin;
+// off by <= 2^-1000 when below 2^-969); y l.l and its sum with the product's low part
+// are below 2^-50.7 |y l.h|, so the fast sum is exact and those two roundings lose
+// <= 2^-102.8 |y l.h|, stated as 2^-100 |h|.
+inline odhad y_krat(const odhad& l, double y) {
     dvojite p = soucin(y, l.h);
     dvojite v = rychly_soucet(p.h, p.l + y * l.l);
-    return {v.h, v.l, absolutne(y) * l.chyba + absolutne(v.h) * 0x1p-100};
+    return {v.h, v.l, absolutne(y) * l.chyba + absolutne(v.h) * 0x1p-100 + 0x1p-1000};
 }
+
+// y ln x for x positive and normal, with its bound, from the double-double ln.
+inline odhad y_ln_x(double x, double y) { return y_krat(log_dd(x), y); }
 
 // e^t with t's own bound: a shift of t by d changes e^t by a factor e^d, d <= 2^-30.
 inline odhad exp_s_chybou(const odhad& t) {
     odhad v = exp_dd({t.h, t.l});
     return {v.h, v.l, v.chyba + absolutne(v.h) * t.chyba * 1.0000001};
 }
+
+// The same from the first attempt (t normalised, so |t.l| <= 2^-44 for |t.h| <= 709).
+inline odhad exp_prvni_s_chybou(const odhad& t) {
+    odhad v = exp_prvni(t.h, t.l);
+    return {v.h, v.l, v.chyba + absolutne(v.h) * t.chyba * 1.0000001};
+}
+
+// ln x by the first attempt, or next to 1 by the double-double one.
+inline odhad log_odhad(double x) { return log_u_jedne(x) ? log_dd(x) : log_prvni(x); }
 
 // 1/(h + l) of a double-double, relative error <= 2^-100.
 inline dvojite prevracene(dvojite a) { return podil({1, 0}, a); }
@@ -316,16 +422,27 @@ inline bool tan(double x, double& y) {
     return sin_v_mezich(x) && zaokrouhli(tan_dd(x), y);
 }
 
-inline bool exp(double x, double& y) { return exp_v_mezich(x) && zaokrouhli(exp_dd({x, 0}), y); }
+inline bool exp(double x, double& y) {
+    return exp_v_mezich(x) && (zaokrouhli(exp_prvni(x, 0), y) || zaokrouhli(exp_dd({x, 0}), y));
+}
 
-inline bool log(double x, double& y) { return log_v_mezich(x) && zaokrouhli(log_dd(x), y); }
+inline bool log(double x, double& y) {
+    if (!log_v_mezich(x)) return false;
+    if (!log_u_jedne(x) && zaokrouhli(log_prvni(x), y)) return true;
+    return zaokrouhli(log_dd(x), y);
+}
+
+// log10 x = ln x * (1/ln 10): the product of the high parts exact, the rest in l.
+inline odhad log10_z(const odhad& l) {
+    dvojite p = soucin(l.h, jedna_lomeno_ln10.h);
+    dvojite v = rychly_soucet(p.h, p.l + (l.h * jedna_lomeno_ln10.l + l.l * jedna_lomeno_ln10.h));
+    return {v.h, v.l, l.chyba * 0.4343 + absolutne(v.h) * 0x1p-100};
+}
 
 inline bool log10(double x, double& y) {
     if (!log_v_mezich(x)) return false;
-    odhad l = log_dd(x);
-    dvojite p = soucin(l.h, jedna_lomeno_ln10.h);
-    dvojite v = rychly_soucet(p.h, p.l + (l.h * jedna_lomeno_ln10.l + l.l * jedna_lomeno_ln10.h));
-    return zaokrouhli({v.h, v.l, l.chyba * 0.4343 + absolutne(v.h) * 0x1p-100}, y);
+    if (!log_u_jedne(x) && zaokrouhli(log10_z(log_prvni(x)), y)) return true;
+    return zaokrouhli(log10_z(log_dd(x)), y);
 }
 
 // e^a and e^-a for 0 <= a < 40, each with its bound.
@@ -413,16 +530,22 @@ inline bool tanh(double x, double& y) {
     return true;
 }
 
-// |x|^y for x != 0 finite, y finite and not 0; the caller gives the sign. y = 2 is
-// one IEEE product, which is the square correctly rounded, overflow and subnormal
-// results included; y = 3 from x^3 as a double-double; the rest as e^(y ln |x|).
+// |x|^y for x != 0 finite, y finite and not 0; the caller gives the sign. y = 2, 1
+// and -1 are one IEEE operation each (x*x, x, 1/x), which rounds the exact value
+// once, overflow and subnormal results included; y = 3 from x^3 as a double-double;
+// the rest as e^(y ln |x|), first from the first attempts, then from the double-double
+// ones.
 inline bool pow_abs(double a, double y, double& v) {
     if (y == 2) return v = a * a, true;
+    if (y == 1) return v = a, true;
+    if (y == -1) return v = 1 / a, true;
     if (y == 3) return a > 0x1p-300 && a < 0x1p300 && zaokrouhli(na_treti_dd(a), v);
     if (!log_v_mezich(a) || !(absolutne(y) < 0x1p900)) return false;
-    odhad t = y_ln_x(a, y);
+    odhad t = y_krat(log_odhad(a), y);
     if (!exp_v_mezich(t.h) || !(t.chyba < 0x1p-30)) return false;
-    return zaokrouhli(exp_s_chybou(t), v);
+    if (zaokrouhli(exp_prvni_s_chybou(t), v)) return true;
+    t = y_ln_x(a, y);
+    return exp_v_mezich(t.h) && t.chyba < 0x1p-30 && zaokrouhli(exp_s_chybou(t), v);
 }
 
 }  // namespace presne::rychle
