@@ -141,14 +141,37 @@ inline odhad exp_prvni(double x, double xl) {
     return {h, lo * dva_na_m, absolutne(h) * 0x1p-66 + 0x1p-1072};
 }
 
-// Whether x is within [1 - 2^-9, 1 + 2^-8), where ln x is left to log_dd: there the
-// table's term and ln(1 + z) would cancel.
+// Whether x is within [1 - 2^-9, 1 + 2^-8), where the table's term and ln(1 + z) would
+// cancel, so that ln x is taken from its series at x - 1.
 inline bool log_u_jedne(double x) {
     return bity(x) - bity(1 - 0x1p-9) < bity(1 + 0x1p-8) - bity(1 - 0x1p-9);
 }
 
-// ln x for a positive normal x outside [1 - 2^-9, 1 + 2^-8), |ln x| >= 2^-9.01: absolute
-// error at most 2^-68; h + l normalised (|l| <= ulp(h)/2).
+// ln x for x in [1 - 2^-9, 1 + 2^-8): relative error at most 2^-66, h + l normalised.
+//   z = x - 1 exact (Sterbenz), |z| < 2^-8; ln(1 + z) = z - z^2/2 + z^3 P(z), P = 1/3 -
+//   z/4 + ... + z^6/9, the tail <= 2^-75.3 |z|. z = zh + zl with zh a multiple of 2^-34
+//   (26 bits), so zh^2/2 is exact, z - zh^2/2 exactly s.h + s.l (fast sum), and the
+//   rest of z^2/2, zh zl + zl^2/2 (<= 2^-35 |z|), is off by <= 2^-88 |z|.
+//   z^3 P in doubles: P with roundings of 1.1e of itself, z^3 of 2e, the product of e:
+//   <= 2^-68.5 |z| (|z^3 P| <= 2^-17.57 |z|); the two last sums add <= 2^-69.6 |z|.
+//   In all <= 2^-67.9 |z|, and |h| >= 0.99 |z|: stated as 2^-66 |h|.
+[[gnu::noinline]] inline odhad log_blizko_jedne(double x) {
+    constexpr double posun = 0x1.8p18;
+    double z = x - 1;
+    double zh = (z + posun) - posun;
+    double zl = z - zh;
+    double z2 = z * z;
+    double pz = (1.0 / 3 - z * (1.0 / 4)) +
+                z2 * ((1.0 / 5 - z * (1.0 / 6)) + z2 * ((1.0 / 7 - z * (1.0 / 8)) + z2 * (1.0 / 9)));
+    dvojite s = rychly_soucet(z, -(zh * zh * 0.5));
+    double lo = s.l + ((z2 * z) * pz - (zh * zl + zl * zl * 0.5));
+    dvojite n = rychly_soucet(s.h, lo);
+    return {n.h, n.l, absolutne(n.h) * 0x1p-66};
+}
+
+// ln x for a positive normal x: within [1 - 2^-9, 1 + 2^-8) from the series above;
+// elsewhere, where |ln x| >= 2^-9.01, with absolute error at most 2^-68 and h + l
+// normalised (|l| <= ulp(h)/2) as follows.
 //   x = 2^e m, m in [0.6875, 1.375), in one of 256 intervals by m's leading bits; inv
 //   from the table (20 bits), within 2^-9.0028 of 1/m relatively, and T = -ln(inv) as
 //   h + l (|T.h| < 0.375). ln x = e ln2 + T + ln(1 + z), z = m inv - 1.
@@ -163,6 +186,7 @@ inline bool log_u_jedne(double x) {
 //   The small terms (<= 2^-30.6 together) add <= 2^-81, the last sum with q <= 2^-72.
 //   In all <= 2^-69.17, stated as 2^-68.
 inline odhad log_prvni(double x) {
+    if (log_u_jedne(x)) return log_blizko_jedne(x);
     std::uint64_t ix = bity(x);
     std::uint64_t u = ix - 0x3fe6000000000000ULL + (1024ULL << 52);
     int e = static_cast<int>(u >> 52) - 1024;
@@ -398,8 +422,6 @@ inline odhad exp_prvni_s_chybou(const odhad& t) {
     return {v.h, v.l, v.chyba + absolutne(v.h) * t.chyba * 1.0000001};
 }
 
-// ln x by the first attempt, or next to 1 by the double-double one.
-inline odhad log_odhad(double x) { return log_u_jedne(x) ? log_dd(x) : log_prvni(x); }
 
 // 1/(h + l) of a double-double, relative error <= 2^-100.
 inline dvojite prevracene(dvojite a) { return podil({1, 0}, a); }
@@ -428,8 +450,7 @@ inline bool exp(double x, double& y) {
 
 inline bool log(double x, double& y) {
     if (!log_v_mezich(x)) return false;
-    if (!log_u_jedne(x) && zaokrouhli(log_prvni(x), y)) return true;
-    return zaokrouhli(log_dd(x), y);
+    return zaokrouhli(log_prvni(x), y) || zaokrouhli(log_dd(x), y);
 }
 
 // log10 x = ln x * (1/ln 10): the product of the high parts exact, the rest in l.
@@ -441,8 +462,7 @@ inline odhad log10_z(const odhad& l) {
 
 inline bool log10(double x, double& y) {
     if (!log_v_mezich(x)) return false;
-    if (!log_u_jedne(x) && zaokrouhli(log10_z(log_prvni(x)), y)) return true;
-    return zaokrouhli(log10_z(log_dd(x)), y);
+    return zaokrouhli(log10_z(log_prvni(x)), y) || zaokrouhli(log10_z(log_dd(x)), y);
 }
 
 // e^a and e^-a for 0 <= a < 40, each with its bound.
@@ -541,7 +561,7 @@ inline bool pow_abs(double a, double y, double& v) {
     if (y == -1) return v = 1 / a, true;
     if (y == 3) return a > 0x1p-300 && a < 0x1p300 && zaokrouhli(na_treti_dd(a), v);
     if (!log_v_mezich(a) || !(absolutne(y) < 0x1p900)) return false;
-    odhad t = y_krat(log_odhad(a), y);
+    odhad t = y_krat(log_prvni(a), y);
     if (!exp_v_mezich(t.h) || !(t.chyba < 0x1p-30)) return false;
     if (zaokrouhli(exp_prvni_s_chybou(t), v)) return true;
     t = y_ln_x(a, y);

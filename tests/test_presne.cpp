@@ -242,15 +242,19 @@ int meze_rychlych_cest(int& hodnot) {
          },
          nula},
         {"log (first)", [](double x, double) { return log_prvni(x); }, [](double x, double) { return logq(x); },
-         [](double x, double) { return log_v_mezich(x) && !log_u_jedne(x); },
+         [](double x, double) { return log_v_mezich(x); },
          [](std::mt19937_64& n) {
-             // Every exponent, and next to 1 outside the interval left to log_dd.
-             return n() % 2 ? std::fabs(logaritmicky(n, -1022, 1023)) : 1 + logaritmicky(n, -9, -1);
+             // Every exponent; next to 1, on both sides of where the series takes over.
+             switch (n() % 3) {
+                 case 0: return std::fabs(logaritmicky(n, -1022, 1023));
+                 case 1: return 1 + logaritmicky(n, -10, -1);
+                 default: return 1 + logaritmicky(n, -60, -8);
+             }
          },
          nula},
-        {"pow (first)", [](double x, double y) { return exp_prvni_s_chybou(y_krat(log_odhad(x), y)); },
+        {"pow (first)", [](double x, double y) { return exp_prvni_s_chybou(y_krat(log_prvni(x), y)); },
          [](double x, double y) { return powq(x, y); },
-         [](double x, double y) { return log_v_mezich(x) && exp_v_mezich(y_krat(log_odhad(x), y).h); },
+         [](double x, double y) { return log_v_mezich(x) && exp_v_mezich(y_krat(log_prvni(x), y).h); },
          [](std::mt19937_64& n) { return n() % 2 ? std::fabs(logaritmicky(n, -30, 30)) : 1 + logaritmicky(n, -40, -2); },
          [](std::mt19937_64& n) { return logaritmicky(n, -10, 20); }},
         {"exp", [](double x, double) { return exp_dd({x, 0}); }, [](double x, double) { return expq(x); },
