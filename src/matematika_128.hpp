@@ -206,7 +206,7 @@ bool presna_mocnina(double x, double y, T& v) {
     }
     if (k == 0 || n > 64 || e % (1 << k) != 0) return false;
     std::uint64_t w = X;
-    for (int i = 0; i < k; ++i) {  // the square root, exactly or not at all
+    for (int i = 0; i < k; ++i) {  // the square root, exactly or not at all: checked in integers
         auto s = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(w)));
         while (s * s > w) --s;
         while ((s + 1) * (s + 1) <= w) ++s;

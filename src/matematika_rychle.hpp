@@ -1,6 +1,6 @@
-// The fast paths of the accurate functions: double-double arithmetic with an error
-// bound, rounded once when the bound shows which double is nearest (Ziv's test), and
-// a "don't know" otherwise, which sends the caller to the 128-bit path. Only +, -, *
+// The fast paths of the accurate functions: double or double-double arithmetic with an
+// error bound, rounded once when the bound shows which double is nearest (Ziv's test),
+// and a "don't know" otherwise, which sends the caller to the 128-bit path. Only +, -, *
 // and / of doubles are used, so every build computes the same bits.
 //
 // Notation of the bounds below: e = 2^-53, the unit roundoff. A double-double is
@@ -95,66 +95,62 @@ inline double nejblizsi_cele(double x) {
     return (x + posun) - posun;
 }
 
-// The first attempts: plain doubles with a larger table and a short polynomial, good
-// to 2^-66 (exp) and 2^-68 (ln); where their test cannot decide, the double-double
+// The first attempts: plain doubles and a short polynomial on the tables of the
+// double-double paths, good to 2^-64 (exp) and 2^-65 (ln); where their test cannot decide, the double-double
 // paths below try again. The quadratic and higher terms are rounded as doubles, so
-// these bounds are some 2^-4 looser than the double-double ones, which sends about one
+// these bounds are some 2^-6 looser than the double-double ones, which sends about one
 // evaluation in a thousand on to the second attempt, and saves most exact products.
 
 // e^(x + xl) for -707 <= x <= 709 and |xl| <= 2^-43 (the rest of a double-double);
-// relative error at most 2^-66, plus 2^-1072 where the lower part is subnormal.
-//   x = k ln2/128 + r, k = 128 m + j: e^x = 2^m * T * e^r with T = 2^(j/128) from the
-//   table as h + l (h = h1 + h2, 26 bits each). k is the nearest integer to
-//   x*128/ln2 rounded: |k| < 2^17, |r| <= (1/2 + 2^-35) ln2/128 + 2^-43 < 2^-8.52.
-//   r1 = x - k*L1 is exact: k*L1 has 17 + 36 bits, and for k != 0, |x| > 2^-9, so x
-//   and k*L1 are multiples of 2^-61 and |r1| < 2^-8 fits in 53 bits. c = xl - k*L2
-//   is off by <= 2^-81, L1 + L2 from ln2/128 by 2^-99 (times |k|): r1 + c is within
-//   2^-80 of the true r.
-//   T e^r = T.h + T.h (r1 + c) + T.h p + T.l (1 + r) + T.l p, p = e^r - 1 - r.
-//   T.h r1 exactly: r1 = r1h + r1l, r1h a multiple of 2^-35 below 2^-8 (27 bits), so
-//   h1 r1h and h2 r1h are exact; T.h (r1l + c) (<= 2^-28.1) is off by <= 2^-80.
-//   p = r^2/2 + ... + r^6/720 at r = r1 + c rounded (off by <= 2^-61.5; |p'| <= 2^-8.5:
-//   <= 2^-70.05 of T), its tail <= 2^-72; in doubles with one rounding at the 1/2
-//   level, relative error <= 3e, 2^-69.47 of T (|p| <= 2^-18.06).
-//   T.h p rounds by <= 2^-71.05 of T, the last sum by as much, T.l p is left out
-//   (<= 2^-71.05), the small sums before it (<= 2^-28 of T) add <= 2^-79.
-//   In all <= 2^-67.95 of T, and as a share of the result (>= 0.997 T) and of h;
-//   stated as 2^-66.
+// relative error at most 2^-64, plus 2^-1072 where the lower part is subnormal.
+//   x = k ln2/64 + r, k = 64 m + j: e^x = 2^m * T * e^r with T = 2^(j/64) from the
+//   table as h + l, h split into h1 + h2 of 26 bits each. k is the nearest integer to
+//   x*64/ln2 rounded: |k| < 2^16, |r| <= (1/2 + 2^-36) ln2/64 + 2^-43 < 2^-7.528.
+//   r1 = x - k*L1 is exact: k*L1 has 16 + 36 bits, and for k != 0, |x| > 2^-8, so x
+//   and k*L1 are multiples of 2^-60 and |r1| < 2^-7 fits in 53 bits. c = xl - k*L2
+//   (|k L2| < 2^-26) is off by <= 2^-78, L1 + L2 from ln2/64 by 2^-95 (times |k|):
+//   r1 + c is within 2^-77.5 of the true r.
+//   T e^r = T.h + T.h (r1 + c) + T.h p + T.l (1 + r + p), p = e^r - 1 - r.
+//   T.h r1 exactly: r1 = r1h + r1l, r1h a multiple of 2^-34 below 2^-7.5 (27 bits), so
+//   h1 r1h and h2 r1h are exact; T.h (r1l + c) (<= 2^-25) is off by <= 2^-78.
+//   p = r^2/2 + ... + r^7/5040 at r = r1 + c rounded (off by <= 2^-60.53; |p'| <=
+//   2^-7.52: <= 2^-68.05 of T), its tail <= 2^-75.5; in doubles with one rounding at
+//   the 1/2 level, relative error <= 3.02e, 2^-67.46 of T (|p| <= 2^-16.05).
+//   T.h p rounds by <= 2^-69.05 of T, the last sum by as much, the small sums before it
+//   (<= 2^-25 of T) add <= 2^-76.
+//   In all <= 2^-66.23 of T, and as a share of the result (>= 0.9946 T) and of h;
+//   stated as 2^-64.
 inline odhad exp_prvni(double x, double xl) {
-    constexpr double posun = 0x1.8p52, posun_r = 0x1.8p17;
-    double kd = (x * krat_128_lomeno_ln2 + posun) - posun;
+    constexpr double posun = 0x1.8p52, posun_r = 0x1.8p18;
+    double kd = (x * krat_64_lomeno_ln2 + posun) - posun;
     std::int64_t k = static_cast<std::int64_t>(kd);
-    unsigned j = static_cast<unsigned>(k) & 127u;
-    double r1 = x - kd * ln2_128_vysoko;
-    double c = xl - kd * ln2_128_nizko;
+    unsigned j = static_cast<unsigned>(k) & 63u;
+    double r1 = x - kd * ln2_64_vysoko;
+    double c = xl - kd * ln2_64_nizko;
     double r = r1 + c;
     double r2 = r * r;
-    double w = r * (1.0 / 6) + r2 * ((1.0 / 24 + r * (1.0 / 120)) + r2 * (1.0 / 720));
+    double w = r * (1.0 / 6) + r2 * ((1.0 / 24 + r * (1.0 / 120)) + r2 * (1.0 / 720 + r * (1.0 / 5040)));
     double p = r2 * (0.5 + w);
-    const mocnina_dvou_128& t = dve_na_j128[j];
+    const dvojice_tabulky& t = dve_na_j64[j];
+    dvojite th = rozdel(t.h);
     double r1h = (r1 + posun_r) - posun_r;
     double r1l = r1 - r1h;
-    dvojite s = rychly_soucet(t.h, t.h1 * r1h);
-    double lo = (s.l + (t.h2 * r1h + (t.l + (t.h * (r1l + c) + t.l * r)))) + t.h * p;
-    double dva_na_m = dve_na(static_cast<int>((k - static_cast<std::int64_t>(j)) / 128));
+    dvojite s = rychly_soucet(t.h, th.h * r1h);
+    double lo = (s.l + (th.l * r1h + (t.l + (t.h * (r1l + c) + t.l * (r + p))))) + t.h * p;
+    double dva_na_m = dve_na(static_cast<int>((k - static_cast<std::int64_t>(j)) / 64));
     double h = s.h * dva_na_m;
-    return {h, lo * dva_na_m, absolutne(h) * 0x1p-66 + 0x1p-1072};
+    return {h, lo * dva_na_m, absolutne(h) * 0x1p-64 + 0x1p-1072};
 }
 
-// Whether x is within [1 - 2^-9, 1 + 2^-8), where the table's term and ln(1 + z) would
-// cancel, so that ln x is taken from its series at x - 1.
-inline bool log_u_jedne(double x) {
-    return bity(x) - bity(1 - 0x1p-9) < bity(1 + 0x1p-8) - bity(1 - 0x1p-9);
-}
-
-// ln x for x in [1 - 2^-9, 1 + 2^-8): relative error at most 2^-66, h + l normalised.
-//   z = x - 1 exact (Sterbenz), |z| < 2^-8; ln(1 + z) = z - z^2/2 + z^3 P(z), P = 1/3 -
+// ln x for x in [1 - 2^-8, 1 + 2^-8]: relative error at most 2^-66, h + l normalised.
+//   z = x - 1 exact (Sterbenz), |z| <= 2^-8; ln(1 + z) = z - z^2/2 + z^3 P(z), P = 1/3 -
 //   z/4 + ... + z^6/9, the tail <= 2^-75.3 |z|. z = zh + zl with zh a multiple of 2^-34
 //   (26 bits), so zh^2/2 is exact, z - zh^2/2 exactly s.h + s.l (fast sum), and the
 //   rest of z^2/2, zh zl + zl^2/2 (<= 2^-35 |z|), is off by <= 2^-88 |z|.
-//   z^3 P in doubles: P with roundings of 1.1e of itself, z^3 of 2e, the product of e:
-//   <= 2^-68.5 |z| (|z^3 P| <= 2^-17.57 |z|); the two last sums add <= 2^-69.6 |z|.
-//   In all <= 2^-67.9 |z|, and |h| >= 0.99 |z|: stated as 2^-66 |h|.
+//   z^3 P in doubles: P off by 2e of itself (1/3 and two roundings at its level), z^3
+//   by 2e, the product by e: <= 2^-68.25 |z| (|z^3 P| <= 2^-17.57 |z|); the two last
+//   sums add <= 2^-69.6 |z|. In all <= 2^-67.75 |z|, and |h| >= 0.99 |z|: stated as
+//   2^-66 |h|.
 [[gnu::noinline]] inline odhad log_blizko_jedne(double x) {
     constexpr double posun = 0x1.8p18;
     double z = x - 1;
@@ -169,44 +165,49 @@ inline bool log_u_jedne(double x) {
     return {n.h, n.l, absolutne(n.h) * 0x1p-66};
 }
 
-// ln x for a positive normal x: within [1 - 2^-9, 1 + 2^-8) from the series above;
-// elsewhere, where |ln x| >= 2^-9.01, with absolute error at most 2^-68 and h + l
-// normalised (|l| <= ulp(h)/2) as follows.
-//   x = 2^e m, m in [0.6875, 1.375), in one of 256 intervals by m's leading bits; inv
-//   from the table (20 bits), within 2^-9.0028 of 1/m relatively, and T = -ln(inv) as
-//   h + l (|T.h| < 0.375). ln x = e ln2 + T + ln(1 + z), z = m inv - 1.
+// ln x for a positive normal x: within 2^-8 of 1 from the series above; elsewhere,
+// where |ln x| >= 2^-8.01, with absolute error at most 2^-65 and h + l normalised
+// (|l| <= ulp(h)/2) as follows.
+//   x = 2^e m, m in [sqrt(1/2), sqrt(2)] as log_dd takes it; c = 1 + i/128 nearest m
+//   ((m - 1)*128 is exact, rounded to an integer by the shift), inv near 1/c with
+//   20 bits and T = -ln(inv) as h + l (|T.h| < 0.35) from the table. ln x = e ln2 + T
+//   + ln(1 + z), z = m inv - 1, |z| <= 0.0054946 (2^-7.508) by the table's script.
 //   z exactly as z_a + z_b: m = m_hi + m_lo with m_hi m's first 33 bits, so m_hi inv
 //   (53 bits) and m_lo inv (40 bits) are exact, and m_hi inv - 1 too (Sterbenz);
-//   |z| <= 2^-9.0028, 0 <= z_b < 2^-31.4.
-//   ln(1 + z) = z + q, q = -z^2/2 + ... + z^7/7 at zz = z_a + z_b rounded (off by
-//   <= 2^-62; |q'| <= 2^-9: <= 2^-71), its tail <= 2^-75; in doubles with one rounding
-//   at the 1/2 level, relative error <= 4e (|q| <= 2^-19): <= 2^-70.
+//   0 <= z_b < 2^-32.
+//   ln(1 + z) = z + q, q = -z^2/2 + ... + z^9/9 at zz = z_a + z_b rounded (off by
+//   <= 2^-60.5; |q'| <= 2^-7.5: <= 2^-68), its tail <= 2^-78.4; in doubles with one
+//   rounding at the 1/2 level, relative error <= 4e (|q| <= 2^-16.01): <= 2^-67.01.
 //   e*ln2_vysoko exact (42 bits, |e| <= 1024); e ln2 + T.h and then + z_a are exact
-//   (fast sums: |e ln2| > 0.69 > |T.h|; for e = 0 the table asserts |T.h| > |z_a|).
-//   The small terms (<= 2^-30.6 together) add <= 2^-81, the last sum with q <= 2^-72.
-//   In all <= 2^-69.17, stated as 2^-68.
+//   (fast sums: |e ln2| > 0.69 > |T.h| and, for e = 0, i != 0, the table's script
+//   asserts |T.h| > |z_a|). The small terms (<= 2^-30.9 together) add <= 2^-81, the
+//   last sum with q <= 2^-69. In all <= 2^-66.2, stated as 2^-65.
 inline odhad log_prvni(double x) {
-    if (log_u_jedne(x)) return log_blizko_jedne(x);
+    // The exponent and mantissa in integers (no branch): m's bits from sqrt(1/2) up.
+    constexpr std::uint64_t odmocnina_pulky = 0x3fe6a09e667f3bcdULL;
+    constexpr double posun = 0x1.8p52;
     std::uint64_t ix = bity(x);
-    std::uint64_t u = ix - 0x3fe6000000000000ULL + (1024ULL << 52);
-    int e = static_cast<int>(u >> 52) - 1024;
-    const logaritmus_256& t = ln_256[(u >> 44) & 255];
-    std::uint64_t im = ix - (static_cast<std::uint64_t>(static_cast<std::int64_t>(e)) << 52);
-    double m = z_bitu(im);
-    double m_hi = z_bitu(im & ~0xfffffULL);
+    int e = static_cast<int>((ix - odmocnina_pulky + (1024ULL << 52)) >> 52) - 1024;
+    double m = z_bitu(ix - (static_cast<std::uint64_t>(static_cast<std::int64_t>(e)) << 52));
+    std::uint64_t index = bity((m - 1) * 128 + posun) - bity(posun - 37);  // i + 37
+    if (e == 0 && index == 37) return log_blizko_jedne(x);
+    double inv = prevracene_c[index];
+    const dvojice_tabulky& t = minus_ln_prevracene_c[index];
+    double m_hi = z_bitu(bity(m) & ~0xfffffULL);
     double m_lo = m - m_hi;
-    double za = m_hi * t.inv - 1;
-    double zb = m_lo * t.inv;
+    double za = m_hi * inv - 1;
+    double zb = m_lo * inv;
     double z = za + zb;
     double z2 = z * z;
-    double w = z * (1.0 / 3) + z2 * ((-1.0 / 4 + z * (1.0 / 5)) + z2 * (-1.0 / 6 + z * (1.0 / 7)));
+    double w = z * (1.0 / 3) +
+               z2 * ((-1.0 / 4 + z * (1.0 / 5)) + z2 * ((-1.0 / 6 + z * (1.0 / 7)) + z2 * (-1.0 / 8 + z * (1.0 / 9))));
     double q = z2 * (-0.5 + w);
     double de = e;
     dvojite a = rychly_soucet(de * ln2_vysoko, t.h);
     dvojite v = rychly_soucet(a.h, za);
     double lo = (v.l + (a.l + (zb + (t.l + de * ln2_nizko)))) + q;
     dvojite n = rychly_soucet(v.h, lo);
-    return {n.h, n.l, 0x1p-68};
+    return {n.h, n.l, 0x1p-65};
 }
 
 // The second attempts, in double-double, good to 2^-70 or better.
@@ -254,8 +255,8 @@ inline bool exp_v_mezich(double x) { return x >= -707 && x <= 709; }
 
 // ln x for a positive normal x, relative error at most 2^-67 when x is within 1/256
 // of 1, absolute error at most 2^-72 elsewhere (where |ln x| > 2^-8).
-//   x = 2^e m, m in [sqrt(1/2), sqrt(2)); c = 1 + i/128 nearest m, inv = 1/c in a
-//   double (table), z = m*inv - 1 exactly as z.h + z.l (soucin; m*inv within
+//   x = 2^e m, m in [sqrt(1/2), sqrt(2)); c = 1 + i/128 nearest m, inv near 1/c with
+//   20 bits (table), z = m*inv - 1 exactly as z.h + z.l (soucin; m*inv within
 //   [0.99, 1.01], so z.h is exact by Sterbenz), |z| <= 0.0055, |z.l| <= 2^-53.
 //   ln x = e ln2 + (-ln inv) + ln(1 + z), ln(1 + z) = z.h - z.h^2/2 + p + c with
 //   p = z^3/3 - ... + z^9/9 in doubles: |p| <= 2^-24.1, Horner's error <= 3e|p|

@@ -3,8 +3,6 @@
 functions, each value as a pair of doubles (high part, the rest), from mpmath at 300 bits.
 Run by hand: python3 src/matematika_tabulky.py > src/matematika_tabulky.hpp
 """
-import struct
-
 from mpmath import mp, mpf, sin, pi, log, exp, ldexp
 
 mp.prec = 300
@@ -22,17 +20,6 @@ def hexa(d):
 
 def radky(hodnoty):
     return "\n".join("    {%s, %s}," % (hexa(h), hexa(l)) for h, l in hodnoty)
-
-
-def rozdel(a):
-    """Dekker's split of a double into two of at most 26 bits each, as the C++ code does it."""
-    c = 134217729.0 * a
-    h = c - (c - a)
-    return h, a - h
-
-
-def z_bitu(b):
-    return struct.unpack("<d", struct.pack("<Q", b))[0]
 
 
 def zaokrouhleno(v, bitu):
@@ -60,9 +47,21 @@ print("inline constexpr dvojice_tabulky dve_na_j64[64] = {")
 print(radky([dvojice(mpf(2) ** (mpf(j) / 64)) for j in range(64)]))
 print("};\n")
 
-# log: for i = -37..53, c = 1 + i/128, inv = 1/c rounded to a double, -log(inv)
-print("// For i = -37..53 (index i + 37): 1/(1 + i/128) rounded to a double, and -ln of that double")
-inv = [float(1 / (1 + mpf(i) / 128)) for i in range(-37, 54)]
+# log: for i = -37..53, c = 1 + i/128, inv = 1/c rounded to 20 significant bits (so that
+# inv times 33 bits of the mantissa is exact), -log(inv). The mantissa m is in
+# [sqrt(1/2), sqrt(2)], i the nearest integer to (m - 1)*128, so |m - c| <= 1/256.
+inv = [zaokrouhleno(1 / (1 + mpf(i) / 128), 20) for i in range(-37, 54)]
+nejvic_z = mpf(0)
+for i, v in zip(range(-37, 54), inv):
+    c = 1 + mpf(i) / 128
+    z = max(abs((c - mpf(1) / 256) * v - 1), abs((c + mpf(1) / 256) * v - 1))
+    nejvic_z = max(nejvic_z, z)
+    # With exponent 0 and i != 0 the table's term is the larger one of ln(inv) + ln(1 + z).
+    if i != 0:
+        assert abs(log(mpf(v))) > z + mpf(2) ** -31, i
+assert nejvic_z < 0.0055
+print("// For i = -37..53 (index i + 37): 1/(1 + i/128) rounded to 20 significant bits, and -ln")
+print("// of that; |m inv - 1| <= %s where |m - (1 + i/128)| <= 1/256." % mp.nstr(nejvic_z, 8))
 print("inline constexpr double prevracene_c[91] = {")
 print("\n".join("    %s," % hexa(v) for v in inv))
 print("};")
@@ -70,46 +69,6 @@ print("inline constexpr dvojice_tabulky minus_ln_prevracene_c[91] = {")
 print(radky([dvojice(-log(mpf(v))) for v in inv]))
 print("};\n")
 
-# exp's first attempt: 2^(j/128) with its high part split in two halves of 26 bits
-print("// 2^(j/128), j = 0..127: the nearest double h as h1 + h2 (26 bits each), and the rest l")
-print("struct mocnina_dvou_128 {\n    double h, h1, h2, l;\n};")
-print("inline constexpr mocnina_dvou_128 dve_na_j128[128] = {")
-radek = []
-for j in range(128):
-    h, l = dvojice(mpf(2) ** (mpf(j) / 128))
-    h1, h2 = rozdel(h)
-    assert h1 + h2 == h
-    radek.append("    {%s, %s, %s, %s}," % (hexa(h), hexa(h1), hexa(h2), hexa(l)))
-print("\n".join(radek))
-print("};\n")
-
-# ln's first attempt: the mantissa m of x in [0.6875, 1.375), cut into 256 intervals by
-# its leading bits: width 2^-9 below 1, 2^-8 above. For each, inv near 1/m with 20
-# significant bits (so that inv times 33 bits of m is exact) and -ln(inv).
-OFF = 0x3FE6000000000000
-nejvic_z = mpf(0)
-radek = []
-for i in range(256):
-    od = z_bitu(OFF + (i << 44))
-    po = z_bitu(OFF + ((i + 1) << 44))  # exclusive
-    inv = zaokrouhleno(2 / (mpf(od) + mpf(po)), 20)
-    assert zaokrouhleno(inv, 20) == inv
-    z_od, z_po = mpf(od) * inv - 1, mpf(po) * inv - 1
-    z = max(abs(z_od), abs(z_po))
-    h, l = dvojice(-log(mpf(inv)))
-    # Next to 1 (x within [1 - 2^-9, 1 + 2^-8), intervals 159 and 160 with exponent 0) the
-    # caller takes another path; elsewhere with exponent 0 the table term is the larger.
-    if i not in (159, 160):
-        assert abs(h) > z + mpf(2) ** -31, i
-    assert abs(h) < 0.375
-    nejvic_z = max(nejvic_z, z)
-    radek.append("    {%s, %s, %s}," % (hexa(inv), hexa(h), hexa(l)))
-print("// For the 256 intervals of the mantissa m in [0.6875, 1.375), index (bits of x - 0x3fe6 << 48) >> 44:")
-print("// inv near 1/m with 20 significant bits, and -ln(inv) as h + l; |m inv - 1| <= %s." % mp.nstr(nejvic_z, 8))
-print("struct logaritmus_256 {\n    double inv, h, l;\n};")
-print("inline constexpr logaritmus_256 ln_256[256] = {")
-print("\n".join(radek))
-print("};\n")
 # sin(j pi/128)
 print("// sin(j pi/128), j = 0..255")
 print("inline constexpr dvojice_tabulky sin_j128[256] = {")
@@ -123,12 +82,6 @@ print("// ln(2)/64: its first 36 bits (exact times any |k| < 2^17) and the rest"
 print("inline constexpr double ln2_64_vysoko = %s;" % hexa(l1))
 print("inline constexpr double ln2_64_nizko = %s;" % hexa(l2))
 print("inline constexpr double krat_64_lomeno_ln2 = %s;" % hexa(float(64 / log(2))))
-ln2_128 = log(2) / 128
-l1 = oriznuto(ln2_128, 36)
-print("// ln(2)/128: its first 36 bits (exact times any |k| < 2^17) and the rest")
-print("inline constexpr double ln2_128_vysoko = %s;" % hexa(l1))
-print("inline constexpr double ln2_128_nizko = %s;" % hexa(float(ln2_128 - mpf(l1))))
-print("inline constexpr double krat_128_lomeno_ln2 = %s;" % hexa(float(128 / log(2))))
 ln2 = log(2)
 h = oriznuto(ln2, 42)
 print("// ln 2: its first 42 bits (exact times any |e| < 2^11) and the rest")
