@@ -198,9 +198,9 @@ inline odhad log_prvni(double x) {
     double za = m_hi * inv - 1;
     double zb = m_lo * inv;
     double z = za + zb;
-    double z2 = z * z;
-    double w = z * (1.0 / 3) +
-               z2 * ((-1.0 / 4 + z * (1.0 / 5)) + z2 * ((-1.0 / 6 + z * (1.0 / 7)) + z2 * (-1.0 / 8 + z * (1.0 / 9))));
+    double z2 = z * z, z4 = z2 * z2;
+    double w = (z * (1.0 / 3) + z2 * (-1.0 / 4 + z * (1.0 / 5))) +
+               z4 * ((-1.0 / 6 + z * (1.0 / 7)) + z2 * (-1.0 / 8 + z * (1.0 / 9)));
     double q = z2 * (-0.5 + w);
     double de = e;
     dvojite a = rychly_soucet(de * ln2_vysoko, t.h);
@@ -551,6 +551,12 @@ inline bool tanh(double x, double& y) {
     return true;
 }
 
+// The second attempt at |x|^y, out of line so that the first stays short.
+[[gnu::noinline]] inline bool pow_dd(double a, double y, double& v) {
+    odhad t = y_ln_x(a, y);
+    return exp_v_mezich(t.h) && t.chyba < 0x1p-30 && zaokrouhli(exp_s_chybou(t), v);
+}
+
 // |x|^y for x != 0 finite, y finite and not 0; the caller gives the sign. y = 2, 1
 // and -1 are one IEEE operation each (x*x, x, 1/x), which rounds the exact value
 // once, overflow and subnormal results included; y = 3 from x^3 as a double-double;
@@ -564,9 +570,7 @@ inline bool pow_abs(double a, double y, double& v) {
     if (!log_v_mezich(a) || !(absolutne(y) < 0x1p900)) return false;
     odhad t = y_krat(log_prvni(a), y);
     if (!exp_v_mezich(t.h) || !(t.chyba < 0x1p-30)) return false;
-    if (zaokrouhli(exp_prvni_s_chybou(t), v)) return true;
-    t = y_ln_x(a, y);
-    return exp_v_mezich(t.h) && t.chyba < 0x1p-30 && zaokrouhli(exp_s_chybou(t), v);
+    return zaokrouhli(exp_prvni_s_chybou(t), v) || pow_dd(a, y, v);
 }
 
 }  // namespace presne::rychle
