@@ -1,7 +1,8 @@
 // The fast paths of the accurate functions: double or double-double arithmetic with an
 // error bound, rounded once when the bound shows which double is nearest (Ziv's test),
 // and a "don't know" otherwise, which sends the caller to the 128-bit path. Only +, -, *
-// and / of doubles are used, so every build computes the same bits.
+// and / of doubles are used (and in pow_abs a square root), which IEEE rounds the same
+// everywhere, so every build computes the same bits.
 //
 // Notation of the bounds below: e = 2^-53, the unit roundoff. A double-double is
 // h + l with |l| <= ulp(h). Each function states the bound it hands to the test; the
@@ -10,6 +11,7 @@
 // below the stated bound.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -557,15 +559,19 @@ inline bool tanh(double x, double& y) {
     return exp_v_mezich(t.h) && t.chyba < 0x1p-30 && zaokrouhli(exp_s_chybou(t), v);
 }
 
-// |x|^y for x != 0 finite, y finite and not 0; the caller gives the sign. y = 2, 1
-// and -1 are one IEEE operation each (x*x, x, 1/x), which rounds the exact value
-// once, overflow and subnormal results included; y = 3 from x^3 as a double-double;
+// |x|^y for x != 0 finite, y finite and not 0; the caller gives the sign. y = 2, 1,
+// -1 and 1/2 are one IEEE operation each (x*x, x, 1/x, the square root), which rounds
+// the exact value once, overflow and subnormal results included (the square root is
+// the one operation beyond +, -, *, / here: IEEE rounds it correctly too, and the
+// 128-bit path cannot tell sqrt(2^1024 - 2^971) from the tie next to it); y = 3 from
+// x^3 as a double-double;
 // the rest as e^(y ln |x|), first from the first attempts, then from the double-double
 // ones.
 inline bool pow_abs(double a, double y, double& v) {
     if (y == 2) return v = a * a, true;
     if (y == 1) return v = a, true;
     if (y == -1) return v = 1 / a, true;
+    if (y == 0.5) return v = std::sqrt(a), true;
     if (y == 3) return a > 0x1p-300 && a < 0x1p300 && zaokrouhli(na_treti_dd(a), v);
     if (!log_v_mezich(a) || !(absolutne(y) < 0x1p900)) return false;
     odhad t = y_krat(log_prvni(a), y);

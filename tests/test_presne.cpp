@@ -132,7 +132,7 @@ int dalsi_funkce_chyb(int& hodnot) {
 
 // pow where the exact value is a tie between two doubles or a power of two at one: the
 // rounded e^(y ln x) cannot tell a tie from a near-tie, so these must come out of the
-// exact path, ties to even (208065^3, 208069^3 and 1553^5 are odd numbers of 54 bits,
+// exact path (x^0.5 out of the square root), ties to even (208065^3, 208069^3 and 1553^5 are odd numbers of 54 bits,
 // 2^-1075 and 243 * 2^-1075 lie halfway between subnormals).
 int presne_mocniny_chyb(int& hodnot) {
     struct pripad {
@@ -150,6 +150,8 @@ int presne_mocniny_chyb(int& hodnot) {
         {0x1.2p-427, 2.5, 0x0.000000000007ap-1022},  // 9 * 2^-430
         {0x1.428b1d302p+35, 0.5, 208065},
         {0x1.52956977904p+42, 0.75, 0x1.be80ca62p+31},  // 1553^3
+        // No tie, but 2^-110 from one: the square root of the largest double.
+        {0x1.fffffffffffffp+1023, 0.5, 0x1.fffffffffffffp+511},
     };
     int chyb = 0;
     for (const pripad& p : pripady) {
