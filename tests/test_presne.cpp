@@ -132,8 +132,9 @@ int dalsi_funkce_chyb(int& hodnot) {
 
 // pow where the exact value is a tie between two doubles or a power of two at one: the
 // rounded e^(y ln x) cannot tell a tie from a near-tie, so these must come out of the
-// exact path (x^0.5 out of the square root), ties to even (208065^3, 208069^3 and 1553^5 are odd numbers of 54 bits,
-// 2^-1075 and 243 * 2^-1075 lie halfway between subnormals).
+// exact path (x^0.5 out of the square root), ties to even (208065^3, 208069^3 and
+// 1553^5 are odd numbers of 54 bits, 2^-1075 and 243 * 2^-1075 lie halfway between
+// subnormals).
 int presne_mocniny_chyb(int& hodnot) {
     struct pripad {
         double x, y, ocekavano;
