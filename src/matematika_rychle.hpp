@@ -564,9 +564,8 @@ inline bool tanh(double x, double& y) {
 // the exact value once, overflow and subnormal results included (the square root is
 // the one operation beyond +, -, *, / here: IEEE rounds it correctly too, and the
 // 128-bit path cannot tell sqrt(2^1024 - 2^971) from the tie next to it); y = 3 from
-// x^3 as a double-double;
-// the rest as e^(y ln |x|), first from the first attempts, then from the double-double
-// ones.
+// x^3 as a double-double; the rest as e^(y ln |x|), first from the first attempts, then
+// from the double-double ones.
 inline bool pow_abs(double a, double y, double& v) {
     if (y == 2) return v = a * a, true;
     if (y == 1) return v = a, true;
