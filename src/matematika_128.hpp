@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "matematika_rychle.hpp"
@@ -173,12 +174,77 @@ T cela_mocnina(T x, int n) {
     return zaporna ? T(1) / v : v;
 }
 
-// pow as C99's Annex F has it for the special values, otherwise |x|^y in T with the
-// sign of x for an odd whole y.
+// x^y exactly in T where it is a rational number that T holds, for x > 0 finite and y
+// finite, not a whole number of at most 64: then rounding it once is right even at a
+// tie between two doubles, which the rounded e^(y ln x) cannot tell from a near-tie
+// (pow(208065^2, 1.5) is a tie). With x = X 2^e, X odd, x^y is rational only when X = 1
+// and e*y is whole (a power of two, a tie at 2^-1075), or when y = n/2^k, n odd,
+// 0 < k <= 5 (X < 2^53 is at least 3^(2^k)), X = W^(2^k) and 2^k divides e: then
+// x^y = W^n 2^(e n/2^k). For n < 0 that is no dyadic number, and W^n above 2^54 is
+// neither a double nor a tie.
+template <typename T>
+bool presna_mocnina(double x, double y, T& v) {
+    int e;
+    double f = std::frexp(x, &e);
+    auto X = static_cast<std::uint64_t>(std::ldexp(f, 53));
+    e -= 53;
+    while ((X & 1) == 0) X >>= 1, ++e;
+    if (X == 1) {
+        T t = T(e) * T(y);  // exact: 11 and 53 bits
+        if (!(t >= T(-2000) && t <= T(2000))) return false;  // 0 or infinity as it is
+        double d = static_cast<double>(t);
+        if (T(d) != t || !je_cele(d)) return false;
+        v = krat_mocnina_dvou(T(1), static_cast<int>(d));
+        return true;
+    }
+    if (!(y > 0)) return false;
+    int k = 0;
+    double n = y;
+    while (!je_cele(n)) {
+        if (++k > 5) return false;
+        n *= 2;
+    }
+    if (k == 0 || n > 64 || e % (1 << k) != 0) return false;
+    std::uint64_t w = X;
+    for (int i = 0; i < k; ++i) {  // the square root, exactly or not at all: checked in integers
+        auto s = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(w)));
+        while (s * s > w) --s;
+        while ((s + 1) * (s + 1) <= w) ++s;
+        if (s * s != w) return false;
+        w = s;
+    }
+    T c = cela_mocnina(T(static_cast<double>(w)), static_cast<int>(n));
+    if (c > T(0x1p54)) return false;
+    v = krat_mocnina_dvou(c, e / (1 << k) * static_cast<int>(n));
+    return true;
+}
+
+// |x|^y in T, with the sign given, where the fast paths could not decide.
+template <typename T>
+double pow_128(double x, double y, bool zaporna) {
+    T a = T(std::fabs(x));
+    T v;
+    if (std::fabs(y) <= 64 && je_cele(y)) {
+        v = cela_mocnina(a, static_cast<int>(y));
+    } else if (!presna_mocnina(std::fabs(x), y, v)) {
+        v = exp(T(y) * log<T>(std::fabs(x)));
+    }
+    double d = static_cast<double>(v);
+    return zaporna ? -d : d;
+}
+
+// pow as C99's Annex F has it for the special values, otherwise |x|^y with the sign of
+// x for an odd whole y. A positive finite x with a finite y goes straight to the fast
+// path.
 template <typename T>
 double pow_d(double x, double y) {
     constexpr double nekonecno = std::numeric_limits<double>::infinity();
     if (y == 0 || x == 1) return 1;
+    double rychle;
+    if (x > 0 && x < nekonecno && y - y == 0) {
+        if (rychle::pow_abs(x, y, rychle)) return rychle;
+        return pow_128<T>(x, y, false);
+    }
     if (x != x || y != y) return std::numeric_limits<double>::quiet_NaN();
     bool licha = je_liche_cele(y);
     if (x == 0) {
@@ -195,17 +261,8 @@ double pow_d(double x, double y) {
         return x < 0 && licha ? -v : v;
     }
     if (x < 0 && !je_cele(y)) return std::numeric_limits<double>::quiet_NaN();
-    double rychle;
     if (rychle::pow_abs(std::fabs(x), y, rychle)) return x < 0 && licha ? -rychle : rychle;
-    T a = T(std::fabs(x));
-    T v;
-    if (std::fabs(y) <= 64 && je_cele(y)) {
-        v = cela_mocnina(a, static_cast<int>(y));
-    } else {
-        v = exp(T(y) * log<T>(std::fabs(x)));
-    }
-    double d = static_cast<double>(v);
-    return x < 0 && licha ? -d : d;
+    return pow_128<T>(x, y, x < 0 && licha);
 }
 
 }  // namespace presne::jadro

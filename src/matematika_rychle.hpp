@@ -1,7 +1,8 @@
-// The fast paths of the accurate functions: double-double arithmetic with an error
-// bound, rounded once when the bound shows which double is nearest (Ziv's test), and
-// a "don't know" otherwise, which sends the caller to the 128-bit path. Only +, -, *
-// and / of doubles are used, so every build computes the same bits.
+// The fast paths of the accurate functions: double or double-double arithmetic with an
+// error bound, rounded once when the bound shows which double is nearest (Ziv's test),
+// and a "don't know" otherwise, which sends the caller to the 128-bit path. Only +, -, *
+// and / of doubles are used (and in pow_abs a square root), which IEEE rounds the same
+// everywhere, so every build computes the same bits.
 //
 // Notation of the bounds below: e = 2^-53, the unit roundoff. A double-double is
 // h + l with |l| <= ulp(h). Each function states the bound it hands to the test; the
@@ -10,6 +11,7 @@
 // below the stated bound.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -95,6 +97,123 @@ inline double nejblizsi_cele(double x) {
     return (x + posun) - posun;
 }
 
+// The first attempts: plain doubles and a short polynomial on the tables of the
+// double-double paths, good to 2^-64 (exp) and 2^-65 (ln); where their test cannot decide, the double-double
+// paths below try again. The quadratic and higher terms are rounded as doubles, so
+// these bounds are some 2^-6 looser than the double-double ones, which sends about one
+// evaluation in a thousand on to the second attempt, and saves most exact products.
+
+// e^(x + xl) for -707 <= x <= 709 and |xl| <= 2^-43 (the rest of a double-double);
+// relative error at most 2^-64, plus 2^-1072 where the lower part is subnormal.
+//   x = k ln2/64 + r, k = 64 m + j: e^x = 2^m * T * e^r with T = 2^(j/64) from the
+//   table as h + l, h split into h1 + h2 of 26 bits each. k is the nearest integer to
+//   x*64/ln2 rounded: |k| < 2^16, |r| <= (1/2 + 2^-36) ln2/64 + 2^-43 < 2^-7.528.
+//   r1 = x - k*L1 is exact: k*L1 has 16 + 36 bits, and for k != 0, |x| > 2^-8, so x
+//   and k*L1 are multiples of 2^-60 and |r1| < 2^-7 fits in 53 bits. c = xl - k*L2
+//   (|k L2| < 2^-26) is off by <= 2^-78, L1 + L2 from ln2/64 by 2^-95 (times |k|):
+//   r1 + c is within 2^-77.5 of the true r.
+//   T e^r = T.h + T.h (r1 + c) + T.h p + T.l (1 + r + p), p = e^r - 1 - r.
+//   T.h r1 exactly: r1 = r1h + r1l, r1h a multiple of 2^-34 below 2^-7.5 (27 bits), so
+//   h1 r1h and h2 r1h are exact; T.h (r1l + c) (<= 2^-25) is off by <= 2^-78.
+//   p = r^2/2 + ... + r^7/5040 at r = r1 + c rounded (off by <= 2^-60.53; |p'| <=
+//   2^-7.52: <= 2^-68.05 of T), its tail <= 2^-75.5; in doubles with one rounding at
+//   the 1/2 level, relative error <= 3.02e, 2^-67.46 of T (|p| <= 2^-16.05).
+//   T.h p rounds by <= 2^-69.05 of T, the last sum by as much, the small sums before it
+//   (<= 2^-25 of T) add <= 2^-76.
+//   In all <= 2^-66.23 of T, and as a share of the result (>= 0.9946 T) and of h;
+//   stated as 2^-64.
+inline odhad exp_prvni(double x, double xl) {
+    constexpr double posun = 0x1.8p52, posun_r = 0x1.8p18;
+    double kd = (x * krat_64_lomeno_ln2 + posun) - posun;
+    std::int64_t k = static_cast<std::int64_t>(kd);
+    unsigned j = static_cast<unsigned>(k) & 63u;
+    double r1 = x - kd * ln2_64_vysoko;
+    double c = xl - kd * ln2_64_nizko;
+    double r = r1 + c;
+    double r2 = r * r;
+    double w = r * (1.0 / 6) + r2 * ((1.0 / 24 + r * (1.0 / 120)) + r2 * (1.0 / 720 + r * (1.0 / 5040)));
+    double p = r2 * (0.5 + w);
+    const dvojice_tabulky& t = dve_na_j64[j];
+    dvojite th = rozdel(t.h);
+    double r1h = (r1 + posun_r) - posun_r;
+    double r1l = r1 - r1h;
+    dvojite s = rychly_soucet(t.h, th.h * r1h);
+    double lo = (s.l + (th.l * r1h + (t.l + (t.h * (r1l + c) + t.l * (r + p))))) + t.h * p;
+    double dva_na_m = dve_na(static_cast<int>((k - static_cast<std::int64_t>(j)) / 64));
+    double h = s.h * dva_na_m;
+    return {h, lo * dva_na_m, absolutne(h) * 0x1p-64 + 0x1p-1072};
+}
+
+// ln x for x in [1 - 2^-8, 1 + 2^-8]: relative error at most 2^-66, h + l normalised.
+//   z = x - 1 exact (Sterbenz), |z| <= 2^-8; ln(1 + z) = z - z^2/2 + z^3 P(z), P = 1/3 -
+//   z/4 + ... + z^6/9, the tail <= 2^-75.3 |z|. z = zh + zl with zh a multiple of 2^-34
+//   (26 bits), so zh^2/2 is exact, z - zh^2/2 exactly s.h + s.l (fast sum), and the
+//   rest of z^2/2, zh zl + zl^2/2 (<= 2^-35 |z|), is off by <= 2^-88 |z|.
+//   z^3 P in doubles: P off by 2e of itself (1/3 and two roundings at its level), z^3
+//   by 2e, the product by e: <= 2^-68.25 |z| (|z^3 P| <= 2^-17.57 |z|); the two last
+//   sums add <= 2^-69.6 |z|. In all <= 2^-67.75 |z|, and |h| >= 0.99 |z|: stated as
+//   2^-66 |h|.
+[[gnu::noinline]] inline odhad log_blizko_jedne(double x) {
+    constexpr double posun = 0x1.8p18;
+    double z = x - 1;
+    double zh = (z + posun) - posun;
+    double zl = z - zh;
+    double z2 = z * z;
+    double pz = (1.0 / 3 - z * (1.0 / 4)) +
+                z2 * ((1.0 / 5 - z * (1.0 / 6)) + z2 * ((1.0 / 7 - z * (1.0 / 8)) + z2 * (1.0 / 9)));
+    dvojite s = rychly_soucet(z, -(zh * zh * 0.5));
+    double lo = s.l + ((z2 * z) * pz - (zh * zl + zl * zl * 0.5));
+    dvojite n = rychly_soucet(s.h, lo);
+    return {n.h, n.l, absolutne(n.h) * 0x1p-66};
+}
+
+// ln x for a positive normal x: within 2^-8 of 1 from the series above; elsewhere,
+// where |ln x| >= 2^-8.01, with absolute error at most 2^-65 and h + l normalised
+// (|l| <= ulp(h)/2) as follows.
+//   x = 2^e m, m in [sqrt(1/2), sqrt(2)] as log_dd takes it; c = 1 + i/128 nearest m
+//   ((m - 1)*128 is exact, rounded to an integer by the shift), inv near 1/c with
+//   20 bits and T = -ln(inv) as h + l (|T.h| < 0.35) from the table. ln x = e ln2 + T
+//   + ln(1 + z), z = m inv - 1, |z| <= 0.0054946 (2^-7.508) by the table's script.
+//   z exactly as z_a + z_b: m = m_hi + m_lo with m_hi m's first 33 bits, so m_hi inv
+//   (53 bits) and m_lo inv (40 bits) are exact, and m_hi inv - 1 too (Sterbenz);
+//   0 <= z_b < 2^-32.
+//   ln(1 + z) = z + q, q = -z^2/2 + ... + z^9/9 at zz = z_a + z_b rounded (off by
+//   <= 2^-60.5; |q'| <= 2^-7.5: <= 2^-68), its tail <= 2^-78.4; in doubles with one
+//   rounding at the 1/2 level, relative error <= 4e (|q| <= 2^-16.01): <= 2^-67.01.
+//   e*ln2_vysoko exact (42 bits, |e| <= 1024); e ln2 + T.h and then + z_a are exact
+//   (fast sums: |e ln2| > 0.69 > |T.h| and, for e = 0, i != 0, the table's script
+//   asserts |T.h| > |z_a|). The small terms (<= 2^-30.9 together) add <= 2^-81, the
+//   last sum with q <= 2^-69. In all <= 2^-66.2, stated as 2^-65.
+inline odhad log_prvni(double x) {
+    // The exponent and mantissa in integers (no branch): m's bits from sqrt(1/2) up.
+    constexpr std::uint64_t odmocnina_pulky = 0x3fe6a09e667f3bcdULL;
+    constexpr double posun = 0x1.8p52;
+    std::uint64_t ix = bity(x);
+    int e = static_cast<int>((ix - odmocnina_pulky + (1024ULL << 52)) >> 52) - 1024;
+    double m = z_bitu(ix - (static_cast<std::uint64_t>(static_cast<std::int64_t>(e)) << 52));
+    std::uint64_t index = bity((m - 1) * 128 + posun) - bity(posun - 37);  // i + 37
+    if (e == 0 && index == 37) return log_blizko_jedne(x);
+    double inv = prevracene_c[index];
+    const dvojice_tabulky& t = minus_ln_prevracene_c[index];
+    double m_hi = z_bitu(bity(m) & ~0xfffffULL);
+    double m_lo = m - m_hi;
+    double za = m_hi * inv - 1;
+    double zb = m_lo * inv;
+    double z = za + zb;
+    double z2 = z * z, z4 = z2 * z2;
+    double w = (z * (1.0 / 3) + z2 * (-1.0 / 4 + z * (1.0 / 5))) +
+               z4 * ((-1.0 / 6 + z * (1.0 / 7)) + z2 * (-1.0 / 8 + z * (1.0 / 9)));
+    double q = z2 * (-0.5 + w);
+    double de = e;
+    dvojite a = rychly_soucet(de * ln2_vysoko, t.h);
+    dvojite v = rychly_soucet(a.h, za);
+    double lo = (v.l + (a.l + (zb + (t.l + de * ln2_nizko)))) + q;
+    dvojite n = rychly_soucet(v.h, lo);
+    return {n.h, n.l, 0x1p-65};
+}
+
+// The second attempts, in double-double, good to 2^-70 or better.
+
 // e^(x.h + x.l) for -707 <= x.h <= 709 and |x.l| <= 2^-40: the result stays normal;
 // below -665 its lower part may not, and is then off by up to 2^-1075 more (stated
 // as 2^-1072).
@@ -138,8 +257,8 @@ inline bool exp_v_mezich(double x) { return x >= -707 && x <= 709; }
 
 // ln x for a positive normal x, relative error at most 2^-67 when x is within 1/256
 // of 1, absolute error at most 2^-72 elsewhere (where |ln x| > 2^-8).
-//   x = 2^e m, m in [sqrt(1/2), sqrt(2)); c = 1 + i/128 nearest m, inv = 1/c in a
-//   double (table), z = m*inv - 1 exactly as z.h + z.l (soucin; m*inv within
+//   x = 2^e m, m in [sqrt(1/2), sqrt(2)); c = 1 + i/128 nearest m, inv near 1/c with
+//   20 bits (table), z = m*inv - 1 exactly as z.h + z.l (soucin; m*inv within
 //   [0.99, 1.01], so z.h is exact by Sterbenz), |z| <= 0.0055, |z.l| <= 2^-53.
 //   ln x = e ln2 + (-ln inv) + ln(1 + z), ln(1 + z) = z.h - z.h^2/2 + p + c with
 //   p = z^3/3 - ... + z^9/9 in doubles: |p| <= 2^-24.1, Horner's error <= 3e|p|
@@ -281,19 +400,31 @@ inline odhad na_treti_dd(double x) {
     return {v.h, v.l, absolutne(v.h) * 0x1p-102};
 }
 
-// y ln x for x positive and normal, with its bound.
-inline odhad y_ln_x(double x, double y) {
-    odhad l = log_dd(x);
+// y times a logarithm l with |l.l| <= 2 ulp(l.h), with the bound: y l.h exact (soucin;
+// off by <= 2^-1000 when below 2^-969); y l.l and its sum with the product's low part
+// are below 2^-50.7 |y l.h|, so the fast sum is exact and those two roundings lose
+// <= 2^-102.8 |y l.h|, stated as 2^-100 |h|.
+inline odhad y_krat(const odhad& l, double y) {
     dvojite p = soucin(y, l.h);
     dvojite v = rychly_soucet(p.h, p.l + y * l.l);
-    return {v.h, v.l, absolutne(y) * l.chyba + absolutne(v.h) * 0x1p-100};
+    return {v.h, v.l, absolutne(y) * l.chyba + absolutne(v.h) * 0x1p-100 + 0x1p-1000};
 }
+
+// y ln x for x positive and normal, with its bound, from the double-double ln.
+inline odhad y_ln_x(double x, double y) { return y_krat(log_dd(x), y); }
 
 // e^t with t's own bound: a shift of t by d changes e^t by a factor e^d, d <= 2^-30.
 inline odhad exp_s_chybou(const odhad& t) {
     odhad v = exp_dd({t.h, t.l});
     return {v.h, v.l, v.chyba + absolutne(v.h) * t.chyba * 1.0000001};
 }
+
+// The same from the first attempt (t normalised, so |t.l| <= 2^-44 for |t.h| <= 709).
+inline odhad exp_prvni_s_chybou(const odhad& t) {
+    odhad v = exp_prvni(t.h, t.l);
+    return {v.h, v.l, v.chyba + absolutne(v.h) * t.chyba * 1.0000001};
+}
+
 
 // 1/(h + l) of a double-double, relative error <= 2^-100.
 inline dvojite prevracene(dvojite a) { return podil({1, 0}, a); }
@@ -316,16 +447,25 @@ inline bool tan(double x, double& y) {
     return sin_v_mezich(x) && zaokrouhli(tan_dd(x), y);
 }
 
-inline bool exp(double x, double& y) { return exp_v_mezich(x) && zaokrouhli(exp_dd({x, 0}), y); }
+inline bool exp(double x, double& y) {
+    return exp_v_mezich(x) && (zaokrouhli(exp_prvni(x, 0), y) || zaokrouhli(exp_dd({x, 0}), y));
+}
 
-inline bool log(double x, double& y) { return log_v_mezich(x) && zaokrouhli(log_dd(x), y); }
+inline bool log(double x, double& y) {
+    if (!log_v_mezich(x)) return false;
+    return zaokrouhli(log_prvni(x), y) || zaokrouhli(log_dd(x), y);
+}
+
+// log10 x = ln x * (1/ln 10): the product of the high parts exact, the rest in l.
+inline odhad log10_z(const odhad& l) {
+    dvojite p = soucin(l.h, jedna_lomeno_ln10.h);
+    dvojite v = rychly_soucet(p.h, p.l + (l.h * jedna_lomeno_ln10.l + l.l * jedna_lomeno_ln10.h));
+    return {v.h, v.l, l.chyba * 0.4343 + absolutne(v.h) * 0x1p-100};
+}
 
 inline bool log10(double x, double& y) {
     if (!log_v_mezich(x)) return false;
-    odhad l = log_dd(x);
-    dvojite p = soucin(l.h, jedna_lomeno_ln10.h);
-    dvojite v = rychly_soucet(p.h, p.l + (l.h * jedna_lomeno_ln10.l + l.l * jedna_lomeno_ln10.h));
-    return zaokrouhli({v.h, v.l, l.chyba * 0.4343 + absolutne(v.h) * 0x1p-100}, y);
+    return zaokrouhli(log10_z(log_prvni(x)), y) || zaokrouhli(log10_z(log_dd(x)), y);
 }
 
 // e^a and e^-a for 0 <= a < 40, each with its bound.
@@ -413,16 +553,29 @@ inline bool tanh(double x, double& y) {
     return true;
 }
 
-// |x|^y for x != 0 finite, y finite and not 0; the caller gives the sign. y = 2 is
-// one IEEE product, which is the square correctly rounded, overflow and subnormal
-// results included; y = 3 from x^3 as a double-double; the rest as e^(y ln |x|).
+// The second attempt at |x|^y, out of line so that the first stays short.
+[[gnu::noinline]] inline bool pow_dd(double a, double y, double& v) {
+    odhad t = y_ln_x(a, y);
+    return exp_v_mezich(t.h) && t.chyba < 0x1p-30 && zaokrouhli(exp_s_chybou(t), v);
+}
+
+// |x|^y for x != 0 finite, y finite and not 0; the caller gives the sign. y = 2, 1,
+// -1 and 1/2 are one IEEE operation each (x*x, x, 1/x, the square root), which rounds
+// the exact value once, overflow and subnormal results included (the square root is
+// the one operation beyond +, -, *, / here: IEEE rounds it correctly too, and the
+// 128-bit path cannot tell sqrt(2^1024 - 2^971) from the tie next to it); y = 3 from
+// x^3 as a double-double; the rest as e^(y ln |x|), first from the first attempts, then
+// from the double-double ones.
 inline bool pow_abs(double a, double y, double& v) {
     if (y == 2) return v = a * a, true;
+    if (y == 1) return v = a, true;
+    if (y == -1) return v = 1 / a, true;
+    if (y == 0.5) return v = std::sqrt(a), true;
     if (y == 3) return a > 0x1p-300 && a < 0x1p300 && zaokrouhli(na_treti_dd(a), v);
     if (!log_v_mezich(a) || !(absolutne(y) < 0x1p900)) return false;
-    odhad t = y_ln_x(a, y);
+    odhad t = y_krat(log_prvni(a), y);
     if (!exp_v_mezich(t.h) || !(t.chyba < 0x1p-30)) return false;
-    return zaokrouhli(exp_s_chybou(t), v);
+    return zaokrouhli(exp_prvni_s_chybou(t), v) || pow_dd(a, y, v);
 }
 
 }  // namespace presne::rychle

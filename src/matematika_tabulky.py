@@ -22,6 +22,12 @@ def radky(hodnoty):
     return "\n".join("    {%s, %s}," % (hexa(h), hexa(l)) for h, l in hodnoty)
 
 
+def zaokrouhleno(v, bitu):
+    """v rounded to nearest with `bitu` significant bits."""
+    m, e = mp.frexp(mpf(v))
+    return float(ldexp(mp.nint(ldexp(m, bitu)), e - bitu))
+
+
 def oriznuto(v, bitu):
     """v with only its first `bitu` significant bits."""
     h = float(v)
@@ -41,9 +47,21 @@ print("inline constexpr dvojice_tabulky dve_na_j64[64] = {")
 print(radky([dvojice(mpf(2) ** (mpf(j) / 64)) for j in range(64)]))
 print("};\n")
 
-# log: for i = -37..53, c = 1 + i/128, inv = 1/c rounded to a double, -log(inv)
-print("// For i = -37..53 (index i + 37): 1/(1 + i/128) rounded to a double, and -ln of that double")
-inv = [float(1 / (1 + mpf(i) / 128)) for i in range(-37, 54)]
+# log: for i = -37..53, c = 1 + i/128, inv = 1/c rounded to 20 significant bits (so that
+# inv times 33 bits of the mantissa is exact), -log(inv). The mantissa m is in
+# [sqrt(1/2), sqrt(2)], i the nearest integer to (m - 1)*128, so |m - c| <= 1/256.
+inv = [zaokrouhleno(1 / (1 + mpf(i) / 128), 20) for i in range(-37, 54)]
+nejvic_z = mpf(0)
+for i, v in zip(range(-37, 54), inv):
+    c = 1 + mpf(i) / 128
+    z = max(abs((c - mpf(1) / 256) * v - 1), abs((c + mpf(1) / 256) * v - 1))
+    nejvic_z = max(nejvic_z, z)
+    # With exponent 0 and i != 0 the table's term is the larger one of ln(inv) + ln(1 + z).
+    if i != 0:
+        assert abs(log(mpf(v))) > z + mpf(2) ** -31, i
+assert nejvic_z < 0.0055
+print("// For i = -37..53 (index i + 37): 1/(1 + i/128) rounded to 20 significant bits, and -ln")
+print("// of that; |m inv - 1| <= %s where |m - (1 + i/128)| <= 1/256." % mp.nstr(nejvic_z, 8))
 print("inline constexpr double prevracene_c[91] = {")
 print("\n".join("    %s," % hexa(v) for v in inv))
 print("};")

@@ -130,6 +130,42 @@ int dalsi_funkce_chyb(int& hodnot) {
     return chyb;
 }
 
+// pow where the exact value is a tie between two doubles or a power of two at one: the
+// rounded e^(y ln x) cannot tell a tie from a near-tie, so these must come out of the
+// exact path (x^0.5 out of the square root), ties to even (208065^3, 208069^3 and
+// 1553^5 are odd numbers of 54 bits, 2^-1075 and 243 * 2^-1075 lie halfway between
+// subnormals).
+int presne_mocniny_chyb(int& hodnot) {
+    struct pripad {
+        double x, y, ocekavano;
+    };
+    const pripad pripady[] = {
+        {0x1.428b1d302p+35, 1.5, 0x1.00011add69b2p+53},      // 208065^2
+        {0x1.428e49f32p+35, 1.5, 0x1.0004e2838465ep+53},     // 208069^2
+        {0x1.52956977904p+42, 1.25, 0x1.00bf8c99ca428p+53},  // 1553^4
+        {0.25, 537.5, 0.0},
+        {2, -1075, 0.0},
+        {0.5, 1075, 0.0},
+        {-2, -1075, -0.0},
+        {2, -1074, 0x1p-1074},
+        {0x1.2p-427, 2.5, 0x0.000000000007ap-1022},  // 9 * 2^-430
+        {0x1.428b1d302p+35, 0.5, 208065},
+        {0x1.52956977904p+42, 0.75, 0x1.be80ca62p+31},  // 1553^3
+        // No tie, but 2^-110 from one: the square root of the largest double.
+        {0x1.fffffffffffffp+1023, 0.5, 0x1.fffffffffffffp+511},
+    };
+    int chyb = 0;
+    for (const pripad& p : pripady) {
+        ++hodnot;
+        double y = presne::pow(p.x, p.y);
+        if (!stejne(y, p.ocekavano)) {
+            std::printf("FAIL pow(%a, %a): got %a, expected %a\n", p.x, p.y, y, p.ocekavano);
+            ++chyb;
+        }
+    }
+    return chyb;
+}
+
 #if __has_include(<quadmath.h>) && !defined(__EMSCRIPTEN__)
 // The core that exp, log and pow share with the web build, against libquadmath's own
 // functions on many arguments: the two 128-bit results must round to the same double.
@@ -202,6 +238,28 @@ int meze_rychlych_cest(int& hodnot) {
          [](double x, double) { return sin_v_mezich(x); }, trig, nula},
         {"tan", [](double x, double) { return tan_dd(x); }, [](double x, double) { return tanq(x); },
          [](double x, double) { return sin_v_mezich(x); }, trig, nula},
+        {"exp (first)", [](double x, double) { return exp_prvni(x, 0); }, [](double x, double) { return expq(x); },
+         [](double x, double) { return exp_v_mezich(x); },
+         [](std::mt19937_64& n) {
+             return n() % 2 ? std::uniform_real_distribution<double>(-707, 709)(n) : logaritmicky(n, -60, 3);
+         },
+         nula},
+        {"log (first)", [](double x, double) { return log_prvni(x); }, [](double x, double) { return logq(x); },
+         [](double x, double) { return log_v_mezich(x); },
+         [](std::mt19937_64& n) {
+             // Every exponent; next to 1, on both sides of where the series takes over.
+             switch (n() % 3) {
+                 case 0: return std::fabs(logaritmicky(n, -1022, 1023));
+                 case 1: return 1 + logaritmicky(n, -10, -1);
+                 default: return 1 + logaritmicky(n, -60, -8);
+             }
+         },
+         nula},
+        {"pow (first)", [](double x, double y) { return exp_prvni_s_chybou(y_krat(log_prvni(x), y)); },
+         [](double x, double y) { return powq(x, y); },
+         [](double x, double y) { return log_v_mezich(x) && exp_v_mezich(y_krat(log_prvni(x), y).h); },
+         [](std::mt19937_64& n) { return n() % 2 ? std::fabs(logaritmicky(n, -30, 30)) : 1 + logaritmicky(n, -40, -2); },
+         [](std::mt19937_64& n) { return logaritmicky(n, -10, 20); }},
         {"exp", [](double x, double) { return exp_dd({x, 0}); }, [](double x, double) { return expq(x); },
          [](double x, double) { return exp_v_mezich(x); },
          [](std::mt19937_64& n) {
@@ -294,6 +352,7 @@ int main() {
         }
     }
     chyb += dalsi_funkce_chyb(hodnot);
+    chyb += presne_mocniny_chyb(hodnot);
 #if __has_include(<quadmath.h>) && !defined(__EMSCRIPTEN__)
     chyb += proti_quadmath(hodnot);
     chyb += meze_rychlych_cest(hodnot);
