@@ -17,6 +17,7 @@
 #include "matematika.hpp"
 #include "matematika_rychle.hpp"
 #include "matematika_rychle_oblouky.hpp"
+#include "matematika_rychle_odmocnina.hpp"
 
 namespace {
 
@@ -72,6 +73,17 @@ const funkce tabulka[] = {
     {"log", [](double x, double) { return std::log10(x); }, [](double x, double) { return presne::log10(x); },
      [](double x, double, double& y) { return presne::rychle::log10(x, y); }, {-3, 3, false, false},
      {-300, 300, false, false}},
+    // cot and acot are one operation on tan and atan; cbrt starts from the C library's.
+    {"cot", [](double x, double) { return 1 / std::tan(x); }, [](double x, double) { return 1 / presne::tan(x); },
+     [](double x, double, double& y) { return presne::rychle::tan(x, y); }, {-10, 10, true, false},
+     {6, 22, false, true}},
+    {"acot", [](double x, double) { return 1.5707963267948966 - std::atan(x); },
+     [](double x, double) { return 1.5707963267948966 - presne::atan(x); },
+     [](double x, double, double& y) { return presne::rychle::atan(x, y); }, {-10, 10, true, false},
+     {6, 22, false, true}},
+    {"cbrt", [](double x, double) { return std::cbrt(x); }, [](double x, double) { return presne::cbrt(x); },
+     [](double x, double, double& y) { return presne::rychle::cbrt(x, y); }, {-3, 3, false, true},
+     {-300, 300, false, true}},
     {"x^2", [](double x, double) { return std::pow(x, 2.0); }, [](double x, double) { return mocnina(x, 2.0); },
      [](double x, double, double& y) { return presne::rychle::pow_abs(std::fabs(x), 2, y); },
      {-3, 3, false, true}, {-150, 150, false, true}},
