@@ -68,9 +68,7 @@ posudek_integrace posud_pravidlo(pravidlo p, const funkce_x& f, double a, double
 vysledek_metody spust_pravidlo(pravidlo p, const funkce_x& f, const zadani_metody& z, const krok_metody& krok) {
     const double a = z.body[0], b = z.body[1];
     vysledek_pravidla v = p(f, a, b, z.panelu, krok);
-    posudek_integrace posudek = bez_polu(
-        f, a, b,
-        licha_funkce(f, a, b, v.integral, nula_hodnot(f, a, b, v.integral, posud_pravidlo(p, f, a, b, z.panelu, v))));
+    posudek_integrace posudek = posudek_z_hodnot(f, a, b, v.integral, posud_pravidlo(p, f, a, b, z.panelu, v));
     vysledek_metody r;
     r.hodnota = v.integral;
     r.konec_a = v.konec;

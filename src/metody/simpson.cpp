@@ -215,6 +215,11 @@ posudek_integrace posudek_z_odhadu(double s, double odhad, double zaokrouhleni, 
     return {duvera_integralu::v_poradku, odhad, velikost};
 }
 
+namespace {
+
+// Where a result s is called into doubt but every value of f is about as small as
+// f's own rounding (a zero written as (1+x)^2-1-2x-x^2), no rule can tell the integral
+// from 0: it is 0 within rounding, up to the integral of |f| and that rounding. Else p.
 posudek_integrace nula_hodnot(const funkce_x& funkce, double a, double b, double s, const posudek_integrace& p) {
     if (p.stav != duvera_integralu::odchylka) return p;
     // At each of these points the value itself is within f's rounding there, measured
@@ -233,6 +238,8 @@ posudek_integrace nula_hodnot(const funkce_x& funkce, double a, double b, double
             p.velikost};
 }
 
+// A point of [a, b] near which |f| grows without bound (a pole), found by a search for
+// the peak of |f| from the largest of a few probes; nan where that peak stays finite.
 double pol_funkce(const funkce_x& funkce, double a, double b) {
     const double od = std::fmin(a, b), po = std::fmax(a, b);
     if (!(std::isfinite(od) && std::isfinite(po) && od < po)) return std::nan("");
@@ -275,6 +282,8 @@ double pol_funkce(const funkce_x& funkce, double a, double b) {
     return std::fabs(pol) < 1e-12 * (po - od) ? 0.0 : pol;
 }
 
+// A result called 0 (within the estimate, the rounding, or by symmetry) where f has a
+// pole inside: no zero can be claimed, the integral need not exist. Else p.
 posudek_integrace bez_polu(const funkce_x& funkce, double a, double b, const posudek_integrace& p) {
     const bool nula = p.stav == duvera_integralu::nula_v_odhadu || p.stav == duvera_integralu::nula_v_zaokrouhleni ||
                       p.stav == duvera_integralu::licha;
@@ -284,6 +293,10 @@ posudek_integrace bez_polu(const funkce_x& funkce, double a, double b, const pos
     return {duvera_integralu::pol, HUGE_VAL, p.velikost, x};
 }
 
+// Where a result s is called into doubt but f is odd about the interval's midpoint m,
+// f(m + t) = -f(m - t) at pairs of probes to within far less than f's size there, the
+// positive and negative parts cancel: the exact integral is 0 (where it exists, which
+// bez_polu asks), and s is off by |s| and what the probes' asymmetry allows. Else p.
 posudek_integrace licha_funkce(const funkce_x& funkce, double a, double b, double s, const posudek_integrace& p) {
     if (p.stav != duvera_integralu::odchylka) return p;
     const double stred = stred_useku(a, b), pul = stred - a;
@@ -307,6 +320,12 @@ posudek_integrace licha_funkce(const funkce_x& funkce, double a, double b, doubl
     return {duvera_integralu::licha, std::fabs(s) + nesoumernost * std::fabs(pul), p.velikost};
 }
 
+}  // namespace
+
+posudek_integrace posudek_z_hodnot(const funkce_x& funkce, double a, double b, double s, const posudek_integrace& p) {
+    return bez_polu(funkce, a, b, licha_funkce(funkce, a, b, s, nula_hodnot(funkce, a, b, s, p)));
+}
+
 zavaznost_chyby zavaznost(const posudek_integrace& p, double integral) {
     const double velikost = std::fabs(integral);
     if (!(p.chyba < hranice_nelze_verit * velikost)) return zavaznost_chyby::nelze_verit;
@@ -321,11 +340,6 @@ int platne_cislice(const posudek_integrace& p, double integral) {
     return cislic > 17 ? 17 : static_cast<int>(cislic);
 }
 
-
-namespace {
-
-}  // namespace
-
 std::string_view id_duvery(duvera_integralu stav) {
     switch (stav) {
     case duvera_integralu::v_poradku: return "v_poradku";
@@ -339,11 +353,6 @@ std::string_view id_duvery(duvera_integralu stav) {
     }
     return "nekonecny";
 }
-
-namespace {
-
-// A small error tells how many digits hold; a large one, why and what helps.
-}  // namespace
 
 std::vector<veta> zpravy_duvery(const posudek_integrace& p, double integral) {
     const zavaznost_chyby z = zavaznost(p, integral);
@@ -423,10 +432,8 @@ posudek_integrace s_jemnejsimi_dilky(const funkce_x& funkce, double a, double b,
 vysledek_metody spust_simpson(const funkce_x& funkce, const zadani_metody& z, const krok_metody& krok) {
     const double a = z.body[0], b = z.body[1];
     vysledek_integrace v = simpson(funkce, a, b, z.panelu, krok);
-    posudek_integrace p = bez_polu(
-        funkce, a, b,
-        licha_funkce(funkce, a, b, v.integral,
-                     nula_hodnot(funkce, a, b, v.integral, s_jemnejsimi_dilky(funkce, a, b, z.panelu, v))));
+    posudek_integrace p =
+        posudek_z_hodnot(funkce, a, b, v.integral, s_jemnejsimi_dilky(funkce, a, b, z.panelu, v));
     vysledek_metody r;
     r.hodnota = v.integral;
     r.konec_a = v.konec;

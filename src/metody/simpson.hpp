@@ -90,24 +90,12 @@ zavaznost_chyby zavaznost(const posudek_integrace& p, double integral);
 int platne_cislice(const posudek_integrace& p, double integral);
 
 
-// Where a result s is called into doubt but every value of f is about as small as
-// f's own rounding (a zero written as (1+x)^2-1-2x-x^2), no rule can tell the integral
-// from 0: it is 0 within rounding, up to the integral of |f| and that rounding. Else p.
-posudek_integrace nula_hodnot(const funkce_x& funkce, double a, double b, double s, const posudek_integrace& p);
-
-// Where a result s is called into doubt but f is odd about the interval's midpoint m,
-// f(m + t) = -f(m - t) at pairs of probes to within far less than f's size there, the
-// positive and negative parts cancel: the exact integral is 0 (where it exists, which
-// bez_polu asks), and s is off by |s| and what the probes' asymmetry allows. Else p.
-posudek_integrace licha_funkce(const funkce_x& funkce, double a, double b, double s, const posudek_integrace& p);
-
-// A point of [a, b] near which |f| grows without bound (a pole), found by a search for
-// the peak of |f| from the largest of a few probes; nan where that peak stays finite.
-double pol_funkce(const funkce_x& funkce, double a, double b);
-
-// A result called 0 (within the estimate, the rounding, or by symmetry) where f has a
-// pole inside: no zero can be claimed, the integral need not exist. Else p.
-posudek_integrace bez_polu(const funkce_x& funkce, double a, double b, const posudek_integrace& p);
+// What f's own values add to the assessment p of a result s that the rules call into
+// doubt or call 0: every value about as small as f's rounding (a zero written as
+// (1+x)^2-1-2x-x^2) makes it 0 within rounding; f odd about the interval's midpoint
+// makes the exact integral 0; a pole inside withdraws any 0, since the integral need
+// not exist. Else p. The same for every rule.
+posudek_integrace posudek_z_hodnot(const funkce_x& funkce, double a, double b, double s, const posudek_integrace& p);
 
 // The status's id for the run's record.
 std::string_view id_duvery(duvera_integralu stav);
