@@ -431,6 +431,21 @@ async function sezeni(browser, profil) {
   await page.goto(stranka + "?funkce=x^2+1%20-%202");
   await cekejNaText("9-metoda puleni intervalu: f(x)=x^2+1 - 2");
   over((await page.$eval("#funkce", (e) => e.value)) === "x^2+1 - 2", "a plus in the address is no plus");
+  // The own function's words on a result are notes and warnings, not errors: an odd
+  // function's 0 is a note, a pole that withdraws a 0 a warning.
+  const slovaVlastni = [];
+  for (const [funkce, panelu, meze] of [["sin(x)", 2, "0 14pi"], ["tan(x)", 3, "-2 2"]]) {
+    await page.goto(stranka + "?panelu=" + panelu + "&funkce=" + encodeURIComponent(funkce));
+    await cekejNaMenu(1);
+    await napis("8");
+    await napis(meze);
+    await cekejNaMenu(2);
+    slovaVlastni.push(...await druhy());
+  }
+  const druhVlastni = (zacatek) => (slovaVlastni.find(([, t]) => t.includes(zacatek)) || [""])[0];
+  over(druhVlastni("f je licha kolem stredu") === "chyby poznamka" &&
+       druhVlastni("roste nade vsechny meze") === "chyby varovani",
+       "kinds of the own function's lines: " + JSON.stringify(slovaVlastni.map(([d, t]) => d + " " + t.slice(0, 40))));
   // Values above what an address may set: a message says so, the program runs without them.
   const dlouha = "x+".repeat(60) + "x";
   await page.goto(stranka + "?panelu=1000000&funkce=" + dlouha);

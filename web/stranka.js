@@ -97,11 +97,18 @@
   // that a result may be off, or an error (a refused value, a file, the expression).
   var POZNAMKY = [/^koren lezi v intervalu /, /^vysledek plati asi na /, /^graf ulozen do /,
                   /^meze dilku se zaokrouhluji/, /^integral je v mezich zaokrouhleni nula/,
-                  /^integral muze byt zatizen zaokrouhlenim/, /^krajni bod x = /,
-                  /^funkce ale meni znamenko v intervalu /, /^vypocet (potrva|muze trvat) /];
+                  /^integral je nula/, /^integral muze byt zatizen zaokrouhlenim/, /^krajni bod x = /,
+                  /^funkce ale meni znamenko v intervalu /, /^vypocet (potrva|muze trvat) /,
+                  /^x = \S+ je presny koren/, /^vypoctena f meni znamenko /, /^v x = \S+ je f\(x\) = 0 a f kolem/,
+                  /^na sirku /, /^puleni zastavil[ay] (sirka|presnost)/, /^zastaveno po /,
+                  /^pocatecni bod x = \S+ je presny koren/, /^\d+ rad(ek|ky|ku) kroku /, /^numerika: poznamka/];
   var VAROVANI = [/^integral muze byt daleko od presne hodnoty/, /^vysledku nelze verit/,
                   /^integral neni konecne cislo/, /nebyl nalezen koren/, /^presnosti /,
-                  /^puleni zastavilo jen pravidlo /];
+                  /^puleni zastavilo jen pravidlo /, /^f\(x\) roste nade vsechny meze/,
+                  /^hledani nevidelo zmenu znamenka/, /^f ma v obou krajnich bodech stejne znamenko/,
+                  /^v intervalu <[^>]*> meni funkce znamenko/, /^v x = \S+ je f\(x\) = 0 jen v aritmetice/,
+                  /^sirky \S+ nelze dosahnout/, /^x = \S+ neni overeny koren/, /^iterace /, /^regula falsi uvazla/,
+                  /^(tecna|secna) nema prusecik/];
   function druhZpravy(text) {
     if (POZNAMKY.some(function (r) { return r.test(text); })) return "poznamka";
     if (VAROVANI.some(function (r) { return r.test(text); })) return "varovani";
