@@ -90,7 +90,22 @@ double rovnomerne(std::mt19937_64& g, double od, double po) {
     return std::uniform_real_distribution<double>(od, po)(g);
 }
 double znamenko(std::mt19937_64& g) { return g() % 2 ? 1 : -1; }
+// DUVERA_PANELU=velke draws large panel counts instead.
+bool velke_pocty_panelu() {
+    static const bool velke = [] {
+        const char* p = std::getenv("DUVERA_PANELU");
+        return p && std::string(p) == "velke";
+    }();
+    return velke;
+}
+
 int panelu_nahodne(std::mt19937_64& g) {
+    if (velke_pocty_panelu()) {
+        // Counts where the checks of the integral look at a sample of the panels, and one
+        // (2 mod 4) where they look at every panel.
+        const int velke[] = {16388, 50000, 65536, 131070, 250000, 1000000};
+        return velke[g() % (sizeof velke / sizeof velke[0])];
+    }
     const int pocty[] = {100, 100, 100, 100, 1, 2, 3, 10, 1000, 10000};
     return pocty[g() % (sizeof pocty / sizeof pocty[0])];
 }

@@ -3,7 +3,8 @@
 # every family, for each built-in integrand; bench/duvera_vlastni.cpp on families of own
 # functions (singularities, poles, jumps, kinks, domains, oscillation, odd functions),
 # for the integral and for the roots of interval halving.
-# Usage: bench/duvera.sh [cases per family and integrand] [seed] [own cases per family]
+# Usage: [DUVERA_PANELU=velke] bench/duvera.sh [cases per family and integrand] [seed] [own cases per family]
+# DUVERA_PANELU=velke draws panel counts from 16,388 to 1,000,000 instead of 1 to 10,000.
 # Uses the program's library of build/ (cmake --preset vychozi && cmake --build --preset vychozi).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -139,6 +139,35 @@ TEST(duvera_integralu, spatny_vysledek_varuje_spravny_ne) {
     }
 }
 
+// With enough panels the estimate comes from the rule on half and on a quarter of the
+// panels, and the rule on twice the panels is foretold from their rate. Where that
+// rate is slower than the rule's order (a singular derivative at an end), the
+// estimate must still be near the true error: neither below it nor a digit above it.
+TEST(duvera_integralu, odhad_z_rychlosti_pri_mnoha_panelech) {
+    struct pripad {
+        double (*f)(double);
+        double a, b;
+        int panelu;
+        long double presne;
+    };
+    const pripad pripady_rychlosti[] = {
+        {[](double x) { return std::sqrt(x); }, 0, 2, 65536, 4 * std::sqrt(2.0L) / 3},
+        {[](double x) { return std::sqrt(1 - x * x); }, -1, 1, 100000, 3.141592653589793238462643383279502884L / 2},
+        {[](double x) { return x * std::sqrt(x); }, 0, 1, 16388, 0.4L},
+        {[](double x) { return std::sqrt(x) + std::cos(x); }, 0, 3, 1000000, 2 * std::sqrt(3.0L) + std::sin(3.0L)},
+    };
+    for (const pripad& c : pripady_rychlosti) {
+        vysledek_integrace v = simpson(c.f, c.a, c.b, c.panelu, [](double, double) {});
+        posudek_integrace p = posud_integral(v, c.panelu);
+        double chyba = static_cast<double>(std::fabs(v.integral - c.presne));
+        std::string popis = "[" + cislo_presne(c.a) + ", " + cislo_presne(c.b) + "] with " +
+                            std::to_string(c.panelu) + " panels: error " + cislo_odhadu(chyba) + ", estimate " +
+                            cislo_odhadu(p.chyba);
+        EXPECT_GE(p.chyba, chyba / 2) << popis;
+        EXPECT_LE(p.chyba, chyba * 1.5) << popis;
+    }
+}
+
 // Own functions through the method's run, as the menu has them, with exact integrals.
 struct pripad_vlastni {
     const metoda* m;
@@ -191,6 +220,14 @@ const pripad_vlastni vlastni[] = {
      435.6754925232291309192719L, "odchylka", false},
     // A pole inside: whatever the number, it is not to be trusted.
     {&metoda_simpson, "1/(x-0.3)", -1, 2, 100, NAN, "odchylka", true},
+    // Enough panels that the checks look at a sample of them: the halved and quartered
+    // rules' rate still tells a singular derivative's error, and the sampled nodes
+    // still see a kink, a pole, and nodes in phase with f.
+    {&metoda_simpson, "sqrt(1-x^2)", -1, 1, 100000, pi_l / 2, "v_poradku", false},
+    {&metoda_simpson, "sqrt(x)", 0, 2, 65536, 2 * 2 * std::sqrt(2.0L) / 3, "v_poradku", false},
+    {&metoda_simpson, "abs(x-0.3)", -1, 2, 40000, (1.3L * 1.3L + 1.7L * 1.7L) / 2, "v_poradku", false},
+    {&metoda_simpson, "1/(x-0.3)", -1, 2, 100000, NAN, "odchylka", true},
+    {&metoda_simpson, "sin(x)^2", 0, 125663.70614359173, 20000, 125663.70614359173L / 2, "odchylka", true},
 };
 
 TEST(duvera_integralu, vlastni_funkce) {

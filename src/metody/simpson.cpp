@@ -17,13 +17,18 @@ double stred_useku(double a, double b) { return a + (b - a) / 2; }
 // A number in [0, 1) for panel i, from an integer hash: the same on every platform,
 // and with no arithmetic pattern that a panel width could resonate with (a golden-ratio
 // sequence has one: some widths put all its nodes on one phase of sin).
-double nahodna_cast(int i) {
+std::uint64_t hash_cisla(std::int64_t i) {
     std::uint64_t z = static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15u + 0x2545F4914F6CDD1Du;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    z ^= z >> 31;
-    return static_cast<double>(z >> 11) * 0x1p-53;
+    return z ^ (z >> 31);
 }
+
+double nahodna_cast(int i) { return static_cast<double>(hash_cisla(i) >> 11) * 0x1p-53; }
+
+// From more panels than this (a count divisible by 4), the checks look at this many
+// panels only, one of each of as many equal blocks; see simpson().
+constexpr int bloku_kontroly = 16384;
 
 // The inner Lobatto nodes lie at the midpoint +- this part of the panel's width; there
 // the four-point rule is exact to degree 5, so it differs from Simpson by about
@@ -53,6 +58,43 @@ vysledek_integrace simpson(const funkce_x& funkce, double a, double b, int panel
     // lies on a zero of f (sin over whole periods), theirs still tell how large f is.
     double velikost_dvojnasobku = 0, velikost_gausse = 0, velikost_lobatta = 0;
     double zacatek_dvojice = a, f_zacatku_dvojice = 0;
+    // With many panels the estimate and its rate come from the rule on half and on a
+    // quarter of the panels, which share the rule's nodes, and the rule on twice the
+    // panels is foretold from those two: no evaluation at all. The Gauss and Lobatto
+    // nodes, which catch nodes in phase with f, are then evaluated in both end panels
+    // (where a singularity mostly lies) and in one hashed panel of each of
+    // bloku_kontroly equal blocks between them: 2 evaluations per panel and 4 per
+    // block instead of 8 per panel. Where the error term holds, each checked panel's
+    // differences to the other rules are what the halved rule's difference on its pair
+    // foretells, and the rules then say what the halved rule says: a sum over a sample
+    // cannot show how the panels' errors cancel over the whole interval. Where they
+    // are not (nodes in phase with f, a singularity), the checked panel's differences
+    // stand for every panel of its block: a phase that repeats from panel to panel
+    // shows in any of them.
+    const bool vzorkem = panelu > bloku_kontroly && panelu % 4 == 0;
+    double ctvrtina = 0, zacatek_ctverice = a, f_zacatku_ctverice = 0, f_stredu_ctverice = 0;
+    double rozdil_gausse = 0, rozdil_lobatta = 0, panel_predtim = 0;
+    // The checked panels' distance from what the halved rule foretells, and the size of that.
+    double mimo_predpoved = 0, predpoved = 0;
+    // Checked panels wait for the end of their pair: their differences and their
+    // Lobatto rule's share of Simpson's error term.
+    struct cekajici {
+        double gauss, lobatto, podil;
+    } ceka[2];
+    int cekajicich = 0;
+    std::int64_t blok = 0;
+    int kontrolovany = 0, panelu_bloku = 1;
+    auto dalsi_blok = [&] {
+        if (blok == bloku_kontroly) {
+            kontrolovany = panelu - 1, panelu_bloku = 1;
+            return;
+        }
+        const std::int64_t vnitrnich = panelu - 2;
+        const std::int64_t od = 1 + blok * vnitrnich / bloku_kontroly, po = 1 + (blok + 1) * vnitrnich / bloku_kontroly;
+        panelu_bloku = static_cast<int>(po - od);
+        kontrolovany = static_cast<int>(od + static_cast<std::int64_t>(hash_cisla(blok) % panelu_bloku));
+        ++blok;
+    };
     // The panels' ends are reached by adding h again and again, as the step rows
     // show them; rounding may carry that sum past b, where f need not be defined
     // (sqrt(1-x^2) at 1.0000000000000002), so every node is kept inside [a, b] and
@@ -64,7 +106,7 @@ vysledek_integrace simpson(const funkce_x& funkce, double a, double b, int panel
     // estimate, and with the halved rule the rate of convergence), at two Gauss nodes
     // (points no halving of the panels shares) and at two Lobatto nodes (irrational,
     // varying parts of the panel that no regular grid shares): 8 evaluations, 2 for the
-    // rule and 6 for its checks.
+    // rule and 6 for its checks. Enough panels need fewer, as said above.
     double f_konce = 0;
     for (int i = 0; i < panelu; ++i) {
         double x1 = i + 1 == panelu || za_b(a + h) ? b : a + h;
@@ -92,24 +134,41 @@ vysledek_integrace simpson(const funkce_x& funkce, double a, double b, int panel
         // are exact for a panel this narrow.
         double mimo_stred = ((stred - a) - (x1 - stred)) / 2;
         if (mimo_stred != 0) uzly += std::fabs(4 * k * (f1 - fa) / (x1 - a) * mimo_stred);
-        const double q1 = fv((a + stred) / 2), q3 = fv((stred + x1) / 2);
-        dvojnasobek += k / 2 * (fa + 4 * q1 + 2 * fm + 4 * q3 + f1);
-        double odstup = (x1 - a) * gaussuv_bod;
-        const double g1 = fv(stred - odstup), g2 = fv(stred + odstup);
-        gauss += (x1 - a) / 2 * (g1 + g2);
-        // The inner nodes move by up to a tenth around the Lobatto points, at random
-        // panel by panel; the weights keep the rule exact for cubics at each position.
-        double d = lobattuv_bod * (0.9 + 0.2 * nahodna_cast(i));
-        double vaha_uvnitr = 1 / (3 - 12 * d * d);
-        double posun_uzlu = (x1 - a) * d;
-        const double l1 = fv(stred - posun_uzlu), l2 = fv(stred + posun_uzlu);
-        lobatto += (x1 - a) * ((0.5 - vaha_uvnitr) * (fa + f1) + vaha_uvnitr * (l1 + l2));
-        velikost_dvojnasobku +=
-            std::fabs(k) / 2 * (std::fabs(fa) + 4 * std::fabs(q1) + 2 * std::fabs(fm) + 4 * std::fabs(q3) + std::fabs(f1));
-        velikost_gausse += std::fabs(x1 - a) / 2 * (std::fabs(g1) + std::fabs(g2));
-        // Both weights are positive for every position of the inner nodes.
-        velikost_lobatta += std::fabs(x1 - a) * ((0.5 - vaha_uvnitr) * (std::fabs(fa) + std::fabs(f1)) +
-                                                 vaha_uvnitr * (std::fabs(l1) + std::fabs(l2)));
+        if (!vzorkem) {
+            const double q1 = fv((a + stred) / 2), q3 = fv((stred + x1) / 2);
+            dvojnasobek += k / 2 * (fa + 4 * q1 + 2 * fm + 4 * q3 + f1);
+            velikost_dvojnasobku += std::fabs(k) / 2 *
+                                    (std::fabs(fa) + 4 * std::fabs(q1) + 2 * std::fabs(fm) + 4 * std::fabs(q3) + std::fabs(f1));
+        }
+        if (!vzorkem || i == kontrolovany) {
+            double odstup = (x1 - a) * gaussuv_bod;
+            const double g1 = fv(stred - odstup), g2 = fv(stred + odstup);
+            const double g = (x1 - a) / 2 * (g1 + g2);
+            // The inner nodes move by up to a tenth around the Lobatto points, at random
+            // panel by panel; the weights keep the rule exact for cubics at each position.
+            double d = lobattuv_bod * (0.9 + 0.2 * nahodna_cast(i));
+            double vaha_uvnitr = 1 / (3 - 12 * d * d);
+            double posun_uzlu = (x1 - a) * d;
+            const double l1 = fv(stred - posun_uzlu), l2 = fv(stred + posun_uzlu);
+            const double l = (x1 - a) * ((0.5 - vaha_uvnitr) * (fa + f1) + vaha_uvnitr * (l1 + l2));
+            const double velikost_g = std::fabs(x1 - a) / 2 * (std::fabs(g1) + std::fabs(g2));
+            // Both weights are positive for every position of the inner nodes.
+            const double velikost_l = std::fabs(x1 - a) * ((0.5 - vaha_uvnitr) * (std::fabs(fa) + std::fabs(f1)) +
+                                                           vaha_uvnitr * (std::fabs(l1) + std::fabs(l2)));
+            if (!vzorkem) {
+                gauss += g, lobatto += l;
+                velikost_gausse += velikost_g, velikost_lobatta += velikost_l;
+            } else {
+                const double panel = (f1 + t) * k;
+                rozdil_gausse += panelu_bloku * (panel - g), rozdil_lobatta += panelu_bloku * (panel - l);
+                velikost_gausse += panelu_bloku * velikost_g, velikost_lobatta += panelu_bloku * velikost_l;
+                // x^4 on a panel of width 1: Simpson is off by 1/120, this rule by
+                // (0.5 - w)/8 + 2 w d^4 - 1/80; the difference's share of Simpson's.
+                ceka[cekajicich++] = {panel - g, panel - l,
+                                      1 - 120 * ((0.5 - vaha_uvnitr) / 8 + 2 * vaha_uvnitr * d * d * d * d - 1.0 / 80)};
+                dalsi_blok();
+            }
+        }
         // Two neighbouring panels make one panel of the halved rule, with the shared
         // end as its midpoint.
         if (i % 2 == 0) {
@@ -117,6 +176,25 @@ vysledek_integrace simpson(const funkce_x& funkce, double a, double b, int panel
             f_zacatku_dvojice = fa;
         } else {
             polovina += (x1 - zacatek_dvojice) / 6 * (f_zacatku_dvojice + 4 * fa + f1);
+        }
+        if (vzorkem) {
+            if (i % 2 != 0 && cekajicich > 0) {
+                // Where the error term holds, each panel of a pair is off by a 30th of
+                // the halved rule's difference there; the Gauss rule's error is -2/3
+                // of Simpson's.
+                const double chyba_panelu =
+                    ((x1 - zacatek_dvojice) / 6 * (f_zacatku_dvojice + 4 * fa + f1) - (panel_predtim + (f1 + t) * k)) / 30;
+                for (int c = 0; c < cekajicich; ++c) {
+                    mimo_predpoved += std::fabs(ceka[c].gauss - 5.0 / 3 * chyba_panelu) +
+                                      std::fabs(ceka[c].lobatto - ceka[c].podil * chyba_panelu);
+                    predpoved += (5.0 / 3 + std::fabs(ceka[c].podil)) * std::fabs(chyba_panelu);
+                }
+                cekajicich = 0;
+            }
+            panel_predtim = (f1 + t) * k;
+            if (i % 4 == 0) zacatek_ctverice = a, f_zacatku_ctverice = fa;
+            if (i % 4 == 2) f_stredu_ctverice = fa;
+            if (i % 4 == 3) ctvrtina += (x1 - zacatek_ctverice) / 6 * (f_zacatku_ctverice + 4 * f_stredu_ctverice + f1);
         }
 
         // The step pairs the panel's end with the integrand at the panel's start; the
@@ -126,6 +204,19 @@ vysledek_integrace simpson(const funkce_x& funkce, double a, double b, int panel
         krok(konec_radku, fa);
     }
     if (panelu % 2 != 0) polovina = std::numeric_limits<double>::quiet_NaN();
+    if (vzorkem) {
+        if (mimo_predpoved <= 0.5 * predpoved) {
+            gauss = soucet - (polovina - soucet) / 9, lobatto = soucet - (polovina - soucet) / 15;
+        } else {
+            gauss = soucet - rozdil_gausse, lobatto = soucet - rozdil_lobatta;
+        }
+        // Where the error shrinks by one ratio from each level to the next, the doubled
+        // rule lies that ratio closer again. Levels that do not come closer (rounding
+        // alone, or f too wild for the panels) say the rule is off by about their
+        // difference, as a doubled rule as far off would.
+        const double blize = polovina - soucet, predtim = ctvrtina - polovina;
+        dvojnasobek = std::fabs(predtim) > std::fabs(blize) ? soucet - blize * (blize / predtim) : soucet - blize;
+    }
     const double meritko = std::fmax(std::fmax(velikost, velikost_dvojnasobku), std::fmax(velikost_gausse, velikost_lobatta));
     return {soucet, a, polovina, dvojnasobek, gauss, lobatto, velikost, meritko, uzly, x_mimo, f_mimo};
 }
