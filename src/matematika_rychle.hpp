@@ -351,6 +351,45 @@ inline odhad kombinace(const dvojice_tabulky& a, const dvojice_tabulky& b, const
     return {v4.h, v4.l, absolutne(v4.h) * 0x1p-64 + 0x1p-100};
 }
 
+// The first attempt at A cos r + B sin r, in plain doubles but for A + B r.h: absolute
+// error at most 2^-62, or relative 2^-64 where A = 0 (k = 0 mod 128, |result| about
+// |r|); elsewhere |result| >= 0.0122, and most results, far larger, are decided.
+//   r2 = r.h^2 (off by e r2, r2 <= 2^-12.7). pc = cos r.h - 1 = r2(-1/2 + r2/24 -
+//   r2^2/720 + r2^3/8!), tail <= 2^-85, off by <= 3e|pc| <= 2^-65.1 with r2's own error
+//   (|pc| <= 2^-13.7); ps = sin r.h - r.h as in kombinace, off by <= 2^-72.6. cos r - 1
+//   is pc - r.l r.h (|r.l r.h| <= 2^-66.35) up to 2^-120, sin r - r.h is r.l + ps up
+//   to r.l r2/2 <= 2^-73.7.
+//   B.h r.h exactly (soucin) and A.h plus its high part exactly (soucet). The rest, l,
+//   is below 2^-13.5: A.h (pc - r.l r.h) and its difference round by <= 2^-66.6 each,
+//   B.h (r.l + ps) by <= 2^-73, the four sums of l by <= 2^-66.5 each; A.l (cos r - 1)
+//   (<= 2^-67.7) and B.l (sin r - r) (<= 2^-75) are left out, and the table is off by
+//   2^-106. In all <= 2^-63.3, stated as 2^-62. Where A = 0, A.l = 0 too and B = +-1
+//   exactly, and every error is relative to r: ps's 4e|ps| <= 2^-66.3 |r| (as in
+//   kombinace), the sum rl + ps and l's other sums <= 2^-67: <= 2^-65.5 |r|.
+inline odhad kombinace_prvni(const dvojice_tabulky& a, const dvojice_tabulky& b, const redukce& r) {
+    double rh = r.rh, rl = r.rl;
+    double r2 = rh * rh;
+    double pc = r2 * (-0.5 + r2 * (1.0 / 24 + r2 * (-1.0 / 720 + r2 * (1.0 / 40320))));
+    double ps = rh * r2 * (-1.0 / 6 + r2 * (1.0 / 120 + r2 * (-1.0 / 5040 + r2 * (1.0 / 362880))));
+    dvojite br = soucin(b.h, rh);
+    dvojite v = soucet(a.h, br.h);
+    double l = v.l + (br.l + (a.l + (b.l * rh + (b.h * (rl + ps) + a.h * (pc - rl * rh)))));
+    dvojite v2 = rychly_soucet(v.h, l);
+    return {v2.h, v2.l, a.h == 0 ? absolutne(v2.h) * 0x1p-64 : 0x1p-62};
+}
+
+inline odhad sin_prvni(double x) {
+    redukce r = redukuj_pi_128(x);
+    unsigned j = static_cast<unsigned>(r.k & 255);
+    return kombinace_prvni(sin_j128[j], sin_j128[(j + 64) & 255], r);
+}
+
+inline odhad cos_prvni(double x) {
+    redukce r = redukuj_pi_128(x);
+    unsigned j = static_cast<unsigned>(r.k & 255);
+    return kombinace_prvni(sin_j128[(j + 64) & 255], sin_j128[(j + 128) & 255], r);
+}
+
 inline odhad sin_dd(double x) {
     redukce r = redukuj_pi_128(x);
     unsigned j = static_cast<unsigned>(r.k & 255);
@@ -434,12 +473,12 @@ inline dvojite prevracene(dvojite a) { return podil({1, 0}, a); }
 // rare values too close to a rounding boundary).
 inline bool sin(double x, double& y) {
     if (x == 0) return y = x, true;
-    return sin_v_mezich(x) && zaokrouhli(sin_dd(x), y);
+    return sin_v_mezich(x) && (zaokrouhli(sin_prvni(x), y) || zaokrouhli(sin_dd(x), y));
 }
 
 inline bool cos(double x, double& y) {
     if (x == 0) return y = 1, true;
-    return sin_v_mezich(x) && zaokrouhli(cos_dd(x), y);
+    return sin_v_mezich(x) && (zaokrouhli(cos_prvni(x), y) || zaokrouhli(cos_dd(x), y));
 }
 
 inline bool tan(double x, double& y) {

@@ -232,6 +232,10 @@ int meze_rychlych_cest(int& hodnot) {
         double (*druhy)(std::mt19937_64&);
     };
     const cesta cesty[] = {
+        {"sin (first)", [](double x, double) { return sin_prvni(x); }, [](double x, double) { return sinq(x); },
+         [](double x, double) { return sin_v_mezich(x); }, trig, nula},
+        {"cos (first)", [](double x, double) { return cos_prvni(x); }, [](double x, double) { return cosq(x); },
+         [](double x, double) { return sin_v_mezich(x); }, trig, nula},
         {"sin", [](double x, double) { return sin_dd(x); }, [](double x, double) { return sinq(x); },
          [](double x, double) { return sin_v_mezich(x); }, trig, nula},
         {"cos", [](double x, double) { return cos_dd(x); }, [](double x, double) { return cosq(x); },
