@@ -120,8 +120,11 @@ endforeach()
 # The page's script with its texts from the catalogue.
 add_custom_command(OUTPUT ${web_slozka}/stranka.js
   COMMAND ${CMAKE_COMMAND} -DSTRANKA=${PROJECT_SOURCE_DIR}/web/stranka.js -DTEXTY=${NUMERIKA_SDILENE}/texty_web.js
-          -DCIL=${web_slozka}/stranka.js -P ${PROJECT_SOURCE_DIR}/cmake/web.cmake
+          -DCIL=${CMAKE_BINARY_DIR}/stranka_s_texty.js -P ${PROJECT_SOURCE_DIR}/cmake/web.cmake
+  COMMAND ${NUMERIKA_NODE} ${PROJECT_SOURCE_DIR}/web/bez_komentaru.js ${CMAKE_BINARY_DIR}/stranka_s_texty.js
+          ${web_slozka}/stranka.js
   DEPENDS ${PROJECT_SOURCE_DIR}/web/stranka.js ${NUMERIKA_SDILENE}/texty_web.js ${PROJECT_SOURCE_DIR}/cmake/web.cmake
+          ${PROJECT_SOURCE_DIR}/web/bez_komentaru.js
   COMMENT "Putting the texts into the page's script")
 list(APPEND web_kopie ${web_slozka}/stranka.js)
 # The page's HTML with its texts from the catalogue.
