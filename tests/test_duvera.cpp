@@ -140,10 +140,12 @@ TEST(duvera_integralu, spatny_vysledek_varuje_spravny_ne) {
 }
 
 // With enough panels the estimate comes from the rule on half and on a quarter of the
-// panels, and the rule on twice the panels is foretold from their rate. Where that
-// rate is slower than the rule's order (a singular derivative at an end), the
-// estimate must still be near the true error: neither below it nor a digit above it.
-TEST(duvera_integralu, odhad_z_rychlosti_pri_mnoha_panelech) {
+// panels, and the rule on twice the panels is foretold from their rate; the other
+// rules look at a sample of the panels. Where that rate is slower than the rule's
+// order (a singular derivative at an end), and where the panels' errors cancel over
+// many periods of sin, which no sample shows, the estimate must still be near the
+// true error: neither below it nor a digit above it.
+TEST(duvera_integralu, odhad_pri_mnoha_panelech) {
     struct pripad {
         double (*f)(double);
         double a, b;
@@ -155,6 +157,9 @@ TEST(duvera_integralu, odhad_z_rychlosti_pri_mnoha_panelech) {
         {[](double x) { return std::sqrt(1 - x * x); }, -1, 1, 100000, 3.141592653589793238462643383279502884L / 2},
         {[](double x) { return x * std::sqrt(x); }, 0, 1, 16388, 0.4L},
         {[](double x) { return std::sqrt(x) + std::cos(x); }, 0, 3, 1000000, 2 * std::sqrt(3.0L) + std::sin(3.0L)},
+        {[](double x) { return std::sin(x) * (2 + x); }, 0, 50000, 100000, primitivni(1, 50000) - primitivni(1, 0)},
+        {[](double x) { return std::sin(x) * (2 + x); }, -3000, 37000, 65536, primitivni(1, 37000) - primitivni(1, -3000)},
+        {[](double x) { return std::sin(x) * (2 + x); }, 0, 1e6, 1000000, primitivni(1, 1e6) - primitivni(1, 0)},
     };
     for (const pripad& c : pripady_rychlosti) {
         vysledek_integrace v = simpson(c.f, c.a, c.b, c.panelu, [](double, double) {});
