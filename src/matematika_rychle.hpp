@@ -378,31 +378,19 @@ inline odhad kombinace_prvni(const dvojice_tabulky& a, const dvojice_tabulky& b,
     return {v2.h, v2.l, a.h == 0 ? absolutne(v2.h) * 0x1p-64 : 0x1p-62};
 }
 
-inline odhad sin_prvni(double x) {
+// sin(x + c pi/128) for c = 0 (sin) or 64 (cos) by one of the combinations:
+// sin(x) = sin(j pi/128) cos r + cos(j pi/128) sin r, and cos(x) = sin(x + pi/2).
+template <odhad (*kombinuj)(const dvojice_tabulky&, const dvojice_tabulky&, const redukce&)>
+inline odhad sin_posunuty(double x, unsigned c) {
     redukce r = redukuj_pi_128(x);
-    unsigned j = static_cast<unsigned>(r.k & 255);
-    return kombinace_prvni(sin_j128[j], sin_j128[(j + 64) & 255], r);
+    unsigned j = (static_cast<unsigned>(r.k & 255) + c) & 255;
+    return kombinuj(sin_j128[j], sin_j128[(j + 64) & 255], r);
 }
 
-inline odhad cos_prvni(double x) {
-    redukce r = redukuj_pi_128(x);
-    unsigned j = static_cast<unsigned>(r.k & 255);
-    return kombinace_prvni(sin_j128[(j + 64) & 255], sin_j128[(j + 128) & 255], r);
-}
-
-inline odhad sin_dd(double x) {
-    redukce r = redukuj_pi_128(x);
-    unsigned j = static_cast<unsigned>(r.k & 255);
-    // sin(x) = sin(j pi/128) cos r + cos(j pi/128) sin r
-    return kombinace(sin_j128[j], sin_j128[(j + 64) & 255], r);
-}
-
-inline odhad cos_dd(double x) {
-    redukce r = redukuj_pi_128(x);
-    unsigned j = static_cast<unsigned>(r.k & 255);
-    // cos(x) = cos(j pi/128) cos r - sin(j pi/128) sin r; -sin(a) = sin(a + pi)
-    return kombinace(sin_j128[(j + 64) & 255], sin_j128[(j + 128) & 255], r);
-}
+inline odhad sin_prvni(double x) { return sin_posunuty<kombinace_prvni>(x, 0); }
+inline odhad cos_prvni(double x) { return sin_posunuty<kombinace_prvni>(x, 64); }
+inline odhad sin_dd(double x) { return sin_posunuty<kombinace>(x, 0); }
+inline odhad cos_dd(double x) { return sin_posunuty<kombinace>(x, 64); }
 
 // (a.h + a.l)/(b.h + b.l), relative error <= 2^-100 beyond the operands' own.
 inline dvojite podil(dvojite a, dvojite b) {

@@ -137,8 +137,8 @@ vysledek_integrace simpson(const funkce_x& funkce, double a, double b, int panel
         if (!vzorkem) {
             const double q1 = fv((a + stred) / 2), q3 = fv((stred + x1) / 2);
             dvojnasobek += k / 2 * (fa + 4 * q1 + 2 * fm + 4 * q3 + f1);
-            velikost_dvojnasobku += std::fabs(k) / 2 *
-                                    (std::fabs(fa) + 4 * std::fabs(q1) + 2 * std::fabs(fm) + 4 * std::fabs(q3) + std::fabs(f1));
+            velikost_dvojnasobku += std::fabs(k) / 2 * (std::fabs(fa) + 4 * std::fabs(q1) + 2 * std::fabs(fm) +
+                                                        4 * std::fabs(q3) + std::fabs(f1));
         }
         if (!vzorkem || i == kontrolovany) {
             double odstup = (x1 - a) * gaussuv_bod;
@@ -182,8 +182,8 @@ vysledek_integrace simpson(const funkce_x& funkce, double a, double b, int panel
                 // Where the error term holds, each panel of a pair is off by a 30th of
                 // the halved rule's difference there; the Gauss rule's error is -2/3
                 // of Simpson's.
-                const double chyba_panelu =
-                    ((x1 - zacatek_dvojice) / 6 * (f_zacatku_dvojice + 4 * fa + f1) - (panel_predtim + (f1 + t) * k)) / 30;
+                const double dvojice = (x1 - zacatek_dvojice) / 6 * (f_zacatku_dvojice + 4 * fa + f1);
+                const double chyba_panelu = (dvojice - (panel_predtim + (f1 + t) * k)) / 30;
                 for (int c = 0; c < cekajicich; ++c) {
                     mimo_predpoved += std::fabs(ceka[c].gauss - 5.0 / 3 * chyba_panelu) +
                                       std::fabs(ceka[c].lobatto - ceka[c].podil * chyba_panelu);
