@@ -115,17 +115,33 @@ odhad_prace odhadni(const metoda& postup, const funkce_x& f, const zadani_metody
         const double na_krok = static_cast<double>(n.vycisleni) / static_cast<double>(std::max<std::uint64_t>(n.kroku, 1));
         return {nejvic_kroku_korene(a, b), na_krok * cena_vycisleni};
     }
-    // Its evaluations per panel: one panel's run against two panels'.
-    zadani_metody jeden = zadani, dva = zadani;
-    jeden.panelu = 1;
-    dva.panelu = 2;
-    const std::uint64_t n1 = vyzkousej(postup, jeden, uvnitr).vycisleni;
-    const std::uint64_t n2 = vyzkousej(postup, dva, uvnitr).vycisleni;
-    const double na_dilek = static_cast<double>(n2 > n1 ? n2 - n1 : std::max<std::uint64_t>(n1, 1));
-    return {static_cast<std::uint64_t>(std::max(zadani.panelu, 0)), na_dilek * cena_vycisleni};
+    const int panelu = std::max(zadani.panelu, 0);
+    const double na_dilek = vycisleni_integrace(postup, zadani) / std::max(panelu, 1);
+    return {static_cast<std::uint64_t>(panelu), na_dilek * cena_vycisleni};
 }
 
 }  // namespace
+
+double vycisleni_integrace(const metoda& postup, const zadani_metody& zadani) {
+    const double a = zadani.body[0], b = zadani.body[1];
+    const double uvnitr = a + (b - a) / 3;
+    auto vycisleni = [&](int panelu) {
+        zadani_metody z = zadani;
+        z.panelu = panelu;
+        return static_cast<double>(vyzkousej(postup, z, uvnitr).vycisleni);
+    };
+    // A run of this many panels on the cheap function takes a millisecond or two; the
+    // count per panel depends on how many there are (few panels are checked on more,
+    // many on a sample), so it is counted, not taken from one or two panels.
+    constexpr int primo = 131072;
+    const int panelu = std::max(zadani.panelu, 0);
+    if (panelu <= primo) return vycisleni(panelu);
+    // Beyond, the count grows as the panels do: two runs with the same remainder by 4,
+    // which the checks depend on, tell how fast.
+    const int zbytek = panelu % 4;
+    const double mensi = vycisleni(primo / 2 + zbytek), vetsi = vycisleni(primo + zbytek);
+    return vetsi + (vetsi - mensi) / (primo / 2) * (static_cast<double>(panelu) - (primo + zbytek));
+}
 
 vysledek_integrace program::integrace_s(std::ostream& chyby, int panelu) {
     zaznam_.reset();

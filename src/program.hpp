@@ -12,6 +12,11 @@
 #include "simpson.hpp"
 #include "zaznam.hpp"
 
+// How many evaluations of f an integration method's run with these bounds and panels
+// makes, for the time it will take: counted on a cheap function of its own, and for
+// many panels extrapolated from two such runs.
+double vycisleni_integrace(const metoda& postup, const zadani_metody& zadani);
+
 class program {
 public:
     int typ;          // function selector: a menu choice of the catalogue

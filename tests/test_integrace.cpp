@@ -6,6 +6,7 @@
 
 #include "cisla.hpp"
 #include "kroky.hpp"
+#include "pravidla.hpp"
 #include "pomocne.hpp"
 #include "program.hpp"
 #include "simpson.hpp"
@@ -225,6 +226,28 @@ TEST(integrace_uzly, kde_f_neni_konecna) {
         EXPECT_EQ(cislo_presne(nan), "nan");
         EXPECT_EQ(cislo_presne_printf(nan), "nan");
         EXPECT_EQ(cislo_odhadu(nan), "nan");
+    }
+}
+
+// The time a computation announces comes from the evaluations its method will make:
+// they must be what the run makes, for few panels (checked on more), many (checked on
+// a sample) and an odd count (every panel checked).
+TEST(integrace_odhad, vycisleni_odpovida_behu) {
+    const metoda* metody[] = {&metoda_simpson, &metoda_lichobezniky, &metoda_obdelniky};
+    for (const metoda* m : metody) {
+        for (int panelu : {1, 3, 100, 16388, 131074, 200000, 1000000, 1000001}) {
+            zadani_metody z;
+            z.body[0] = 0, z.body[1] = 3, z.panelu = panelu;
+            double vycisleni = 0;
+            m->spust(
+                [&vycisleni](double x) {
+                    ++vycisleni;
+                    return std::sin(x) + 2;
+                },
+                z, [](double, double) {});
+            const double odhad = vycisleni_integrace(*m, z);
+            EXPECT_NEAR(odhad, vycisleni, 0.02 * vycisleni + 200) << m->id << ", " << panelu << " panels";
+        }
     }
 }
 
