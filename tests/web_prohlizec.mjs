@@ -460,14 +460,15 @@ async function sezeni(browser, profil) {
        "values above the address's limits: " + JSON.stringify(odmitnute));
 
   // A million panels: the page answers while the worker computes, and the button
-  // stops it. The page's own timer tells every gap. The function costs some sixteen
-  // of the built-in ones, so that the work lasts many times the wait before the stop
-  // even on a busy machine: a work that ended just before the click showed its result.
+  // stops it. The page's own timer tells every gap. The function is sin and cos of
+  // arguments in the billions, whose reduction takes the accurate functions' long way,
+  // nine of them per value, so that the work lasts many times the wait before the stop
+  // even on a fast machine: a work that ended just before the click showed its result.
   krok = "a computation of a million panels";
   await page.goto(stranka);
   await cekejNaMenu(1);
   await page.$eval("#panelu", (e) => { e.value = "1000000"; });
-  await page.$eval("#funkce", (e) => { e.value = "sin(x)+cos(x)+".repeat(7) + "sin(x)+cos(x)"; });
+  await page.$eval("#funkce", (e) => { e.value = "sin(1e7*x)+cos(1e7*x)+".repeat(4) + "sin(1e7*x)"; });
   await page.$eval("#pouzit-volby", (b) => b.click());
   await cekejNaMenu(2);
   await page.evaluate(() => {
