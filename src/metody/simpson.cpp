@@ -126,7 +126,8 @@ vysledek_integrace simpson(const funkce_x& funkce, double a, double b, int panel
         const double od = a < x1 ? a : x1 < a ? x1 : std::fmin(a, x1);
         const double po = a < x1 ? x1 : x1 < a ? a : std::fmax(a, x1);
         auto fv = [&](double x) { return vycisli(od < x && x < po ? x : std::fmin(std::fmax(x, od), po)); };
-        soucet = soucet + (f1 + t) * k;
+        const double panel = (f1 + t) * k;
+        soucet = soucet + panel;
 
         velikost += std::fabs(k) * (std::fabs(fa) + 4 * std::fabs(fm) + std::fabs(f1));
         // A panel a few doubles wide has its midpoint rounded off the middle; the
@@ -159,7 +160,6 @@ vysledek_integrace simpson(const funkce_x& funkce, double a, double b, int panel
                 gauss += g, lobatto += l;
                 velikost_gausse += velikost_g, velikost_lobatta += velikost_l;
             } else {
-                const double panel = (f1 + t) * k;
                 rozdil_gausse += panelu_bloku * (panel - g), rozdil_lobatta += panelu_bloku * (panel - l);
                 velikost_gausse += panelu_bloku * velikost_g, velikost_lobatta += panelu_bloku * velikost_l;
                 // x^4 on a panel of width 1: Simpson is off by 1/120, this rule by
@@ -175,15 +175,13 @@ vysledek_integrace simpson(const funkce_x& funkce, double a, double b, int panel
             zacatek_dvojice = a;
             f_zacatku_dvojice = fa;
         } else {
-            polovina += (x1 - zacatek_dvojice) / 6 * (f_zacatku_dvojice + 4 * fa + f1);
-        }
-        if (vzorkem) {
-            if (i % 2 != 0 && cekajicich > 0) {
+            const double dvojice = (x1 - zacatek_dvojice) / 6 * (f_zacatku_dvojice + 4 * fa + f1);
+            polovina += dvojice;
+            if (cekajicich > 0) {
                 // Where the error term holds, each panel of a pair is off by a 30th of
                 // the halved rule's difference there; the Gauss rule's error is -2/3
                 // of Simpson's.
-                const double dvojice = (x1 - zacatek_dvojice) / 6 * (f_zacatku_dvojice + 4 * fa + f1);
-                const double chyba_panelu = (dvojice - (panel_predtim + (f1 + t) * k)) / 30;
+                const double chyba_panelu = (dvojice - (panel_predtim + panel)) / 30;
                 for (int c = 0; c < cekajicich; ++c) {
                     mimo_predpoved += std::fabs(ceka[c].gauss - 5.0 / 3 * chyba_panelu) +
                                       std::fabs(ceka[c].lobatto - ceka[c].podil * chyba_panelu);
@@ -191,7 +189,9 @@ vysledek_integrace simpson(const funkce_x& funkce, double a, double b, int panel
                 }
                 cekajicich = 0;
             }
-            panel_predtim = (f1 + t) * k;
+        }
+        if (vzorkem) {
+            panel_predtim = panel;
             if (i % 4 == 0) zacatek_ctverice = a, f_zacatku_ctverice = fa;
             if (i % 4 == 2) f_stredu_ctverice = fa;
             if (i % 4 == 3) ctvrtina += (x1 - zacatek_ctverice) / 6 * (f_zacatku_ctverice + 4 * f_stredu_ctverice + f1);
