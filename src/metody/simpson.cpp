@@ -82,6 +82,8 @@ vysledek_integrace simpson(const funkce_x& funkce, double a, double b, int panel
         double gauss, lobatto, podil;
     } ceka[2];
     int cekajicich = 0;
+    // The next panel checked and how many panels it stands for: first the first panel
+    // alone, then one of each block, last the last panel alone.
     std::int64_t blok = 0;
     int kontrolovany = 0, panelu_bloku = 1;
     auto dalsi_blok = [&] {
